@@ -1,0 +1,12 @@
+// Sparkfield: opens the 1280x720 window and hands the particle demo to the runner, which keeps control until the
+// process ends (Escape or closing the window).
+#include "app/testApp.h"
+#include "runner/ofAppGlutWindow.h"
+#include "runner/ofRunner.h"
+
+int main() {
+    ofAppGlutWindow window;
+    ofSetupWindow(&window, 1280, 720, OF_MODE_WINDOW);
+    ofStartApp(new testApp);
+    return 0;
+}

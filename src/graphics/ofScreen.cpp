@@ -1,0 +1,65 @@
+#include "graphics/ofScreen.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+
+#include "graphics/ofGraphics.h"
+#include "runner/ofRunner.h"
+
+namespace {
+
+ofFloatColor backgroundColor{0.0f, 0.0f, 0.0f, 0.0f};
+bool backgroundAutoClear = true;
+
+void storeBackground(float r, float g, float b) {
+    backgroundColor = {r, g, b, 1.0f};
+    if (!backgroundAutoClear) {
+        glClearColor(r, g, b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+}
+
+}  // namespace
+
+void ofSetBackground(int r, int g, int b) { storeBackground(r / 255.0f, g / 255.0f, b / 255.0f); }
+
+const ofFloatColor& ofBackgroundColor() { return backgroundColor; }
+
+bool ofBackgroundAutoClear() { return backgroundAutoClear; }
+
+void ofSetBackgroundAutoClear(bool autoClear) { backgroundAutoClear = autoClear; }
+
+void ofInitDrawingState() {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    ofClearStyleSmoothing();
+    ofDisableBlending();
+    storeBackground(200 / 255.0f, 200 / 255.0f, 200 / 255.0f);
+    ofSetColorRGBA(255, 255, 255, 255);
+}
+
+void ofPrepareScreen() {
+    const int w = ofWindowWidth();
+    // A window 0 pixels high (minimised) is set up as 1 pixel high, like the viewport, to keep the matrices finite.
+    const int h = ofWindowHeight() < 1 ? 1 : ofWindowHeight();
+    const float halfW = w * 0.5f;
+    const float halfH = h * 0.5f;
+    const float dist = halfH / std::tan(0.5235988f);
+    const float nearDist = dist / 10.0f;
+    const float farDist = dist * 10.0f;
+    const float aspect = static_cast<float>(w) / static_cast<float>(h);
+
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(60.0, aspect, nearDist, farDist);
+
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(halfW, halfH, dist, halfW, halfH, 0.0, 0.0, 1.0, 0.0);
+    glScalef(1.0f, -1.0f, 1.0f);
+    glTranslatef(0.0f, static_cast<float>(-h), 0.0f);
+}

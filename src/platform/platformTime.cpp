@@ -1,0 +1,26 @@
+#include "platform/platformTime.h"
+
+#include <cerrno>
+#include <ctime>
+
+namespace {
+
+std::uint32_t millisOf(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    const auto millis = static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+    return static_cast<std::uint32_t>(millis);
+}
+
+}  // namespace
+
+std::uint32_t platformMillis() { return millisOf(CLOCK_MONOTONIC); }
+
+std::uint32_t platformTickCount() { return millisOf(CLOCK_BOOTTIME); }
+
+void platformSleepMillis(int milliseconds) {
+    if (milliseconds <= 0) return;
+    timespec remaining{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
+    while (nanosleep(&remaining, &remaining) == -1 && errno == EINTR) {
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The operating system's clocks and sleep: a monotonic millisecond clock truncated to 32 bits (it wraps after
+// about 49.7 days), the milliseconds since the system started (a seed that changes from run to run) and a
+// blocking sleep.
+#include <cstdint>
+
+std::uint32_t platformMillis();
+std::uint32_t platformTickCount();
+// Blocks the calling thread for the whole period, resuming after signals; nothing for 0 or less.
+void platformSleepMillis(int milliseconds);

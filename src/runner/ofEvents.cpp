@@ -1,0 +1,3 @@
+#include "runner/ofEvents.h"
+
+ofAppEventSet appEvents;

@@ -1,0 +1,95 @@
+#include "runner/ofInputDispatch.h"
+
+#include <cstdlib>
+
+#include "app/ofBaseApp.h"
+#include "runner/ofAppGlutWindow.h"
+#include "runner/ofEvents.h"
+#include "utils/ofLog.h"
+
+namespace {
+
+constexpr int escapeKey = 27;
+constexpr int specialKeyFlag = 256;
+constexpr int glutDown = 0;
+constexpr int glutUp = 1;
+
+int lastMouseButton = 0;
+
+// Each source keeps its own record, filled just before each notification.
+ofKeyEventArgs keyDownArgs, keyUpArgs, specialDownArgs, specialUpArgs;
+ofMouseEventArgs moveArgs, dragArgs, buttonArgs;
+
+void pressKey(int code, ofKeyEventArgs& record) {
+    if (ofBaseApp* app = ofGlutWindowApp()) app->keyPressed(code);
+    record.key = code;
+    notifyEvent(appEvents.keyDownEvent, record);
+}
+
+void releaseKey(int code, ofKeyEventArgs& record) {
+    if (ofBaseApp* app = ofGlutWindowApp()) app->keyReleased(code);
+    record.key = code;
+    notifyEvent(appEvents.keyUpEvent, record);
+}
+
+// Stores the position in the application, if there is one, and returns it.
+ofBaseApp* appAt(int x, int y) {
+    ofBaseApp* app = ofGlutWindowApp();
+    if (app) {
+        app->mouseX = x;
+        app->mouseY = y;
+    }
+    return app;
+}
+
+}  // namespace
+
+void ofResetInputDispatch() { lastMouseButton = 0; }
+
+void keyDownCallback(unsigned char key, int, int) {
+    const int code = key;
+    pressKey(code, keyDownArgs);
+    if (code == escapeKey) {
+        ofLogf(OF_VERBOSE, "GLUT OF app is being terminated!");
+        std::exit(0);
+    }
+}
+
+void keyUpCallback(unsigned char key, int, int) { releaseKey(key, keyUpArgs); }
+
+void specialDownCallback(int key, int, int) { pressKey(key | specialKeyFlag, specialDownArgs); }
+
+void specialUpCallback(int key, int, int) { releaseKey(key | specialKeyFlag, specialUpArgs); }
+
+void mouseButtonCallback(int button, int state, int x, int y) {
+    if (ofGlutFramesDrawn() == 0) return;
+    ofBaseApp* app = appAt(x, y);
+    if (state == glutDown) {
+        if (app) app->mousePressed(x, y, button);
+        buttonArgs = {x, y, button};
+        notifyEvent(appEvents.mouseDownEvent, buttonArgs);
+    } else if (state == glutUp) {
+        if (app) {
+            app->mouseReleasedAt(x, y, button);
+            app->mouseReleased();
+        }
+        buttonArgs = {x, y, button};
+        notifyEvent(appEvents.mouseUpEvent, buttonArgs);
+    }
+    lastMouseButton = button;
+}
+
+void mouseMotionCallback(int x, int y) {
+    if (ofGlutFramesDrawn() == 0) return;
+    if (ofBaseApp* app = appAt(x, y)) app->mouseDragged(x, y, lastMouseButton);
+    dragArgs = {x, y, lastMouseButton};
+    notifyEvent(appEvents.mouseDragEvent, dragArgs);
+}
+
+void passiveMotionCallback(int x, int y) {
+    if (ofGlutFramesDrawn() == 0) return;
+    if (ofBaseApp* app = appAt(x, y)) app->mouseMoved(x, y);
+    moveArgs.x = x;
+    moveArgs.y = y;
+    notifyEvent(appEvents.mouseMoveEvent, moveArgs);
+}

@@ -1,0 +1,21 @@
+#include "utils/ofElapsedTime.h"
+
+#include "platform/platformTime.h"
+
+namespace {
+
+std::uint32_t startMillis = platformMillis();
+
+}  // namespace
+
+int ofMillisBetween(std::uint32_t start, std::uint32_t now) { return static_cast<std::int32_t>(now - start); }
+
+float ofSecondsBetween(std::uint32_t start, std::uint32_t now) {
+    return static_cast<float>(ofMillisBetween(start, now) / 1000.0);
+}
+
+void ofResetElapsedTime() { startMillis = platformMillis(); }
+
+int ofElapsedMillis() { return ofMillisBetween(startMillis, platformMillis()); }
+
+float ofElapsedSeconds() { return ofSecondsBetween(startMillis, platformMillis()); }

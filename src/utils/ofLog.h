@@ -1,0 +1,17 @@
+#pragma once
+// Levelled log lines on standard output: "OF_ERROR: message\n". One process-wide threshold (starting at OF_WARNING)
+// decides which levels are written; levels outside 0..4 are written without a prefix when they pass it.
+#include <string>
+
+constexpr int OF_VERBOSE = 0;
+constexpr int OF_NOTICE = 1;
+constexpr int OF_WARNING = 2;
+constexpr int OF_ERROR = 3;
+constexpr int OF_FATAL_ERROR = 4;
+
+// Writes the level's prefix, the printf-expanded message and one newline.
+void ofLogf(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Writes the level's prefix, the text as it stands (no format expansion) and one newline.
+void ofLogText(int level, const std::string& text);
+// Messages below this level are dropped from now on; any int is accepted.
+void ofSetLogThreshold(int level);

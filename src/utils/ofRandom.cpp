@@ -1,0 +1,36 @@
+#include "utils/ofRandom.h"
+
+#include <algorithm>
+
+#include "platform/platformTime.h"
+#include "runner/ofRunner.h"
+
+namespace {
+
+// A 64-bit linear congruential generator; its top 15 bits are the draw (the low bits of an LCG are weak).
+std::uint64_t generatorState = 1;
+
+float draw() {
+    generatorState = generatorState * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<float>(generatorState >> 49);
+}
+
+float randomBetween(float a, float b) {
+    if (a == b) return a;
+    const float low = std::min(a, b);
+    const float range = std::max(a, b) - low;
+    const float product = draw() * range;
+    return low + product * 0x1p-15f;
+}
+
+}  // namespace
+
+void ofSeedRandom() { ofSeedRandom(platformTickCount()); }
+
+void ofSeedRandom(std::uint32_t seed) { generatorState = seed; }
+
+float ofRandomSigned() { return draw() * 0x1p-15f * 2.0f - 1.0f; }
+
+float ofRandomAcrossWidth() { return randomBetween(0.0f, static_cast<float>(ofWindowWidth())); }
+
+float ofRandomAcrossHeight() { return randomBetween(0.0f, static_cast<float>(ofWindowHeight())); }

@@ -1,0 +1,121 @@
+// A probe program for the runner: an application and a listener on every core event that write each call they
+// see, with its arguments, to standard output, one line each. Options:
+//   --no-app        run with a null application (only the listeners write)
+//   --frames N      end with exit(0) from the N-th draw
+//   --fps N         ofSetTargetFrameRate(N) in setup
+//   --mode M        open the window in mode M (0 window, 1 full screen, 2 game mode)
+//   --quiet-frames  do not write update and draw lines (for long runs)
+//   --timing        write "idle <ms>" with ofElapsedMillis at every update (for pacing checks)
+//   --vsync         ofSetVSync(true) in setup
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <Poco/Delegate.h>
+
+#include "app/ofBaseApp.h"
+#include "runner/ofAppGlutWindow.h"
+#include "runner/ofEvents.h"
+#include "runner/ofRunner.h"
+#include "utils/ofElapsedTime.h"
+
+namespace {
+
+int endAfterFrames = 0;
+int targetFps = 0;
+bool quietFrames = false;
+bool timing = false;
+bool vsync = false;
+
+void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void say(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vprintf(format, args);
+    va_end(args);
+    std::putchar('\n');
+    std::fflush(stdout);
+}
+
+class ProbeApp : public ofBaseApp {
+public:
+    ~ProbeApp() override { say("app destroyed"); }
+    void setup() override {
+        say("app setup");
+        if (targetFps) ofSetTargetFrameRate(targetFps);
+        if (vsync) ofSetVSync(true);
+    }
+    void update() override {
+        if (timing) say("idle %d", ofElapsedMillis());
+        if (!quietFrames) say("app update");
+    }
+    void draw() override {
+        if (!quietFrames) say("app draw");
+    }
+    void exit() override { say("app exit"); }
+    void windowResized(int w, int h) override { say("app windowResized %d %d", w, h); }
+    void keyPressed(int key) override { say("app keyPressed %d", key); }
+    void keyReleased(int key) override { say("app keyReleased %d", key); }
+    void mouseMoved(int x, int y) override { say("app mouseMoved %d %d mouse %d %d", x, y, mouseX, mouseY); }
+    void mouseDragged(int x, int y, int b) override { say("app mouseDragged %d %d %d", x, y, b); }
+    void mousePressed(int x, int y, int b) override { say("app mousePressed %d %d %d", x, y, b); }
+    void mouseReleased() override { say("app mouseReleased"); }
+    void mouseReleasedAt(int x, int y, int b) override { say("app mouseReleasedAt %d %d %d", x, y, b); }
+};
+
+struct Listener {
+    void onSetup(const void* sender, ofEventArgs&) { say("event setup%s", sender ? " sender" : ""); }
+    void onUpdate(const void*, ofEventArgs&) {
+        if (!quietFrames) say("event update");
+    }
+    void onDraw(const void*, ofEventArgs&) {
+        if (!quietFrames) say("event draw");
+        if (endAfterFrames && ofFrameCount() + 1 >= endAfterFrames) std::exit(0);
+    }
+    void onExit(const void*, ofEventArgs&) { say("event exit"); }
+    void onResize(const void*, ofResizeEventArgs& a) { say("event resize %d %d", a.width, a.height); }
+    void onKeyDown(const void*, ofKeyEventArgs& a) { say("event keyDown %d", a.key); }
+    void onKeyUp(const void*, ofKeyEventArgs& a) { say("event keyUp %d", a.key); }
+    void onMove(const void*, ofMouseEventArgs& a) { say("event mouseMove %d %d %d", a.x, a.y, a.button); }
+    void onDrag(const void*, ofMouseEventArgs& a) { say("event mouseDrag %d %d %d", a.x, a.y, a.button); }
+    void onDown(const void*, ofMouseEventArgs& a) { say("event mouseDown %d %d %d", a.x, a.y, a.button); }
+    void onUp(const void*, ofMouseEventArgs& a) { say("event mouseUp %d %d %d", a.x, a.y, a.button); }
+};
+
+Listener listener;
+
+void listen() {
+    appEvents.setupEvent += Poco::delegate(&listener, &Listener::onSetup);
+    appEvents.updateEvent += Poco::delegate(&listener, &Listener::onUpdate);
+    appEvents.drawEvent += Poco::delegate(&listener, &Listener::onDraw);
+    appEvents.exitEvent += Poco::delegate(&listener, &Listener::onExit);
+    appEvents.resizeEvent += Poco::delegate(&listener, &Listener::onResize);
+    appEvents.keyDownEvent += Poco::delegate(&listener, &Listener::onKeyDown);
+    appEvents.keyUpEvent += Poco::delegate(&listener, &Listener::onKeyUp);
+    appEvents.mouseMoveEvent += Poco::delegate(&listener, &Listener::onMove);
+    appEvents.mouseDragEvent += Poco::delegate(&listener, &Listener::onDrag);
+    appEvents.mouseDownEvent += Poco::delegate(&listener, &Listener::onDown);
+    appEvents.mouseUpEvent += Poco::delegate(&listener, &Listener::onUp);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool withApp = true;
+    int mode = OF_MODE_WINDOW;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--no-app")) withApp = false;
+        if (!std::strcmp(argv[i], "--quiet-frames")) quietFrames = true;
+        if (!std::strcmp(argv[i], "--timing")) timing = true;
+        if (!std::strcmp(argv[i], "--vsync")) vsync = true;
+        if (i + 1 < argc && !std::strcmp(argv[i], "--frames")) endAfterFrames = std::atoi(argv[i + 1]);
+        if (i + 1 < argc && !std::strcmp(argv[i], "--fps")) targetFps = std::atoi(argv[i + 1]);
+        if (i + 1 < argc && !std::strcmp(argv[i], "--mode")) mode = std::atoi(argv[i + 1]);
+    }
+    listen();
+    ofAppGlutWindow window;
+    ofSetupWindow(&window, 640, 480, mode);
+    ofStartApp(withApp ? new ProbeApp : nullptr);
+    return 0;
+}

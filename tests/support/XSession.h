@@ -1,0 +1,70 @@
+#pragma once
+// Runs a program as a user meets it on the test display: started in a working directory with its standard output
+// captured, found by its process id, driven with real X input through xdotool, looked at through screenshots of
+// the root window, and closed with the window manager's close request or by destroying its window.
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;  // row 0 at the top
+
+    struct Pixel {
+        int r, g, b;
+        bool operator==(const Pixel& other) const { return r == other.r && g == other.g && b == other.b; }
+    };
+    Pixel at(int x, int y) const;
+};
+
+struct WindowGeometry {
+    int x, y, width, height;
+};
+
+// Runs a command to completion and returns its exit status (-1 when it could not be started).
+int runCommand(const std::vector<std::string>& command);
+
+class ProgramRun {
+public:
+    ProgramRun(const std::string& program, const std::string& workingDirectory,
+               const std::vector<std::string>& arguments = {});
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // Waits for the program's mapped top-level window; false after the timeout.
+    bool waitForWindow(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    unsigned long window() const { return windowId; }
+    WindowGeometry geometry() const;
+
+    // xdotool input. The pointer is moved over the window first: without a window manager the focus follows it.
+    void key(const std::string& keys);
+    void moveMouse(int x, int y);  // window coordinates
+    void mouseDown(int button);
+    void mouseUp(int button);
+
+    Screenshot screenshot() const;
+    void sendCloseRequest() const;
+    void destroyWindow() const;
+
+    // Waits for the program to end and returns its exit status, or -1 after the timeout (the program is killed).
+    int waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    bool running();
+    // Everything the program wrote to standard output so far.
+    std::string output() const;
+
+private:
+    pid_t pid = -1;
+    int status = -1;
+    unsigned long windowId = 0;
+    std::string outputPath;
+};
+
+// Polls a condition until it holds or the timeout passes.
+bool eventually(const std::function<bool()>& condition,
+                std::chrono::milliseconds timeout = std::chrono::seconds(10));

@@ -16,5 +16,6 @@ TEST(ProgramHarness, StartsFindsLooksAtAndClosesAProgram) {
     probe.sendCloseRequest();
     EXPECT_EQ(probe.waitForExit(), 0);
     EXPECT_EQ(probe.output(),
-              "app setup\nevent setup\napp windowResized 640 480\nevent resize 640 480\napp exit\nevent exit\napp destroyed\n");
+              "app setup\nevent setup\napp windowResized 640 480\nevent resize 640 480\napp exit\nevent exit\napp "
+              "destroyed\n");
 }

@@ -18,10 +18,14 @@ TEST(DataPath, MapsNamesIntoTheDataFolder) {
         const char* name;
         const char* expected;
     } cases[] = {
-        {"readme.txt", "data/readme.txt"},   {"/tmp/x.txt", "/tmp/x.txt"},
-        {"C:\\x.txt", "C:\\x.txt"},          {"data/readme.txt", "data/readme.txt"},
-        {"Data/readme.txt", "data/Data/readme.txt"}, {"data", "data/data"},
-        {"a", "data/a"},                     {"\\x.txt", "data/\\x.txt"},
+        {"readme.txt", "data/readme.txt"},
+        {"/tmp/x.txt", "/tmp/x.txt"},
+        {"C:\\x.txt", "C:\\x.txt"},
+        {"data/readme.txt", "data/readme.txt"},
+        {"Data/readme.txt", "data/Data/readme.txt"},
+        {"data", "data/data"},
+        {"a", "data/a"},
+        {"\\x.txt", "data/\\x.txt"},
     };
     for (const auto& c : cases) EXPECT_EQ(ofDataPath(c.name), c.expected) << c.name;
 }

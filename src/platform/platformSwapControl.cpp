@@ -30,12 +30,14 @@ bool loaderReady() {
 }  // namespace
 
 void platformSetSwapInterval(int interval) {
+    // The loader needs a current context, and it supplies glXGetCurrentDisplay itself.
+    if (!glXGetCurrentContext() || !loaderReady()) return;
     Display* display = glXGetCurrentDisplay();
-    GLXContext context = glXGetCurrentContext();
-    if (!display || !context || !loaderReady()) return;
-    int screen = 0;
-    glXQueryContext(display, context, GLX_SCREEN, &screen);
-    const char* extensions = glXQueryExtensionsString(display, screen);
+    const GLXDrawable drawable = glXGetCurrentDrawable();
+    if (!display || !drawable) return;
+    XWindowAttributes window{};
+    if (!XGetWindowAttributes(display, drawable, &window)) return;
+    const char* extensions = glXQueryExtensionsString(display, XScreenNumberOfScreen(window.screen));
     if (!extensions) return;
 
     // The request is made with the X errors it may raise caught and dropped: Xlib's default handler would end
@@ -43,7 +45,7 @@ void platformSetSwapInterval(int interval) {
     XSync(display, False);
     const XErrorHandler previousHandler = XSetErrorHandler(ignoreXError);
     if (displaySupports(extensions, "GLX_EXT_swap_control") && glXSwapIntervalEXT) {
-        glXSwapIntervalEXT(display, glXGetCurrentDrawable(), interval);
+        glXSwapIntervalEXT(display, drawable, interval);
     } else if (displaySupports(extensions, "GLX_MESA_swap_control") && glXSwapIntervalMESA) {
         glXSwapIntervalMESA(static_cast<unsigned>(interval));
     } else if (displaySupports(extensions, "GLX_SGI_swap_control") && glXSwapIntervalSGI && interval > 0) {

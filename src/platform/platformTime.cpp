@@ -8,7 +8,8 @@ namespace {
 std::uint32_t millisOf(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
-    const auto millis = static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+    const auto millis =
+        static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
     return static_cast<std::uint32_t>(millis);
 }
 

@@ -8,8 +8,20 @@ namespace {
 Display* watchConnection = nullptr;
 Window watchedWindow = 0;
 bool destroyed = false;
+XErrorHandler previousErrorHandler = nullptr;
 
-int ignoreXError(Display*, XErrorEvent*) { return 0; }
+// A request naming the window that fails as a bad window or drawable means the window is gone, and the error can
+// reach freeglut's connection (from a buffer swap) before the destroy notice reaches ours. Such errors, and every
+// error once the window is gone, are dropped; all others go to the handler that was there before.
+int watchXErrors(Display* display, XErrorEvent* error) {
+    const bool windowGone =
+        error->resourceid == watchedWindow && (error->error_code == BadWindow || error->error_code == BadDrawable);
+    if (windowGone || destroyed) {
+        destroyed = true;
+        return 0;
+    }
+    return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+}
 
 }  // namespace
 
@@ -21,6 +33,7 @@ void platformWatchCurrentWindow() {
     watchedWindow = glXGetCurrentDrawable();
     XSelectInput(watchConnection, watchedWindow, StructureNotifyMask);
     XFlush(watchConnection);
+    previousErrorHandler = XSetErrorHandler(watchXErrors);
 }
 
 bool platformWatchedWindowDestroyed() {
@@ -30,6 +43,5 @@ bool platformWatchedWindowDestroyed() {
         XNextEvent(watchConnection, &event);
         if (event.type == DestroyNotify && event.xdestroywindow.window == watchedWindow) destroyed = true;
     }
-    if (destroyed) XSetErrorHandler(ignoreXError);
     return destroyed;
 }

@@ -5,5 +5,6 @@
 // Starts watching the window of the current GLX context.
 void platformWatchCurrentWindow();
 // True once the watched window has been destroyed. From then on X errors are ignored, since every remaining
-// request that names the window (freeglut's teardown among them) fails.
+// request that names the window (freeglut's teardown among them) fails; before, only errors that say the window
+// is gone are.
 bool platformWatchedWindowDestroyed();

@@ -6,6 +6,7 @@
 
 #include "app/ofBaseApp.h"
 #include "graphics/ofScreen.h"
+#include "platform/platformFullScreen.h"
 #include "platform/platformTime.h"
 #include "platform/platformWindowWatch.h"
 #include "runner/ofEvents.h"
@@ -47,7 +48,12 @@ void applyPendingModeChange() {
     if (activeMode == OF_MODE_FULLSCREEN) {
         savedWindowX = glutGet(GLUT_WINDOW_X);
         savedWindowY = glutGet(GLUT_WINDOW_Y);
-        glutFullScreen();
+        if (platformWindowManagerDoesFullScreen()) {
+            glutFullScreen();
+        } else {
+            glutPositionWindow(0, 0);
+            glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+        }
     } else {
         glutReshapeWindow(requestedWidth, requestedHeight);
         if (framesDrawn > 0) glutPositionWindow(savedWindowX, savedWindowY);

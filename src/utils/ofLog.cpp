@@ -9,8 +9,8 @@ int logThreshold = OF_WARNING;
 
 // Returns false when the level is below the threshold; otherwise writes the level's prefix, if it has one.
 bool beginLine(int level) {
-    static const char* const prefixes[] = {"OF_VERBOSE: ", "OF_NOTICE: ", "OF_WARNING: ", "OF_ERROR: ",
-                                           "OF_FATAL_ERROR: "};
+    static const char* const prefixes[] = {
+        "OF_VERBOSE: ", "OF_NOTICE: ", "OF_WARNING: ", "OF_ERROR: ", "OF_FATAL_ERROR: "};
     if (level < logThreshold) return false;
     if (level >= OF_VERBOSE && level <= OF_FATAL_ERROR) std::fputs(prefixes[level], stdout);
     return true;

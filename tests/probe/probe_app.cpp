@@ -7,12 +7,15 @@
 //   --quiet-frames  do not write update and draw lines (for long runs)
 //   --timing        write "idle <ms>" with ofElapsedMillis at every update (for pacing checks)
 //   --vsync         ofSetVSync(true) in setup
+//   --sleep-setup N block N ms in setup, before the first frame
+// Keys the application acts on after writing them: f ofFlipFullscreen, g ofUseFullscreen(true),
+// h ofUseFullscreen(false), r ofReshapeWindow(300, 200), m writes the window mode.
+#include <Poco/Delegate.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <Poco/Delegate.h>
 
 #include "app/ofBaseApp.h"
 #include "runner/ofAppGlutWindow.h"
@@ -27,6 +30,7 @@ int targetFps = 0;
 bool quietFrames = false;
 bool timing = false;
 bool vsync = false;
+int sleepInSetup = 0;
 
 void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void say(const char* format, ...) {
@@ -43,8 +47,13 @@ public:
     ~ProbeApp() override { say("app destroyed"); }
     void setup() override {
         say("app setup");
-        if (targetFps) ofSetTargetFrameRate(targetFps);
+        if (targetFps) {
+            say("rate before target %.1f", ofMeasuredFrameRate());
+            ofSetTargetFrameRate(targetFps);
+            say("rate after target %.1f", ofMeasuredFrameRate());
+        }
         if (vsync) ofSetVSync(true);
+        ofPauseMillis(sleepInSetup);
     }
     void update() override {
         if (timing) say("idle %d", ofElapsedMillis());
@@ -55,7 +64,14 @@ public:
     }
     void exit() override { say("app exit"); }
     void windowResized(int w, int h) override { say("app windowResized %d %d", w, h); }
-    void keyPressed(int key) override { say("app keyPressed %d", key); }
+    void keyPressed(int key) override {
+        say("app keyPressed %d", key);
+        if (key == 'f') ofFlipFullscreen();
+        if (key == 'g') ofUseFullscreen(true);
+        if (key == 'h') ofUseFullscreen(false);
+        if (key == 'r') ofReshapeWindow(300, 200);
+        if (key == 'm') say("mode %d", ofCurrentWindowMode());
+    }
     void keyReleased(int key) override { say("app keyReleased %d", key); }
     void mouseMoved(int x, int y) override { say("app mouseMoved %d %d mouse %d %d", x, y, mouseX, mouseY); }
     void mouseDragged(int x, int y, int b) override { say("app mouseDragged %d %d %d", x, y, b); }
@@ -112,6 +128,7 @@ int main(int argc, char** argv) {
         if (i + 1 < argc && !std::strcmp(argv[i], "--frames")) endAfterFrames = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--fps")) targetFps = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--mode")) mode = std::atoi(argv[i + 1]);
+        if (i + 1 < argc && !std::strcmp(argv[i], "--sleep-setup")) sleepInSetup = std::atoi(argv[i + 1]);
     }
     listen();
     ofAppGlutWindow window;

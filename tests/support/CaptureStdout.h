@@ -1,12 +1,12 @@
 #pragma once
 // Runs a function with the process's standard output sent to a file and returns every byte it wrote.
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 inline std::string captureStdout(const std::function<void()>& write) {
     char path[] = "/tmp/sparkfield-stdout-XXXXXX";

@@ -11,9 +11,7 @@
 
 struct Rgba {
     std::uint8_t r, g, b, a;
-    bool operator==(const Rgba& other) const {
-        return r == other.r && g == other.g && b == other.b && a == other.a;
-    }
+    bool operator==(const Rgba& other) const { return r == other.r && g == other.g && b == other.b && a == other.a; }
 };
 std::ostream& operator<<(std::ostream& out, const Rgba& pixel);
 

@@ -1,0 +1,108 @@
+// The core events' delivery rules, checked against the installed Poco: order, re-registration, changes made
+// during a pass, the null sender, disabling and exceptions.
+#include <Poco/Delegate.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "runner/ofEvents.h"
+
+namespace {
+
+struct Recorder {
+    explicit Recorder(std::string& log, char name) : log(log), name(name) {}
+    void onEvent(const void* sender, ofKeyEventArgs& args) {
+        log += name;
+        log += std::to_string(args.key);
+        if (sender) log += "(sender)";
+        if (action) action();
+    }
+    std::string& log;
+    char name;
+    std::function<void()> action;
+};
+
+class EventTest : public ::testing::Test {
+protected:
+    void raise(int key) {
+        ofKeyEventArgs args{key};
+        notifyEvent(event, args);
+    }
+    ofEvent<ofKeyEventArgs> event;
+    std::string log;
+    Recorder a{log, 'a'}, b{log, 'b'}, c{log, 'c'};
+};
+
+}  // namespace
+
+TEST_F(EventTest, CallsListenersInRegistrationOrderWithANullSender) {
+    raise(0);
+    EXPECT_EQ(log, "");
+    event += Poco::delegate(&a, &Recorder::onEvent);
+    event += Poco::delegate(&b, &Recorder::onEvent);
+    event += Poco::delegate(&c, &Recorder::onEvent);
+    raise(5);
+    EXPECT_EQ(log, "a5b5c5");
+}
+
+TEST_F(EventTest, RegisteringAgainMovesTheListenerToTheEnd) {
+    event += Poco::delegate(&a, &Recorder::onEvent);
+    event += Poco::delegate(&b, &Recorder::onEvent);
+    event += Poco::delegate(&a, &Recorder::onEvent);
+    raise(1);
+    EXPECT_EQ(log, "b1a1");
+    event -= Poco::delegate(&a, &Recorder::onEvent);
+    raise(2);
+    EXPECT_EQ(log, "b1a1b2");
+}
+
+TEST_F(EventTest, ListenersAddedDuringAPassAreCalledFromTheNextRaising) {
+    event += Poco::delegate(&a, &Recorder::onEvent);
+    a.action = [&] { event += Poco::delegate(&b, &Recorder::onEvent); };
+    raise(1);
+    EXPECT_EQ(log, "a1");
+    raise(2);
+    EXPECT_EQ(log, "a1a2b2");
+}
+
+TEST_F(EventTest, ListenersRemovedDuringAPassAreStillCalledInIt) {
+    event += Poco::delegate(&a, &Recorder::onEvent);
+    event += Poco::delegate(&b, &Recorder::onEvent);
+    a.action = [&] { event -= Poco::delegate(&b, &Recorder::onEvent); };
+    raise(1);
+    EXPECT_EQ(log, "a1b1");
+    raise(2);
+    EXPECT_EQ(log, "a1b1a2");
+}
+
+TEST_F(EventTest, AListenerMayRaiseAnotherEvent) {
+    ofEvent<ofKeyEventArgs> other;
+    other += Poco::delegate(&b, &Recorder::onEvent);
+    event += Poco::delegate(&a, &Recorder::onEvent);
+    event += Poco::delegate(&c, &Recorder::onEvent);
+    a.action = [&] {
+        ofKeyEventArgs args{9};
+        notifyEvent(other, args);
+    };
+    raise(1);
+    EXPECT_EQ(log, "a1b9c1");
+}
+
+TEST_F(EventTest, ADisabledEventCallsNobody) {
+    event += Poco::delegate(&a, &Recorder::onEvent);
+    event.disable();
+    raise(1);
+    event.enable();
+    raise(2);
+    EXPECT_EQ(log, "a2");
+}
+
+TEST_F(EventTest, AThrowingListenerEndsThePassAndTheExceptionTravelsOut) {
+    event += Poco::delegate(&a, &Recorder::onEvent);
+    event += Poco::delegate(&b, &Recorder::onEvent);
+    a.action = [] { throw std::runtime_error("listener failed"); };
+    EXPECT_THROW(raise(1), std::runtime_error);
+    EXPECT_EQ(log, "a1");
+}

@@ -1,0 +1,203 @@
+// The runner as programs meet it: a probe application on the test display writes every callback and core event
+// it sees; the tests drive it with real X input and compare what it wrote, its window and its exit status.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/XSession.h"
+
+namespace {
+
+std::vector<std::string> linesStartingWith(const std::string& text, const std::vector<std::string>& prefixes) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        for (const auto& prefix : prefixes)
+            if (line.rfind(prefix, 0) == 0) {
+                lines.push_back(line);
+                break;
+            }
+    return lines;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+const std::string shutdownLines = "app exit\nevent exit\napp destroyed\n";
+
+// A probe whose window is up and has drawn its first frame.
+struct Probe : ProgramRun {
+    explicit Probe(const std::vector<std::string>& arguments = {"--quiet-frames"})
+        : ProgramRun(PROBE_APP, "/tmp", arguments) {
+        EXPECT_TRUE(waitForWindow());
+        EXPECT_TRUE(eventually([&] { return output().find("resize") != std::string::npos; }));
+    }
+    bool saysEventually(const std::string& line) {
+        return eventually([&] { return output().find(line) != std::string::npos; });
+    }
+};
+
+}  // namespace
+
+TEST(Runner, StartsWithSetupAndUpdateThenAlternatesUpdateAndDraw) {
+    ProgramRun probe(PROBE_APP, "/tmp", {"--frames", "3"});
+    EXPECT_EQ(probe.waitForExit(), 0);
+    EXPECT_EQ(probe.output(),
+              "app setup\napp update\nevent setup\nevent update\n"
+              "app windowResized 640 480\nevent resize 640 480\n"
+              "app draw\nevent draw\napp update\nevent update\n"
+              "app draw\nevent draw\napp update\nevent update\n"
+              "app draw\nevent draw\n" +
+                  shutdownLines);
+}
+
+TEST(Runner, RaisesEveryEventWithoutAnApplication) {
+    ProgramRun probe(PROBE_APP, "/tmp", {"--no-app", "--frames", "2"});
+    EXPECT_EQ(probe.waitForExit(), 0);
+    EXPECT_EQ(probe.output(),
+              "event setup\nevent update\nevent resize 640 480\nevent draw\nevent update\nevent draw\nevent exit\n");
+}
+
+TEST(Runner, PacesIdleCallbacksToTheTargetPeriod) {
+    ProgramRun probe(PROBE_APP, "/tmp", {"--fps", "30", "--timing", "--quiet-frames", "--frames", "12"});
+    EXPECT_EQ(probe.waitForExit(), 0);
+    const std::string output = probe.output();
+    EXPECT_EQ(output.rfind("app setup\nrate before target 60.0\nrate after target 30.0\n", 0), 0u) << output;
+    std::vector<int> idleMillis;
+    for (const auto& line : linesStartingWith(output, {"idle "})) idleMillis.push_back(std::stoi(line.substr(5)));
+    ASSERT_EQ(idleMillis.size(), 12u);
+    // The first reading comes from the update before the main loop; the idle callbacks follow it.
+    for (std::size_t i = 2; i < idleMillis.size(); ++i)
+        EXPECT_GE(idleMillis[i] - idleMillis[i - 1], 33) << "between idle callbacks " << i - 1 << " and " << i;
+}
+
+TEST(Runner, DeliversKeyCodesForCharactersAndSpecialKeys) {
+    Probe probe;
+    probe.key("a");
+    probe.key("F1");
+    probe.key("Left");
+    probe.key("Escape");
+    EXPECT_EQ(probe.waitForExit(), 0);
+    const std::string output = probe.output();
+    const std::vector<std::string> expected{
+        "app keyPressed 97",   "event keyDown 97",    "app keyReleased 97", "event keyUp 97",     "app keyPressed 257",
+        "event keyDown 257",   "app keyReleased 257", "event keyUp 257",    "app keyPressed 356", "event keyDown 356",
+        "app keyReleased 356", "event keyUp 356",     "app keyPressed 27",  "event keyDown 27"};
+    EXPECT_EQ(linesStartingWith(output, {"app key", "event key"}), expected);
+    EXPECT_TRUE(endsWith(output, "app keyPressed 27\nevent keyDown 27\n" + shutdownLines)) << output;
+}
+
+TEST(Runner, DeliversMouseMovesPressesDragsAndReleases) {
+    Probe probe;
+    probe.moveMouse(100, 100);
+    ASSERT_TRUE(probe.saysEventually("event mouseMove 100 100 0"));
+    probe.mouseDown(1);
+    probe.moveMouse(120, 110);
+    probe.mouseDown(3);
+    probe.moveMouse(130, 115);
+    probe.mouseUp(1);
+    probe.moveMouse(140, 120);
+    probe.mouseUp(3);
+    ASSERT_TRUE(probe.saysEventually("event mouseUp 140 120 2"));
+    const std::vector<std::string> expected{
+        "app mouseMoved 100 100 mouse 100 100",
+        "event mouseMove 100 100 0",
+        "app mousePressed 100 100 0",
+        "event mouseDown 100 100 0",
+        "app mouseDragged 120 110 0",
+        "event mouseDrag 120 110 0",
+        "app mousePressed 120 110 2",
+        "event mouseDown 120 110 2",
+        "app mouseDragged 130 115 2",
+        "event mouseDrag 130 115 2",
+        "app mouseReleasedAt 130 115 0",
+        "app mouseReleased",
+        "event mouseUp 130 115 0",
+        // After one of two held buttons is released, drags report the released one.
+        "app mouseDragged 140 120 0",
+        "event mouseDrag 140 120 0",
+        "app mouseReleasedAt 140 120 2",
+        "app mouseReleased",
+        "event mouseUp 140 120 2",
+    };
+    EXPECT_EQ(linesStartingWith(probe.output(), {"app mouse", "event mouse"}), expected);
+}
+
+TEST(Runner, DropsMouseInputBeforeTheFirstFrame) {
+    ProgramRun probe(PROBE_APP, "/tmp", {"--sleep-setup", "3000", "--quiet-frames"});
+    ASSERT_TRUE(probe.waitForWindow());
+    probe.moveMouse(50, 60);
+    probe.mouseDown(1);
+    ASSERT_TRUE(eventually([&] { return probe.output().find("resize") != std::string::npos; }));
+    probe.mouseUp(1);
+    ASSERT_TRUE(eventually([&] { return probe.output().find("event mouseUp") != std::string::npos; }));
+    EXPECT_EQ(linesStartingWith(probe.output(), {"app mouse", "event mouse"}),
+              (std::vector<std::string>{"app mouseReleasedAt 50 60 0", "app mouseReleased", "event mouseUp 50 60 0"}));
+}
+
+TEST(Runner, ReshapeIsReportedToTheApplicationAndTheResizeEvent) {
+    Probe probe;
+    probe.key("r");
+    ASSERT_TRUE(probe.saysEventually("event resize 300 200"));
+    EXPECT_TRUE(probe.saysEventually("app windowResized 300 200\nevent resize 300 200\n"));
+    EXPECT_TRUE(eventually([&] { return probe.geometry().width == 300 && probe.geometry().height == 200; }));
+}
+
+TEST(Runner, FullScreenFillsTheScreenAndLeavingRestoresSizeAndPlace) {
+    Probe probe;
+    const WindowGeometry before = probe.geometry();
+    probe.key("f");
+    EXPECT_TRUE(eventually([&] {
+        const WindowGeometry g = probe.geometry();
+        return g.x == 0 && g.y == 0 && g.width == 1920 && g.height == 1080;
+    }));
+    EXPECT_TRUE(probe.saysEventually("event resize 1920 1080"));
+    probe.key("g");  // already full screen: nothing changes
+    probe.key("m");
+    EXPECT_TRUE(probe.saysEventually("mode 1"));
+    probe.key("f");
+    EXPECT_TRUE(eventually([&] {
+        const WindowGeometry g = probe.geometry();
+        return g.x == before.x && g.y == before.y && g.width == 640 && g.height == 480;
+    })) << probe.geometry().x
+        << "," << probe.geometry().y << " " << probe.geometry().width << "x" << probe.geometry().height;
+    probe.key("m");
+    EXPECT_TRUE(probe.saysEventually("mode 0"));
+}
+
+TEST(Runner, EscapeEndsTheProcessThroughTheShutdownHandler) {
+    Probe probe;
+    probe.key("Escape");
+    EXPECT_EQ(probe.waitForExit(), 0);
+    EXPECT_TRUE(endsWith(probe.output(), "event keyDown 27\n" + shutdownLines)) << probe.output();
+}
+
+TEST(Runner, TheCloseRequestEndsTheProcessThroughTheShutdownHandler) {
+    Probe probe;
+    probe.sendCloseRequest();
+    EXPECT_EQ(probe.waitForExit(), 0);
+    EXPECT_TRUE(endsWith(probe.output(), "event resize 640 480\n" + shutdownLines)) << probe.output();
+}
+
+TEST(Runner, DestroyingTheWindowEndsTheProcessThroughTheShutdownHandler) {
+    Probe probe;
+    probe.destroyWindow();
+    EXPECT_EQ(probe.waitForExit(), 0);
+    EXPECT_TRUE(endsWith(probe.output(), "event resize 640 480\n" + shutdownLines)) << probe.output();
+}
+
+TEST(Runner, GameModeThatCannotBeHadIsLoggedWithItsModeString) {
+    // Xvfb cannot change its screen mode; freeglut then reports that itself and gives up.
+    ProgramRun probe(PROBE_APP, "/tmp", {"--mode", "2", "--quiet-frames"});
+    probe.waitForExit();
+    EXPECT_EQ(probe.output().rfind("OF_ERROR: game mode error: selected format (640x480:32@60) not available \n\n", 0),
+              0u)
+        << probe.output();
+}
+
+TEST(Runner, AskingForVerticalSyncWhereTheDisplayHasNoneIsHarmless) {
+    ProgramRun probe(PROBE_APP, "/tmp", {"--vsync", "--frames", "3", "--quiet-frames"});
+    EXPECT_EQ(probe.waitForExit(), 0);
+    EXPECT_TRUE(endsWith(probe.output(), shutdownLines));
+}

@@ -6,5 +6,6 @@
 #include <string>
 
 void ofDrawText(const std::string& text, float x, float y);
-// Draws one glyph at the current raster position and moves the raster position right by its width.
+// Draws one glyph at the current raster position and moves the raster position right by its width. Expects the
+// byte-aligned pixel unpacking that ofDrawText sets up.
 void ofDrawGlyph(int code);

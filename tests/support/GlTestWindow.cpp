@@ -28,6 +28,8 @@ void GlTestWindow::openWindow(int newWidth, int newHeight, int) {
 void GlTestWindow::resizeWindow(int newWidth, int newHeight) {
     glutReshapeWindow(newWidth, newHeight);
     for (int i = 0; i < 100 && glutGet(GLUT_WINDOW_WIDTH) != newWidth; ++i) glutMainLoopEvent();
+    // The renderer resizes its buffers when a frame is presented.
+    glutSwapBuffers();
     width = newWidth;
     height = newHeight;
 }

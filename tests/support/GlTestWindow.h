@@ -28,7 +28,7 @@ private:
 };
 
 class GlTest : public ::testing::Test {
-protected:
+public:
     static constexpr int windowWidth = 200;
     static constexpr int windowHeight = 150;
 

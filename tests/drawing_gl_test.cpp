@@ -1,0 +1,253 @@
+// Screen setup, colours, blending and shapes, read back from a real GL context.
+#include <GL/gl.h>
+
+#include <cmath>
+#include <functional>
+
+#include "graphics/ofGraphics.h"
+#include "graphics/ofScreen.h"
+#include "runner/ofRunner.h"
+#include "support/GlTestWindow.h"
+
+namespace {
+
+const Rgba black{0, 0, 0, 255};
+const Rgba white{255, 255, 255, 255};
+
+struct Color4 {
+    float r, g, b, a;
+};
+
+Color4 glColour() {
+    Color4 c{};
+    glGetFloatv(GL_CURRENT_COLOR, &c.r);
+    return c;
+}
+
+void expectColour(const Color4& actual, const Color4& expected) {
+    EXPECT_FLOAT_EQ(actual.r, expected.r);
+    EXPECT_FLOAT_EQ(actual.g, expected.g);
+    EXPECT_FLOAT_EQ(actual.b, expected.b);
+    EXPECT_FLOAT_EQ(actual.a, expected.a);
+}
+
+// Counts the pixels of each colour inside and outside a rectangle of window pixels.
+void expectOnlyRectangleIs(const Rgba& inside, int left, int top, int width, int height, const Rgba& outside) {
+    const auto pixels = GlTest::readPixels();
+    const int w = ofWindowWidth();
+    for (int y = 0; y < ofWindowHeight(); ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool in = x >= left && x < left + width && y >= top && y < top + height;
+            ASSERT_EQ(pixels[y * w + x], in ? inside : outside) << "at " << x << ", " << y;
+        }
+}
+
+// The vertices GL receives for the next draw call, in window coordinates with y growing downwards.
+std::vector<std::pair<float, float>> feedbackVertices(const std::function<void()>& draw, GLenum& token) {
+    std::vector<GLfloat> buffer(4096);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    draw();
+    const int count = glRenderMode(GL_RENDER);
+    std::vector<std::pair<float, float>> vertices;
+    token = 0;
+    for (int i = 0; i < count;) {
+        token = static_cast<GLenum>(buffer[i++]);
+        const int n = token == GL_POLYGON_TOKEN ? static_cast<int>(buffer[i++]) : 2;
+        for (int k = 0; k < n; ++k, i += 2) vertices.emplace_back(buffer[i], ofWindowHeight() - buffer[i + 1]);
+    }
+    return vertices;
+}
+
+}  // namespace
+
+TEST_F(GlTest, AWindowSizedRectangleCoversEveryPixel) {
+    ofSetColorHex(0xffffff);
+    ofFillShapes();
+    ofDrawRect(0, 0, windowWidth, windowHeight);
+    expectOnlyRectangleIs(white, 0, 0, windowWidth, windowHeight, black);
+}
+
+TEST_F(GlTest, CoordinatesAreWindowPixelsFromTheTopLeft) {
+    ofSetColorHex(0xffffff);
+    ofFillShapes();
+    ofDrawRect(10, 20, 1, 1);
+    expectOnlyRectangleIs(white, 10, 20, 1, 1, black);
+    startFrame();
+    ofDrawRect(10, 20, 30, 40);
+    expectOnlyRectangleIs(white, 10, 20, 30, 40, black);
+    startFrame();
+    ofDrawRect(40, 60, -30, -40);  // negative sizes extend left and up
+    expectOnlyRectangleIs(white, 10, 20, 30, 40, black);
+}
+
+TEST_F(GlTest, ScreenSetupFollowsAResize) {
+    window().resizeWindow(160, 100);
+    startFrame();
+    ofSetColorHex(0xffffff);
+    ofDrawRect(0, 0, 160, 100);
+    expectOnlyRectangleIs(white, 0, 0, 160, 100, black);
+    startFrame();
+    ofDrawRect(150, 90, 10, 10);
+    expectOnlyRectangleIs(white, 150, 90, 10, 10, black);
+}
+
+TEST_F(GlTest, ScreenSetupForA1280By720Window) {
+    window().resizeWindow(1280, 720);
+    startFrame();
+    GLfloat modelview[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    // The eye sits 623.53827 above the window's centre; the flip and the move by the height follow.
+    EXPECT_FLOAT_EQ(modelview[5], -1.0f);
+    EXPECT_FLOAT_EQ(modelview[12], -640.0f);
+    EXPECT_FLOAT_EQ(modelview[13], 360.0f);
+    EXPECT_NEAR(modelview[14], -623.53827f, 1e-3);
+    ofSetColorHex(0xffffff);
+    ofDrawRect(0, 0, 1280, 720);
+    expectOnlyRectangleIs(white, 0, 0, 1280, 720, black);
+}
+
+TEST_F(GlTest, OutlinedRectangleIsAClosedLoopOfFourSides) {
+    ofSetColorHex(0xffffff);
+    ofOutlineShapes();
+    GLenum token;
+    const auto vertices = feedbackVertices([] { ofDrawRect(10, 20, 30, 40); }, token);
+    ofFillShapes();
+    EXPECT_EQ(token, static_cast<GLenum>(GL_LINE_TOKEN));
+    ASSERT_EQ(vertices.size(), 8u);  // four segments, the last back to the start
+    EXPECT_NEAR(vertices[0].first, 10, 1e-3);
+    EXPECT_NEAR(vertices[0].second, 20, 1e-3);
+    EXPECT_NEAR(vertices[7].first, 10, 1e-3);
+    EXPECT_NEAR(vertices[7].second, 20, 1e-3);
+    EXPECT_NEAR(vertices[3].first, 40, 1e-3);
+    EXPECT_NEAR(vertices[3].second, 60, 1e-3);
+}
+
+TEST_F(GlTest, ColoursAreClampedAndKeptInTheStyle) {
+    const struct {
+        std::function<void()> set;
+        Color4 gl;
+        Color4 style;
+    } cases[] = {
+        {[] { ofSetColorHex(0xFF0080); }, {1, 0, 0.5019608f, 1}, {255, 0, 128, 255}},
+        {[] { ofSetColorHex(0x0080FF); }, {0, 0.5019608f, 1, 1}, {0, 128, 255, 255}},
+        {[] { ofSetColorHex(-1); }, {1, 1, 1, 1}, {255, 255, 255, 255}},
+        {[] { ofSetColorHex(0x7F000000); }, {0, 0, 0, 1}, {0, 0, 0, 255}},
+        {[] { ofSetColorRGBA(300, -5, 128, 255); }, {1, 0, 0.5019608f, 1}, {255, 0, 128, 255}},
+        {[] { ofSetColorRGBA(0, 0, 0, 230); }, {0, 0, 0, 230 / 255.0f}, {0, 0, 0, 230}},
+    };
+    for (const auto& c : cases) {
+        c.set();
+        expectColour(glColour(), c.gl);
+        const ofColor& style = ofCurrentStyle().color;
+        expectColour({style.r, style.g, style.b, style.a}, c.style);
+    }
+}
+
+TEST_F(GlTest, BlendingMixesAlphaBlackOverWhite) {
+    ofSetColorHex(0xffffff);
+    ofDrawRect(0, 0, windowWidth, windowHeight);
+    ofSetColorRGBA(0, 0, 0, 230);
+    ofEnableBlending();
+    EXPECT_TRUE(ofCurrentStyle().blending);
+    ofDrawRect(0, 0, 10, 10);
+    ofDisableBlending();
+    EXPECT_FALSE(ofCurrentStyle().blending);
+    ofDrawRect(20, 0, 10, 10);
+    // 255 * (1 - 230/255) = 25; the window's alpha channel blends too: 230 * 230/255 + 255 * 25/255 = 232.
+    EXPECT_EQ(pixelAt(5, 5), (Rgba{25, 25, 25, 232}));
+    EXPECT_EQ(pixelAt(25, 5), (Rgba{0, 0, 0, 230}));
+    GLint source = 0, destination = 0;
+    ofEnableBlending();
+    ofDisableBlending();
+    glGetIntegerv(GL_BLEND_SRC, &source);
+    glGetIntegerv(GL_BLEND_DST, &destination);
+    EXPECT_EQ(source, GL_SRC_ALPHA);
+    EXPECT_EQ(destination, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+TEST_F(GlTest, TheCircleHas22PointsFromItsRightmostPoint) {
+    ofSetColorHex(0xffffff);
+    ofFillShapes();
+    GLenum token;
+    const float cx = 100, cy = 75, radius = 50;
+    const auto fan = feedbackVertices([&] { ofDrawCircle(cx, cy, radius); }, token);
+    EXPECT_EQ(ofCurrentStyle().circleResolution, 22);
+    // A fan around the first perimeter point: 20 triangles that all start there.
+    ASSERT_EQ(fan.size(), 60u);
+    for (std::size_t t = 0; t < 20; ++t) {
+        EXPECT_NEAR(fan[3 * t].first, cx + radius, 1e-3);
+        EXPECT_NEAR(fan[3 * t].second, cy, 1e-3);
+    }
+    const auto last = fan.back();
+    EXPECT_NEAR(last.first, cx + radius * 0.9594926f, 1e-3);
+    EXPECT_NEAR(last.second, cy + radius * -0.2817337f, 1e-3);
+
+    ofOutlineShapes();
+    const auto loop = feedbackVertices([&] { ofDrawCircle(cx, cy, radius); }, token);
+    ofFillShapes();
+    ASSERT_EQ(loop.size(), 44u);  // 22 segments
+    float angle = 0;
+    for (std::size_t k = 0; k < 22; ++k, angle += 0.28559932f) {
+        EXPECT_NEAR(loop[2 * k].first, cx + radius * static_cast<float>(std::cos(double(angle))), 1e-3) << k;
+        EXPECT_NEAR(loop[2 * k].second, cy + radius * static_cast<float>(std::sin(double(angle))), 1e-3) << k;
+    }
+}
+
+TEST_F(GlTest, NegativeRadiusStartsFromTheLeftmostPoint) {
+    GLenum token;
+    ofOutlineShapes();
+    const auto loop = feedbackVertices([] { ofDrawCircle(100, 75, -50); }, token);
+    ofFillShapes();
+    ASSERT_EQ(loop.size(), 44u);
+    EXPECT_NEAR(loop[0].first, 50, 1e-3);
+    EXPECT_NEAR(loop[0].second, 75, 1e-3);
+}
+
+TEST_F(GlTest, AFilledCircleCoversItsDisc) {
+    ofSetColorHex(0xffffff);
+    ofFillShapes();
+    ofDrawCircle(100, 75, 40);
+    EXPECT_EQ(pixelAt(100, 75), white);
+    EXPECT_EQ(pixelAt(100 + 37, 75), white);
+    EXPECT_EQ(pixelAt(100 - 37, 75), white);
+    EXPECT_EQ(pixelAt(100 + 42, 75), black);
+    EXPECT_EQ(pixelAt(100, 75 - 42), black);
+}
+
+TEST_F(GlTest, TransformsMoveShapesAndArePaired) {
+    ofSetColorHex(0xffffff);
+    ofPushTransform();
+    ofTranslateBy(30, 40, 0);
+    ofDrawRect(0, 0, 5, 5);
+    ofPopTransform();
+    ofDrawRect(0, 0, 5, 5);
+    EXPECT_EQ(pixelAt(32, 42), white);
+    EXPECT_EQ(pixelAt(2, 2), white);
+    EXPECT_EQ(pixelAt(12, 12), black);
+}
+
+TEST_F(GlTest, StartingDrawingStateAndBackground) {
+    ofInitDrawingState();
+    const ofFloatColor& background = ofBackgroundColor();
+    EXPECT_EQ(background.r, 0.78431374f);
+    EXPECT_EQ(background.g, 0.78431374f);
+    EXPECT_EQ(background.b, 0.78431374f);
+    EXPECT_EQ(background.a, 1.0f);
+    expectColour(glColour(), {1, 1, 1, 1});
+    EXPECT_FALSE(ofCurrentStyle().blending);
+    EXPECT_FALSE(ofCurrentStyle().smoothing);
+    EXPECT_TRUE(glIsEnabled(GL_VERTEX_ARRAY));
+
+    ofSetBackground(0, 0, 0);
+    EXPECT_EQ(ofBackgroundColor().r, 0.0f);
+    EXPECT_EQ(ofBackgroundColor().a, 1.0f);
+    ofSetBackground(255, 255, 255);
+    EXPECT_EQ(ofBackgroundColor().g, 1.0f);
+    EXPECT_EQ(pixelAt(5, 5), black);  // auto-clear on: nothing is cleared yet
+
+    ofSetBackgroundAutoClear(false);
+    ofSetBackground(255, 0, 0);
+    ofSetBackgroundAutoClear(true);
+    EXPECT_EQ(pixelAt(5, 5), (Rgba{255, 0, 0, 255}));
+}

@@ -1,0 +1,160 @@
+// Bitmap text: the built-in font against freeglut's own 8x13 face, and the layout of lines and bytes.
+#include <GL/freeglut.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "graphics/ofBitmapFont.h"
+#include "graphics/ofBitmapText.h"
+#include "graphics/ofGraphics.h"
+#include "graphics/ofScreen.h"
+#include "runner/ofRunner.h"
+#include "support/GlTestWindow.h"
+
+namespace {
+
+// The pixels that a text leaves, drawn in white on black.
+std::vector<Rgba> pixelsOf(const std::function<void()>& draw) {
+    GlTest::startFrame();
+    ofSetColorHex(0xffffff);
+    draw();
+    return GlTest::readPixels();
+}
+
+// Glyphs placed one by one with their baseline origin at window pixel (x, y).
+std::function<void()> glyphsAt(std::vector<std::tuple<int, float, float>> glyphs) {
+    return [glyphs] {
+        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (const auto& [code, x, y] : glyphs) {
+            glRasterPos2f(x, y);
+            ofDrawGlyph(code);
+        }
+        glPopClientAttrib();
+    };
+}
+
+float rasterX() {
+    GLfloat position[4];
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, position);
+    return position[0];
+}
+
+float rasterRowFromTop() {
+    GLfloat position[4];
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, position);
+    return static_cast<float>(ofWindowHeight()) - position[1];
+}
+
+}  // namespace
+
+TEST_F(GlTest, FontTableKeepsItsLayout) {
+    const unsigned char capitalA[15] = {8, 0, 0, 0, 0x42, 0x42, 0x42, 0x7E, 0x42, 0x42, 0x42, 0x24, 0x18, 0, 0};
+    const unsigned char smallG[15] = {8, 0, 0x3C, 0x42, 0x3C, 0x40, 0x38, 0x44, 0x44, 0x3A, 0, 0, 0, 0, 0};
+    EXPECT_EQ(std::memcmp(ofBitmapGlyphs['A'], capitalA, 15), 0);
+    EXPECT_EQ(std::memcmp(ofBitmapGlyphs['g'], smallG, 15), 0);
+    for (int code = 0; code < 256; ++code) {
+        EXPECT_EQ(ofBitmapGlyphs[code][0], 8) << code;
+        EXPECT_EQ(ofBitmapGlyphs[code][1], 0) << "bottom row of " << code;
+        const bool blank = code == ' ' || (code >= 127 && code <= 159) || code == 160;  // 160: no-break space
+        bool empty = true;
+        for (int row = 1; row < 15; ++row) empty = empty && ofBitmapGlyphs[code][row] == 0;
+        EXPECT_EQ(empty, blank) << code;
+    }
+}
+
+TEST_F(GlTest, EveryGlyphMatchesFreeglutsOwn8By13Face) {
+    for (int code = 1; code < 256; ++code) {
+        const auto ours = pixelsOf(glyphsAt({{code, 20, 30}}));
+        const auto freeglut = pixelsOf([code] {
+            glRasterPos2f(20, 30);
+            glutBitmapCharacter(GLUT_BITMAP_8_BY_13, code);
+        });
+        ASSERT_EQ(ours, freeglut) << "glyph " << code;
+    }
+}
+
+TEST_F(GlTest, TextLaysOutGlyphsAndLines) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::tuple<int, float, float>> glyphs;
+    } cases[] = {
+        {"A, B, line feed, C", "AB\nC", {{'A', 20, 30}, {'B', 28, 30}, {'C', 20, 43}}},
+        {"a tab is skipped", "A\tB", {{'A', 20, 30}, {'B', 28, 30}}},
+        {"a carriage return is skipped", "A\rB", {{'A', 20, 30}, {'B', 28, 30}}},
+        {"UTF-8 bytes are skipped",
+         "A\xC3\xA9"
+         "B",
+         {{'A', 20, 30}, {'B', 28, 30}}},
+        {"byte 127 advances",
+         "A\x7F"
+         "B",
+         {{'A', 20, 30}, {'B', 36, 30}}},
+        {"an empty line", "A\n\nB", {{'A', 20, 30}, {'B', 20, 57}}},
+    };
+    for (const auto& c : cases) {
+        const auto text = pixelsOf([&] { ofDrawText(c.text, 20, 30); });
+        ASSERT_EQ(text, pixelsOf(glyphsAt(c.glyphs))) << c.name;
+    }
+}
+
+TEST_F(GlTest, LinesStartAtTruncatedMultiplesOf13Point6) {
+    const float expected[] = {13, 27, 40, 54, 68, 81, 95, 108, 122, 136};
+    for (int lines = 1; lines <= 10; ++lines) {
+        ofDrawText(std::string(static_cast<std::size_t>(lines), '\n'), 5, 0);
+        EXPECT_EQ(rasterRowFromTop(), expected[lines - 1]) << lines << " line feeds";
+        EXPECT_EQ(rasterX(), 5);
+    }
+}
+
+TEST_F(GlTest, TheInstructionLineIs280PixelsWide) {
+    ofDrawText("Press/drag mouse to spawn particles", 10, 20);
+    EXPECT_EQ(rasterX(), 290);
+    ofDrawText("", 33, 44);
+    EXPECT_EQ(rasterX(), 33);
+    EXPECT_EQ(rasterRowFromTop(), 44);
+}
+
+TEST_F(GlTest, TextMovesWithTheTransform) {
+    const auto moved = pixelsOf([] {
+        ofPushTransform();
+        ofTranslateBy(30, 40, 0);
+        ofDrawText("Hi\nthere", 0, 20);
+        ofPopTransform();
+    });
+    EXPECT_EQ(moved, pixelsOf([] { ofDrawText("Hi\nthere", 30, 60); }));
+}
+
+TEST_F(GlTest, TextRestoresThePixelStore) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 7);
+    glPixelStorei(GL_UNPACK_LSB_FIRST, 1);
+    ofDrawText("abc", 10, 20);
+    GLint alignment, rowLength, lsbFirst;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glGetIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
+    glGetIntegerv(GL_UNPACK_LSB_FIRST, &lsbFirst);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_LSB_FIRST, 0);
+    EXPECT_EQ(alignment, 4);
+    EXPECT_EQ(rowLength, 7);
+    EXPECT_EQ(lsbFirst, 1);
+}
+
+TEST_F(GlTest, TextIsDrawnInTheCurrentColour) {
+    const auto pixels = pixelsOf([] {
+        ofSetColorHex(0x0080ff);
+        ofDrawText("|", 20, 30);
+    });
+    int coloured = 0;
+    for (const Rgba& pixel : pixels) {
+        if (pixel == Rgba{0, 0, 0, 255}) continue;
+        EXPECT_EQ(pixel, (Rgba{0, 128, 255, 255}));
+        ++coloured;
+    }
+    EXPECT_GT(coloured, 0);
+}

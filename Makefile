@@ -21,5 +21,9 @@ run: build
 test: build
 	@scripts/with-display ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 
+# The README's picture of the running demo.
+screenshot: build
+	@scripts/run-demo --screenshot docs/screenshot.png
+
 clean:
 	rm -rf $(BUILD_DIR) bin/sparkfield

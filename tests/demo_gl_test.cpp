@@ -1,0 +1,67 @@
+// The demo's drawing in a real GL context: particle radii and what the frame leaves behind.
+#include <GL/gl.h>
+
+#include <functional>
+
+#include "app/testApp.h"
+#include "graphics/ofGraphics.h"
+#include "support/GlTestWindow.h"
+
+namespace {
+
+// The x of the first vertex GL receives: the circle's rightmost point.
+float firstVertexX(const std::function<void()>& draw) {
+    GLfloat buffer[1024];
+    glFeedbackBuffer(1024, GL_2D, buffer);
+    glRenderMode(GL_FEEDBACK);
+    draw();
+    const int count = glRenderMode(GL_RENDER);
+    return count > 2 ? buffer[2] : -1;  // token, vertex count, then the first vertex
+}
+
+GLint modelviewDepth() {
+    GLint depth = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    return depth;
+}
+
+}  // namespace
+
+TEST_F(GlTest, AParticleShrinksWithAge) {
+    Particle particle(ofxVec2f(100, 75));
+    const struct {
+        int age;
+        float radius;
+    } cases[] = {{0, 5.0f}, {30, 2.5f}, {59, 5.0f / 60}, {60, 0.0f}};
+    for (const auto& c : cases) {
+        particle.age = c.age;
+        EXPECT_NEAR(firstVertexX([&] { particle.draw(); }), 100 + c.radius, 1e-3) << c.age;
+    }
+    const ofColor& colour = ofCurrentStyle().color;
+    EXPECT_EQ(colour.r + colour.g + colour.b + colour.a, 4 * 255.0f);
+    EXPECT_TRUE(ofCurrentStyle().fill);
+}
+
+TEST_F(GlTest, TheFrameBalancesTheTransformAndBlendsOnlyForTheBox) {
+    window().resizeWindow(1280, 720);
+    startFrame();
+    testApp app;
+    app.messageLines = {"a", "b", ""};
+    const GLint depth = modelviewDepth();
+
+    glEnable(GL_BLEND);
+    app.showMessage = false;
+    app.draw();
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));  // untouched without the box
+    EXPECT_EQ(modelviewDepth(), depth);
+
+    app.showMessage = true;
+    app.draw();
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_EQ(modelviewDepth(), depth);
+    // The box covers x 306 to 964 and y 320 to 390 of the window; its alpha-230 fill shows in the alpha channel.
+    EXPECT_EQ(pixelAt(306, 321), (Rgba{0, 0, 0, 232}));
+    EXPECT_EQ(pixelAt(962, 389), (Rgba{0, 0, 0, 232}));
+    EXPECT_EQ(pixelAt(304, 321), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(965, 389), (Rgba{0, 0, 0, 255}));
+}

@@ -2,9 +2,14 @@
 #include <GL/gl.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/testApp.h"
+#include "graphics/ofBitmapText.h"
 #include "graphics/ofGraphics.h"
+#include "runner/ofRunner.h"
 #include "support/GlTestWindow.h"
 
 namespace {
@@ -64,4 +69,47 @@ TEST_F(GlTest, TheFrameBalancesTheTransformAndBlendsOnlyForTheBox) {
     EXPECT_EQ(pixelAt(962, 389), (Rgba{0, 0, 0, 232}));
     EXPECT_EQ(pixelAt(304, 321), (Rgba{0, 0, 0, 255}));
     EXPECT_EQ(pixelAt(965, 389), (Rgba{0, 0, 0, 255}));
+}
+
+namespace {
+
+// The message box as drawn line by line with nothing skipped: the reference for the skipping in testApp::draw.
+void drawEveryMessageLine(const std::vector<std::string>& lines) {
+    const int n = static_cast<int>(lines.size());
+    const float boxHeight = static_cast<float>((n + 2) * 12);
+    ofPushTransform();
+    ofEnableBlending();
+    ofTranslateBy((ofWindowWidth() - 648) * 0.5f, (ofWindowHeight() - boxHeight) * 0.5f, 0);
+    ofSetColorRGBA(0, 0, 0, 230);
+    ofFillShapes();
+    ofDrawRect(-10, -10, 658, boxHeight + 10);
+    ofSetColorRGBA(255, 255, 255, 255);
+    ofOutlineShapes();
+    ofDrawRect(-10, -10, 658, boxHeight + 10);
+    for (int i = 0; i < n; ++i) ofDrawText(lines[i], 0, 12.0f * i + 12);
+    ofSetColorRGBA(170, 170, 170, 255);
+    ofDrawText("Press any key to hide this message", 0, 12.0f * n + 12);
+    ofDisableBlending();
+    ofPopTransform();
+}
+
+}  // namespace
+
+TEST_F(GlTest, SkippingLinesOutsideTheWindowLeavesEveryPixelUnchanged) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1279, 719}, std::pair{700, 101}}) {
+        window().resizeWindow(width, height);
+        testApp app;
+        app.showMessage = true;
+        for (int i = 0; i < 4 * height / 12; ++i) app.messageLines.push_back("line " + std::to_string(i) + " |||");
+
+        startFrame();
+        app.draw();
+        const auto skipped = readPixels();
+
+        startFrame();
+        app.showMessage = false;
+        app.draw();
+        drawEveryMessageLine(app.messageLines);
+        ASSERT_EQ(skipped, readPixels()) << width << "x" << height;
+    }
 }

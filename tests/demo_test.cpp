@@ -1,5 +1,6 @@
 // The demo's rules without a display: particles, reading readme.txt, keys and the mouse state machine.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -254,4 +255,21 @@ TEST_F(DemoSetupTest, TheMouseHoldsAndMovesTheSpawnPoint) {
     EXPECT_FALSE(app.mouseHeld);
     EXPECT_EQ(app.mousePos.x, 70);
     EXPECT_EQ(app.mousePos.y, 80);
+}
+
+TEST_F(DemoSetupTest, AnUnreadableReadmeIsNoMessage) {
+    writeReadme("secret\n");
+    std::filesystem::permissions(directory / "data" / "readme.txt", std::filesystem::perms::none);
+    // Root reads any file, so the reading happens in a child that gives up root for the nobody user.
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        testApp app;
+        captureStdout([&] { app.setup(); });
+        _exit(app.messageLines.empty() && !app.showMessage ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -67,9 +67,11 @@ TEST(Runner, PacesIdleCallbacksToTheTargetPeriod) {
     std::vector<int> idleMillis;
     for (const auto& line : linesStartingWith(output, {"idle "})) idleMillis.push_back(std::stoi(line.substr(5)));
     ASSERT_EQ(idleMillis.size(), 12u);
-    // The first reading comes from the update before the main loop; the idle callbacks follow it.
+    // The first reading comes from the update before the main loop; the idle callbacks follow it. Each reading is
+    // taken in the application's update, just after the idle callback's own, so it may lag by a millisecond.
     for (std::size_t i = 2; i < idleMillis.size(); ++i)
-        EXPECT_GE(idleMillis[i] - idleMillis[i - 1], 33) << "between idle callbacks " << i - 1 << " and " << i;
+        EXPECT_GE(idleMillis[i] - idleMillis[i - 1], 32) << "between idle callbacks " << i - 1 << " and " << i;
+    EXPECT_GE(idleMillis.back() - idleMillis[1], 33 * static_cast<int>(idleMillis.size() - 2) - 1);
 }
 
 TEST(Runner, DeliversKeyCodesForCharactersAndSpecialKeys) {

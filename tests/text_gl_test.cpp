@@ -111,6 +111,8 @@ TEST_F(GlTest, LinesStartAtTruncatedMultiplesOf13Point6) {
 }
 
 TEST_F(GlTest, TheInstructionLineIs280PixelsWide) {
+    window().resizeWindow(400, 150);
+    startFrame();
     ofDrawText("Press/drag mouse to spawn particles", 10, 20);
     EXPECT_EQ(rasterX(), 290);
     ofDrawText("", 33, 44);
@@ -157,4 +159,40 @@ TEST_F(GlTest, TextIsDrawnInTheCurrentColour) {
         ++coloured;
     }
     EXPECT_GT(coloured, 0);
+}
+
+TEST_F(GlTest, GlyphsThatCannotShowAreNotIssuedAndChangeNoPixel) {
+    const struct {
+        const char* name;
+        std::string text;
+        float x, y;
+    } cases[] = {
+        {"a line far wider than the window", std::string(100000, 'W') + "\nnext", 20, 30},
+        {"a line that starts past the right edge", "right\nleft", 199, 30},
+        {"a first line above the window", "above\nbelow\nlower", 20, -5},
+        {"lines below the window", "seen\n" + std::string(40, '\n') + "unseen", 20, 140},
+    };
+    for (const auto& c : cases) {
+        const auto issued = pixelsOf([&] { ofDrawText(c.text, c.x, c.y); });
+        // Every glyph issued, exactly as the text's layout places it.
+        const auto everyGlyph = pixelsOf([&] {
+            glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            float lineOffset = 0;
+            glRasterPos2f(c.x, c.y);
+            for (const char byte : c.text) {
+                if (byte == '\n') {
+                    lineOffset += 13.6f;
+                    glRasterPos2f(c.x, c.y + static_cast<int>(lineOffset));
+                } else if (static_cast<signed char>(byte) > 31) {
+                    ofDrawGlyph(byte);
+                }
+            }
+            glPopClientAttrib();
+        });
+        ASSERT_EQ(issued, everyGlyph) << c.name;
+    }
+    // The skipped glyphs are not issued: the raster position stops just past the right edge.
+    ofDrawText(std::string(1000, 'W'), 20, 30);
+    EXPECT_EQ(rasterX(), 20 + 8 * 23);
 }

@@ -1,8 +1,11 @@
 #include "app/testApp.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "graphics/ofBitmapText.h"
 #include "graphics/ofGraphics.h"
@@ -20,6 +23,17 @@ constexpr float messagePitch = 12.0f;
 constexpr float messageBlockWidth = 648.0f;
 constexpr float boxMargin = 10.0f;
 constexpr float boxWidth = 658.0f;
+
+// The message lines whose baseline lies within a pixel of the window, for a block moved down by ty. A line whose
+// baseline is further out starts at an invalid raster position and draws nothing; skipping it keeps a file of a
+// million lines as cheap as one that fits.
+std::pair<int, int> linesNearTheWindow(int lineCount, float ty) {
+    const float top = -ty - 1.0f;
+    const float bottom = static_cast<float>(ofWindowHeight()) - ty + 1.0f;
+    const int first = std::max(0, static_cast<int>(std::ceil(top / messagePitch)) - 1);
+    const int last = std::min(lineCount - 1, static_cast<int>(std::floor(bottom / messagePitch)) - 1);
+    return {first, last};
+}
 
 }  // namespace
 
@@ -79,7 +93,8 @@ void testApp::drawMessageBox() const {
     const float boxHeight = static_cast<float>((lineCount + 2) * 12);
     ofPushTransform();
     ofEnableBlending();
-    ofTranslateBy((ofWindowWidth() - messageBlockWidth) * 0.5f, (ofWindowHeight() - boxHeight) * 0.5f, 0);
+    const float ty = (ofWindowHeight() - boxHeight) * 0.5f;
+    ofTranslateBy((ofWindowWidth() - messageBlockWidth) * 0.5f, ty, 0);
 
     ofSetColorRGBA(0, 0, 0, 230);
     ofFillShapes();
@@ -88,7 +103,8 @@ void testApp::drawMessageBox() const {
     ofOutlineShapes();
     ofDrawRect(-boxMargin, -boxMargin, boxWidth, boxHeight + boxMargin);
 
-    for (int i = 0; i < lineCount; ++i) ofDrawText(messageLines[i], 0, messagePitch * i + messagePitch);
+    const auto [first, last] = linesNearTheWindow(lineCount, ty);
+    for (int i = first; i <= last; ++i) ofDrawText(messageLines[i], 0, messagePitch * i + messagePitch);
     ofSetColorRGBA(170, 170, 170, 255);
     ofDrawText("Press any key to hide this message", 0, messagePitch * lineCount + messagePitch);
 

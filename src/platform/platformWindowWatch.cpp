@@ -9,14 +9,23 @@ Display* watchConnection = nullptr;
 Window watchedWindow = 0;
 bool destroyed = false;
 XErrorHandler previousErrorHandler = nullptr;
+int glxErrorBase = -1;
+// GLX's own error numbers, offset by the extension's error base.
+constexpr int glxBadDrawable = 2;
+constexpr int glxBadWindow = 12;
 
-// A request naming the window that fails as a bad window or drawable means the window is gone, and the error can
-// reach freeglut's connection (from a buffer swap) before the destroy notice reaches ours. Such errors, and every
-// error once the window is gone, are dropped; all others go to the handler that was there before.
+bool saysWindowIsGone(const XErrorEvent& error) {
+    if (error.resourceid != watchedWindow) return false;
+    if (error.error_code == BadWindow || error.error_code == BadDrawable) return true;
+    return glxErrorBase >= 0 &&
+           (error.error_code == glxErrorBase + glxBadDrawable || error.error_code == glxErrorBase + glxBadWindow);
+}
+
+// A request naming the window that fails as a bad window or drawable (X's or GLX's) means the window is gone, and
+// the error can reach freeglut's connection (from a buffer swap) before the destroy notice reaches ours. Such errors,
+// and every error once the window is gone, are dropped; all others go to the handler that was there before.
 int watchXErrors(Display* display, XErrorEvent* error) {
-    const bool windowGone =
-        error->resourceid == watchedWindow && (error->error_code == BadWindow || error->error_code == BadDrawable);
-    if (windowGone || destroyed) {
+    if (saysWindowIsGone(*error) || destroyed) {
         destroyed = true;
         return 0;
     }
@@ -31,6 +40,8 @@ void platformWatchCurrentWindow() {
     watchConnection = XOpenDisplay(DisplayString(display));
     if (!watchConnection) return;
     watchedWindow = glXGetCurrentDrawable();
+    int eventBase = 0;
+    if (!glXQueryExtension(display, &glxErrorBase, &eventBase)) glxErrorBase = -1;
     XSelectInput(watchConnection, watchedWindow, StructureNotifyMask);
     XFlush(watchConnection);
     previousErrorHandler = XSetErrorHandler(watchXErrors);

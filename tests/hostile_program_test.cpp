@@ -1,0 +1,73 @@
+// The demo with hostile data/readme.txt files: it starts, shows what the reading rules say, keeps running and
+// ends with status 0 on Escape.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "support/XSession.h"
+
+namespace {
+
+using Pixel = Screenshot::Pixel;
+
+struct HostileCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& readme)> make;
+    bool box;
+};
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class HostileReadme : public ::testing::TestWithParam<HostileCase> {};
+
+}  // namespace
+
+TEST_P(HostileReadme, TheDemoShowsWhatTheRulesSayAndKeepsRunning) {
+    const HostileCase& c = GetParam();
+    const auto directory = std::filesystem::temp_directory_path() / ("sparkfield-hostile-" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory / "data");
+    c.make(directory / "data" / "readme.txt");
+    {
+        ProgramRun demo(SPARKFIELD_EXECUTABLE, directory.string());
+        ASSERT_TRUE(demo.waitForWindow());
+        // Once the starting particles are gone, the box's left side (column 305) crosses the window's middle row.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2600));
+        const WindowGeometry where = demo.geometry();
+        const Screenshot shot = demo.screenshot();
+        EXPECT_EQ((shot.at(where.x + 305, where.y + 360) == Pixel{255, 255, 255}), c.box);
+        EXPECT_EQ(shot.at(where.x + 640, where.y + 700), (Pixel{0, 0, 0}));
+        EXPECT_TRUE(demo.running());
+        demo.key("Escape");
+        EXPECT_EQ(demo.waitForExit(), 0);
+        EXPECT_EQ(demo.output(), "WARNING: this program may have an unresolved memory leak!\n");
+    }
+    std::filesystem::remove_all(directory);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileReadme,
+    ::testing::Values(
+        HostileCase{"missing", [](const std::filesystem::path&) {}, false},
+        HostileCase{"empty", [](const std::filesystem::path& p) { writeBytes(p, ""); }, true},
+        HostileCase{"directory", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, false},
+        HostileCase{"nul_bytes", [](const std::filesystem::path& p) { writeBytes(p, std::string("a\0b\0\0c\n\0", 8)); },
+                    true},
+        HostileCase{"invalid_utf8",
+                    [](const std::filesystem::path& p) { writeBytes(p, "\xff\xfe\xc3\x28\xe2\x82\n\x80"); }, true},
+        HostileCase{"cr_lf_and_lone_cr", [](const std::filesystem::path& p) { writeBytes(p, "a\r\nb\rc\r\n\r"); },
+                    true},
+        HostileCase{"one_10_mb_line",
+                    [](const std::filesystem::path& p) { writeBytes(p, std::string(10 * 1024 * 1024, 'W')); }, true},
+        HostileCase{"a_million_lines",
+                    [](const std::filesystem::path& p) {
+                        std::ofstream file(p, std::ios::binary);
+                        for (int i = 0; i < 1000000; ++i) file << "line " << i << "\n";
+                    },
+                    true}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });

@@ -128,6 +128,7 @@ TEST(Demo, ShowsTheFramedMessageTheStatusAndTheInstruction) {
 TEST(Demo, FKeepsTheMessageAndSwitchesFullScreenAndAnyOtherKeyHidesIt) {
     TemporaryDataFolder folder("a\nb");
     Demo demo(folder.directory());
+    const WindowGeometry before = demo.geometry();
     demo.key("f");
     EXPECT_TRUE(eventually([&] {
         const WindowGeometry g = demo.geometry();
@@ -142,7 +143,7 @@ TEST(Demo, FKeepsTheMessageAndSwitchesFullScreenAndAnyOtherKeyHidesIt) {
     demo.key("f");
     EXPECT_TRUE(eventually([&] {
         const WindowGeometry g = demo.geometry();
-        return g.x == -1 && g.y == -1 && g.width == 1280 && g.height == 720;
+        return g.x == before.x && g.y == before.y && g.width == 1280 && g.height == 720;
     }));
     std::this_thread::sleep_for(startingParticlesGone);
     EXPECT_TRUE(frameShown(demo.look()));

@@ -20,6 +20,8 @@ struct HostileCase {
     bool box;
 };
 
+void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
+
 void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }

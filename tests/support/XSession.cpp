@@ -16,9 +16,17 @@
 
 namespace {
 
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+// Windows come and go while the helper walks and queries them (a window manager's frames, a program that just
+// ended); a query about a vanished window simply finds nothing.
 Display* testDisplay() {
-    static Display* display = XOpenDisplay(nullptr);
-    if (!display) throw std::runtime_error("cannot open the test display");
+    static Display* display = [] {
+        Display* opened = XOpenDisplay(nullptr);
+        if (!opened) throw std::runtime_error("cannot open the test display");
+        XSetErrorHandler(ignoreErrors);
+        return opened;
+    }();
     return display;
 }
 
@@ -62,8 +70,6 @@ Window findWindowOf(Display* display, Window parent, pid_t pid) {
     if (children) XFree(children);
     return found;
 }
-
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
@@ -181,6 +187,10 @@ Screenshot ProgramRun::screenshot() const {
 }
 
 void ProgramRun::sendCloseRequest() const {
+    if (std::getenv("SPARKFIELD_WINDOW_MANAGER")) {
+        runCommand({"wmctrl", "-i", "-c", std::to_string(windowId)});
+        return;
+    }
     Display* display = testDisplay();
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -195,7 +205,6 @@ void ProgramRun::sendCloseRequest() const {
 
 void ProgramRun::destroyWindow() const {
     Display* display = testDisplay();
-    XSetErrorHandler(ignoreErrors);
     XDestroyWindow(display, windowId);
     XSync(display, False);
 }

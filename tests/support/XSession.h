@@ -49,6 +49,8 @@ public:
     void mouseUp(int button);
 
     Screenshot screenshot() const;
+    // The window manager's close request (WM_DELETE_WINDOW): through the window manager itself (wmctrl -c) when
+    // scripts/with-display started one, else sent to the window directly as a manager would.
     void sendCloseRequest() const;
     void destroyWindow() const;
 

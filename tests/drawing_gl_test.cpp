@@ -251,3 +251,16 @@ TEST_F(GlTest, StartingDrawingStateAndBackground) {
     ofSetBackgroundAutoClear(true);
     EXPECT_EQ(pixelAt(5, 5), (Rgba{255, 0, 0, 255}));
 }
+
+TEST_F(GlTest, AWindowWithoutHeightGetsAScreenSetupOfOnePixel) {
+    window().reportSize(windowWidth, 0);
+    ofPrepareScreen();
+    GLfloat projection[16], modelview[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    window().reportSize(windowWidth, windowHeight);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_TRUE(std::isfinite(projection[i])) << i;
+        EXPECT_TRUE(std::isfinite(modelview[i])) << i;
+    }
+}

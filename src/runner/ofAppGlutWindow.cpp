@@ -33,6 +33,8 @@ int requestedWidth = 0;
 int requestedHeight = 0;
 int savedWindowX = -1;
 int savedWindowY = -1;
+bool fullScreenApplied = false;
+bool savedPlaceInUse = false;
 int currentWidth = 0;
 int currentHeight = 0;
 ofBaseApp* windowApp = nullptr;
@@ -44,19 +46,30 @@ void clearToBackground() {
 }
 
 void applyPendingModeChange() {
+    // The saved place stays in use from entering full screen until the window stands there again after leaving.
+    if (savedPlaceInUse && !fullScreenApplied && glutGet(GLUT_WINDOW_X) == savedWindowX &&
+        glutGet(GLUT_WINDOW_Y) == savedWindowY)
+        savedPlaceInUse = false;
     if (activeMode == OF_MODE_GAME || !modeChangePending) return;
     if (activeMode == OF_MODE_FULLSCREEN) {
-        savedWindowX = glutGet(GLUT_WINDOW_X);
-        savedWindowY = glutGet(GLUT_WINDOW_Y);
+        // With F pressed quickly the window may still stand where full screen put it; its real place is the one
+        // saved before.
+        if (!savedPlaceInUse) {
+            savedWindowX = glutGet(GLUT_WINDOW_X);
+            savedWindowY = glutGet(GLUT_WINDOW_Y);
+            savedPlaceInUse = true;
+        }
         if (platformWindowManagerDoesFullScreen()) {
             glutFullScreen();
         } else {
             glutPositionWindow(0, 0);
             glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
         }
+        fullScreenApplied = true;
     } else {
         glutReshapeWindow(requestedWidth, requestedHeight);
         if (framesDrawn > 0) glutPositionWindow(savedWindowX, savedWindowY);
+        fullScreenApplied = false;
     }
     modeChangePending = false;
 }
@@ -149,6 +162,8 @@ ofAppGlutWindow::ofAppGlutWindow() {
     requestedHeight = 0;
     savedWindowX = -1;
     savedWindowY = -1;
+    fullScreenApplied = false;
+    savedPlaceInUse = false;
     ofResetInputDispatch();
 }
 

@@ -20,6 +20,11 @@ class GlTestWindow : public ofAppBaseWindow {
 public:
     void openWindow(int width, int height, int mode) override;
     void resizeWindow(int width, int height) override;
+    // Reports a size without asking the window system for it (X refuses a height of 0, a minimised window has it).
+    void reportSize(int newWidth, int newHeight) {
+        width = newWidth;
+        height = newHeight;
+    }
     ofPoint windowSize() override { return ofPoint(static_cast<float>(width), static_cast<float>(height)); }
 
 private:

@@ -97,19 +97,32 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
 }
 
 ProgramRun::ProgramRun(const std::string& program, const std::string& workingDirectory,
-                       const std::vector<std::string>& arguments) {
+                       const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
     char pattern[] = "/tmp/sparkfield-output-XXXXXX";
     const int outputFd = mkstemp(pattern);
     outputPath = pattern;
+    char errorPattern[] = "/tmp/sparkfield-errors-XXXXXX";
+    const int errorFd = mkstemp(errorPattern);
+    errorPath = errorPattern;
     std::vector<std::string> command{program};
     command.insert(command.end(), arguments.begin(), arguments.end());
     pid = fork();
     if (pid == 0) {
         if (chdir(workingDirectory.c_str()) != 0) _exit(126);
+        for (const auto& variable : environment) {
+            const auto equals = variable.find('=');
+            if (equals == std::string::npos) {
+                unsetenv(variable.c_str());
+            } else {
+                setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+            }
+        }
         dup2(outputFd, STDOUT_FILENO);
+        dup2(errorFd, STDERR_FILENO);
         execCommand(command);
     }
     close(outputFd);
+    close(errorFd);
 }
 
 ProgramRun::~ProgramRun() {
@@ -118,6 +131,7 @@ ProgramRun::~ProgramRun() {
         waitpid(pid, &status, 0);
     }
     unlink(outputPath.c_str());
+    unlink(errorPath.c_str());
 }
 
 bool ProgramRun::running() {
@@ -219,9 +233,17 @@ int ProgramRun::waitForExit(std::chrono::milliseconds timeout) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-std::string ProgramRun::output() const {
-    std::ifstream file(outputPath, std::ios::binary);
+namespace {
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
 }
+
+}  // namespace
+
+std::string ProgramRun::output() const { return contentsOf(outputPath); }
+
+std::string ProgramRun::errorOutput() const { return contentsOf(errorPath); }

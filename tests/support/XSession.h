@@ -31,8 +31,9 @@ int runCommand(const std::vector<std::string>& command);
 
 class ProgramRun {
 public:
+    // environment: "NAME=value" sets a variable for the program, a bare "NAME" removes it.
     ProgramRun(const std::string& program, const std::string& workingDirectory,
-               const std::vector<std::string>& arguments = {});
+               const std::vector<std::string>& arguments = {}, const std::vector<std::string>& environment = {});
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
@@ -57,14 +58,16 @@ public:
     // Waits for the program to end and returns its exit status, or -1 after the timeout (the program is killed).
     int waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(20));
     bool running();
-    // Everything the program wrote to standard output so far.
+    // Everything the program wrote to standard output, and to standard error, so far.
     std::string output() const;
+    std::string errorOutput() const;
 
 private:
     pid_t pid = -1;
     int status = -1;
     unsigned long windowId = 0;
     std::string outputPath;
+    std::string errorPath;
 };
 
 // Polls a condition until it holds or the timeout passes.

@@ -2,7 +2,7 @@
 BUILD_DIR := build
 JOBS := $(shell nproc)
 
-.PHONY: all deps build run test screenshot sanitize memcheck clean
+.PHONY: all deps build run test bench screenshot sanitize memcheck clean
 
 all: build
 
@@ -21,6 +21,10 @@ run: build
 test: build
 	@scripts/with-display ctest --test-dir $(BUILD_DIR) --label-exclude window-manager --output-on-failure -j$(JOBS)
 	@scripts/with-display --window-manager ctest --test-dir $(BUILD_DIR) --label-regex window-manager --output-on-failure
+
+# The bench programs' tables, docs/PERFORMANCE.md and docs/frame-times.png.
+bench: build
+	@scripts/bench
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

@@ -1,0 +1,92 @@
+// Frame pacing of the demo's own testApp in the real runner, timed by a listener on the draw event, and the
+// start-up time to the first completed frame. Runs from bin/ for SECONDS seconds (default 20), then prints one
+// table and writes every frame period (ms) to PERIODS_FILE, one per line.
+//   bench_pacing PERIODS_FILE [SECONDS]      (SPARKFIELD_LAUNCH_NS: the launch time, CLOCK_REALTIME in ns)
+#include <Poco/Delegate.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/testApp.h"
+#include "runner/ofAppGlutWindow.h"
+#include "runner/ofEvents.h"
+#include "runner/ofRunner.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
+double realtimeNanos() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec * 1e9 + now.tv_nsec;
+}
+
+struct PacingListener {
+    const char* periodsFile = nullptr;
+    double seconds = 20;
+    std::vector<Clock::time_point> frameEnds;
+    double startupMs = -1;
+    double cpuAtFirstFrame = 0;
+
+    void onDraw(const void*, ofEventArgs&) {
+        frameEnds.push_back(Clock::now());
+        if (frameEnds.size() == 1) {
+            cpuAtFirstFrame = cpuSeconds();
+            if (const char* launch = std::getenv("SPARKFIELD_LAUNCH_NS"))
+                startupMs = (realtimeNanos() - std::strtod(launch, nullptr)) / 1e6;
+        }
+        if (frameEnds.back() - frameEnds.front() >= std::chrono::duration<double>(seconds)) report();
+    }
+
+    void report() {
+        std::vector<double> periods;
+        for (std::size_t i = 1; i < frameEnds.size(); ++i)
+            periods.push_back(std::chrono::duration<double, std::milli>(frameEnds[i] - frameEnds[i - 1]).count());
+        if (FILE* file = std::fopen(periodsFile, "w")) {
+            for (const double p : periods) std::fprintf(file, "%.3f\n", p);
+            std::fclose(file);
+        }
+        const double cpuPerFrame = (cpuSeconds() - cpuAtFirstFrame) * 1000 / periods.size();
+        std::sort(periods.begin(), periods.end());
+        const auto at = [&](double q) {
+            return periods[std::min(periods.size() - 1, std::size_t(q * periods.size()))];
+        };
+        std::printf("Frame pacing of testApp in the runner, %.0f s\n\n", seconds);
+        std::printf("| frames | median ms | p95 ms | p99 ms | max ms | CPU ms/frame | rate shown | start-up ms |\n");
+        std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+        std::printf("| %zu | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.0f |\n", periods.size(), at(0.5), at(0.95),
+                    at(0.99), periods.back(), cpuPerFrame, ofMeasuredFrameRate(), startupMs);
+        std::fflush(stdout);
+        std::exit(0);
+    }
+};
+
+PacingListener listener;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_pacing PERIODS_FILE [SECONDS]\n");
+        return 2;
+    }
+    listener.periodsFile = argv[1];
+    if (argc > 2) listener.seconds = std::atof(argv[2]);
+    appEvents.drawEvent += Poco::delegate(&listener, &PacingListener::onDraw);
+    ofAppGlutWindow window;
+    ofSetupWindow(&window, 1280, 720, OF_MODE_WINDOW);
+    ofStartApp(new testApp);
+    return 0;
+}

@@ -203,3 +203,20 @@ TEST(Runner, AskingForVerticalSyncWhereTheDisplayHasNoneIsHarmless) {
     EXPECT_EQ(probe.waitForExit(), 0);
     EXPECT_TRUE(endsWith(probe.output(), shutdownLines));
 }
+
+TEST(Runner, WithAutoClearOffFramesAccumulateOnScreen) {
+    ProgramRun probe(PROBE_APP, "/tmp", {"--trail", "--quiet-frames", "--fps", "30"});
+    ASSERT_TRUE(probe.waitForWindow());
+    // Each frame adds a square further right; none is cleared away, so after a second about thirty stand side
+    // by side on the starting grey.
+    EXPECT_TRUE(eventually([&] {
+        const WindowGeometry where = probe.geometry();
+        const Screenshot shot = probe.screenshot();
+        int squares = 0;
+        for (int k = 0; k < 30; ++k)
+            squares += shot.at(where.x + 15 + 20 * k, where.y + 15) == Screenshot::Pixel{255, 255, 255};
+        return squares >= 25 && shot.at(where.x + 25, where.y + 15) == Screenshot::Pixel{200, 200, 200};
+    }));
+    probe.sendCloseRequest();
+    EXPECT_EQ(probe.waitForExit(), 0);
+}

@@ -8,6 +8,7 @@
 //   --timing        write "idle <ms>" with ofElapsedMillis at every update (for pacing checks)
 //   --vsync         ofSetVSync(true) in setup
 //   --sleep-setup N block N ms in setup, before the first frame
+//   --trail         auto-clear off, and each frame draws a white 10x10 square 20 pixels right of the last one
 // Keys the application acts on after writing them: f ofFlipFullscreen, g ofUseFullscreen(true),
 // h ofUseFullscreen(false), r ofReshapeWindow(300, 200), m writes the window mode.
 #include <Poco/Delegate.h>
@@ -18,6 +19,8 @@
 #include <cstring>
 
 #include "app/ofBaseApp.h"
+#include "graphics/ofGraphics.h"
+#include "graphics/ofScreen.h"
 #include "runner/ofAppGlutWindow.h"
 #include "runner/ofEvents.h"
 #include "runner/ofRunner.h"
@@ -31,6 +34,7 @@ bool quietFrames = false;
 bool timing = false;
 bool vsync = false;
 int sleepInSetup = 0;
+bool trail = false;
 
 void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void say(const char* format, ...) {
@@ -53,6 +57,7 @@ public:
             say("rate after target %.1f", ofMeasuredFrameRate());
         }
         if (vsync) ofSetVSync(true);
+        if (trail) ofSetBackgroundAutoClear(false);
         ofPauseMillis(sleepInSetup);
     }
     void update() override {
@@ -61,6 +66,10 @@ public:
     }
     void draw() override {
         if (!quietFrames) say("app draw");
+        if (trail) {
+            ofSetColorHex(0xffffff);
+            ofDrawRect(10.0f + 20.0f * (ofFrameCount() % 30), 10.0f, 10.0f, 10.0f);
+        }
     }
     void exit() override { say("app exit"); }
     void windowResized(int w, int h) override { say("app windowResized %d %d", w, h); }
@@ -125,6 +134,7 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--quiet-frames")) quietFrames = true;
         if (!std::strcmp(argv[i], "--timing")) timing = true;
         if (!std::strcmp(argv[i], "--vsync")) vsync = true;
+        if (!std::strcmp(argv[i], "--trail")) trail = true;
         if (i + 1 < argc && !std::strcmp(argv[i], "--frames")) endAfterFrames = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--fps")) targetFps = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--mode")) mode = std::atoi(argv[i + 1]);

@@ -42,11 +42,11 @@ Display* testDisplay() {
 // The process that owns a window, asked of the X server itself (the X-Resource extension): without a window
 // manager freeglut sets no _NET_WM_PID.
 long windowPid(Display* display, Window window) {
-    XResClientIdSpec spec{window, XRES_CLIENT_ID_PID_MASK};
+    XResClientIdSpec clientQuery{window, XRES_CLIENT_ID_PID_MASK};
     long count = 0;
     XResClientIdValue* ids = nullptr;
     long pid = -1;
-    if (XResQueryClientIds(display, 1, &spec, &count, &ids) == Success) {
+    if (XResQueryClientIds(display, 1, &clientQuery, &count, &ids) == Success) {
         for (long i = 0; i < count; ++i)
             if (XResGetClientPid(&ids[i]) > 0) pid = XResGetClientPid(&ids[i]);
         XResClientIdsDestroy(count, ids);

@@ -1,28 +1,11 @@
-// Drawing allocates nothing: the global allocator of this test program counts every allocation, and a frame's
+// Drawing allocates nothing: this test program's global allocator counts every allocation, and a frame's
 // particles, shapes and text are drawn between two readings of the count.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "app/Particle.h"
 #include "app/testApp.h"
 #include "graphics/ofBitmapText.h"
 #include "graphics/ofGraphics.h"
+#include "support/CountingAllocator.h"
 #include "support/GlTestWindow.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 TEST_F(GlTest, DrawingParticlesShapesAndTextAllocatesNothing) {
     ParticleList particles;
@@ -49,7 +32,7 @@ TEST_F(GlTest, DrawingParticlesShapesAndTextAllocatesNothing) {
     // allocator) compiles its variants for these states; the second frame is the steady state.
     drawFrame();
     glFinish();
-    const long before = allocations;
+    const long before = allocationCount();
     drawFrame();
-    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(allocationCount() - before, 0);
 }

@@ -1,0 +1,5 @@
+#pragma once
+// A global allocator that counts: linked into a test program, it replaces operator new for the whole program.
+
+// Allocations made through operator new since the program started.
+long allocationCount();

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "graphics/ofBitmapFont.h"
+#include "support/TemporaryDataFolder.h"
 #include "support/XSession.h"
 
 namespace {
@@ -34,20 +35,6 @@ public:
         Pixel at(int x, int y) const { return shot.at(where.x + x, where.y + y); }
     };
     View look() const { return {screenshot(), geometry()}; }
-};
-
-class TemporaryDataFolder {
-public:
-    explicit TemporaryDataFolder(const std::string& readme) {
-        path = std::filesystem::temp_directory_path() / ("sparkfield-demo-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path / "data");
-        std::ofstream(path / "data" / "readme.txt", std::ios::binary) << readme;
-    }
-    ~TemporaryDataFolder() { std::filesystem::remove_all(path); }
-    std::string directory() const { return path.string(); }
-
-private:
-    std::filesystem::path path;
 };
 
 // The left-most column that a glyph of the font sets.

@@ -10,6 +10,7 @@
 #include "app/testApp.h"
 #include "support/CaptureStdout.h"
 #include "support/SizedWindow.h"
+#include "support/TemporaryDataFolder.h"
 #include "utils/ofRandom.h"
 
 namespace {
@@ -135,23 +136,17 @@ class DemoSetupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousDirectory = std::filesystem::current_path();
-        directory = std::filesystem::temp_directory_path() / ("sparkfield-setup-" + std::to_string(getpid()));
-        std::filesystem::create_directories(directory / "data");
-        std::filesystem::current_path(directory);
+        std::filesystem::current_path(folder.directory());
         useWindowOfSize(1280, 720);
     }
-    void TearDown() override {
-        std::filesystem::current_path(previousDirectory);
-        std::filesystem::remove_all(directory);
-    }
-    void writeReadme(const std::string& bytes) {
-        std::ofstream(directory / "data" / "readme.txt", std::ios::binary) << bytes;
-    }
+    void TearDown() override { std::filesystem::current_path(previousDirectory); }
+    void writeReadme(const std::string& bytes) { folder.writeReadme(bytes); }
     std::string setUp(testApp& app) {
         return captureStdout([&] { app.setup(); });
     }
 
-    std::filesystem::path previousDirectory, directory;
+    TemporaryDataFolder folder;
+    std::filesystem::path previousDirectory;
 };
 
 }  // namespace
@@ -174,7 +169,7 @@ TEST_F(DemoSetupTest, ReadsReadmeLinesWithTheirRules) {
         {"other bytes stay", true, std::string("x\0y\xff\n", 5), {std::string("x\0y\xff", 4), ""}},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove(directory / "data" / "readme.txt");
+        std::filesystem::remove(folder.readme());
         if (c.present) writeReadme(c.bytes);
         testApp app;
         EXPECT_EQ(setUp(app), "WARNING: this program may have an unresolved memory leak!\n") << c.name;
@@ -184,7 +179,7 @@ TEST_F(DemoSetupTest, ReadsReadmeLinesWithTheirRules) {
 }
 
 TEST_F(DemoSetupTest, ADirectoryNamedReadmeIsNoMessage) {
-    std::filesystem::create_directories(directory / "data" / "readme.txt");
+    std::filesystem::create_directories(folder.readme());
     testApp app;
     setUp(app);
     EXPECT_TRUE(app.messageLines.empty());
@@ -259,7 +254,7 @@ TEST_F(DemoSetupTest, TheMouseHoldsAndMovesTheSpawnPoint) {
 
 TEST_F(DemoSetupTest, AnUnreadableReadmeIsNoMessage) {
     writeReadme("secret\n");
-    std::filesystem::permissions(directory / "data" / "readme.txt", std::filesystem::perms::none);
+    std::filesystem::permissions(folder.readme(), std::filesystem::perms::none);
     // Root reads any file, so the reading happens in a child that gives up root for the nobody user.
     const pid_t child = fork();
     if (child == 0) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "support/TemporaryDataFolder.h"
 #include "support/XSession.h"
 
 namespace {
@@ -16,17 +17,10 @@ using Pixel = Screenshot::Pixel;
 
 // The demo in a working directory whose readme has two lines, with its window up.
 struct RunningDemo {
-    RunningDemo()
-        : directory(std::filesystem::temp_directory_path() / ("sparkfield-fault-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(directory / "data");
-        std::ofstream(directory / "data" / "readme.txt") << "a\nb";
-        demo = std::make_unique<ProgramRun>(SPARKFIELD_EXECUTABLE, directory.string());
+    RunningDemo() : folder("a\nb") {
+        demo = std::make_unique<ProgramRun>(SPARKFIELD_EXECUTABLE, folder.directory());
         EXPECT_TRUE(demo->waitForWindow());
         EXPECT_TRUE(eventually([&] { return demo->geometry().width == 1280 && demo->geometry().height == 720; }));
-    }
-    ~RunningDemo() {
-        demo.reset();
-        std::filesystem::remove_all(directory);
     }
     // The box's top edge and the status text are drawn where they belong.
     bool drawsCorrectly() const {
@@ -40,7 +34,7 @@ struct RunningDemo {
             return where.width == 1280 && frame == 659 && status > 50;
         });
     }
-    std::filesystem::path directory;
+    TemporaryDataFolder folder;  // outlives the demo that runs in it
     std::unique_ptr<ProgramRun> demo;
 };
 

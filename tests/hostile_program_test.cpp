@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "support/TemporaryDataFolder.h"
 #include "support/XSession.h"
 
 namespace {
@@ -32,11 +33,10 @@ class HostileReadme : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileReadme, TheDemoShowsWhatTheRulesSayAndKeepsRunning) {
     const HostileCase& c = GetParam();
-    const auto directory = std::filesystem::temp_directory_path() / ("sparkfield-hostile-" + std::to_string(getpid()));
-    std::filesystem::create_directories(directory / "data");
-    c.make(directory / "data" / "readme.txt");
+    const TemporaryDataFolder folder;
+    c.make(folder.readme());
     {
-        ProgramRun demo(SPARKFIELD_EXECUTABLE, directory.string());
+        ProgramRun demo(SPARKFIELD_EXECUTABLE, folder.directory());
         ASSERT_TRUE(demo.waitForWindow());
         // Once the starting particles are gone, the box's left side (column 305) crosses the window's middle row.
         std::this_thread::sleep_for(std::chrono::milliseconds(2600));
@@ -49,7 +49,6 @@ TEST_P(HostileReadme, TheDemoShowsWhatTheRulesSayAndKeepsRunning) {
         EXPECT_EQ(demo.waitForExit(), 0);
         EXPECT_EQ(demo.output(), "WARNING: this program may have an unresolved memory leak!\n");
     }
-    std::filesystem::remove_all(directory);
 }
 
 INSTANTIATE_TEST_SUITE_P(

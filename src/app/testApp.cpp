@@ -35,6 +35,8 @@ std::pair<int, int> linesNearTheWindow(int lineCount, float ty) {
     return {first, last};
 }
 
+ofxVec2f pointAt(int x, int y) { return ofxVec2f(static_cast<float>(x), static_cast<float>(y)); }
+
 }  // namespace
 
 void testApp::setup() {
@@ -125,13 +127,13 @@ void testApp::keyPressed(int key) {
 
 void testApp::keyReleased(int) {}
 
-void testApp::mouseMoved(int x, int y) { mousePos = ofxVec2f(static_cast<float>(x), static_cast<float>(y)); }
+void testApp::mouseMoved(int x, int y) { mousePos = pointAt(x, y); }
 
-void testApp::mouseDragged(int x, int y, int) { mousePos = ofxVec2f(static_cast<float>(x), static_cast<float>(y)); }
+void testApp::mouseDragged(int x, int y, int) { mousePos = pointAt(x, y); }
 
 void testApp::mousePressed(int x, int y, int) {
     mouseHeld = true;
-    mousePos = ofxVec2f(static_cast<float>(x), static_cast<float>(y));
+    mousePos = pointAt(x, y);
 }
 
 void testApp::mouseReleasedAt(int, int, int) { mouseHeld = false; }

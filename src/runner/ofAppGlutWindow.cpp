@@ -46,10 +46,6 @@ void clearToBackground() {
 }
 
 void applyPendingModeChange() {
-    // The saved place stays in use from entering full screen until the window stands there again after leaving.
-    if (savedPlaceInUse && !fullScreenApplied && glutGet(GLUT_WINDOW_X) == savedWindowX &&
-        glutGet(GLUT_WINDOW_Y) == savedWindowY)
-        savedPlaceInUse = false;
     if (activeMode == OF_MODE_GAME || !modeChangePending) return;
     if (activeMode == OF_MODE_FULLSCREEN) {
         // With F pressed quickly the window may still stand where full screen put it; its real place is the one
@@ -132,6 +128,9 @@ void displayCallback() {
 void reshapeCallback(int width, int height) {
     currentWidth = width;
     currentHeight = height;
+    // The saved place stays in use from entering full screen until the window reports its size as a window again;
+    // the move back to that place was asked for together with the resize, so it has been made by then.
+    if (!fullScreenApplied) savedPlaceInUse = false;
     if (windowApp) windowApp->windowResized(width, height);
     static ofResizeEventArgs resizeArgs;
     resizeArgs.width = width;

@@ -1,5 +1,5 @@
 # Sparkfield: `make run` runs the demo, `make test` runs every test. Both install what is missing first.
-BUILD_DIR := build
+# The build configurations are CMake presets (CMakePresets.json): release in build/, sanitize, memcheck.
 JOBS := $(shell nproc)
 
 .PHONY: all deps build run test bench screenshot sanitize memcheck clean
@@ -9,18 +9,16 @@ all: build
 deps:
 	@scripts/install-deps
 
-$(BUILD_DIR)/CMakeCache.txt:
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
-
-build: deps $(BUILD_DIR)/CMakeCache.txt
-	@cmake --build $(BUILD_DIR) -j$(JOBS)
+build: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j$(JOBS)
 
 run: build
 	@scripts/run-demo
 
 test: build
-	@scripts/with-display ctest --test-dir $(BUILD_DIR) --label-exclude window-manager --output-on-failure -j$(JOBS)
-	@scripts/with-display --window-manager ctest --test-dir $(BUILD_DIR) --label-regex window-manager --output-on-failure
+	@scripts/with-display ctest --test-dir build --label-exclude window-manager --output-on-failure -j$(JOBS)
+	@scripts/with-display --window-manager ctest --test-dir build --label-regex window-manager --output-on-failure
 
 # The bench programs' tables, docs/PERFORMANCE.md and docs/frame-times.png.
 bench: build
@@ -32,9 +30,8 @@ sanitize: deps
 
 # The demo under valgrind's memcheck through a scripted session.
 memcheck: deps
-	@cmake -S . -B build-memcheck -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-	  -DSPARKFIELD_DEMO_DIR=$(CURDIR)/build-memcheck/bin >/dev/null
-	@cmake --build build-memcheck -j$(JOBS)
+	@cmake --preset memcheck >/dev/null
+	@cmake --build --preset memcheck -j$(JOBS)
 	@scripts/memcheck build-memcheck
 
 # The README's picture of the running demo.
@@ -42,4 +39,4 @@ screenshot: build
 	@scripts/run-demo --screenshot docs/screenshot.png
 
 clean:
-	rm -rf $(BUILD_DIR) build-sanitize build-memcheck bin/sparkfield
+	rm -rf build build-sanitize build-memcheck

@@ -9,6 +9,7 @@
 //   --vsync         ofSetVSync(true) in setup
 //   --sleep-setup N block N ms in setup, before the first frame
 //   --trail         auto-clear off, and each frame draws a white 10x10 square 20 pixels right of the last one
+//   --leak N        lose N bytes of its own in setup (the memory checker's own test)
 // Keys the application acts on after writing them: f ofFlipFullscreen, g ofUseFullscreen(true),
 // h ofUseFullscreen(false), r ofReshapeWindow(300, 200), m writes the window mode.
 #include <Poco/Delegate.h>
@@ -35,6 +36,9 @@ bool timing = false;
 bool vsync = false;
 int sleepInSetup = 0;
 bool trail = false;
+int leakBytes = 0;
+// Written and overwritten, so that the block is allocated and then lost for certain.
+void* volatile lostBlock = nullptr;
 
 void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void say(const char* format, ...) {
@@ -59,6 +63,10 @@ public:
         if (vsync) ofSetVSync(true);
         if (trail) ofSetBackgroundAutoClear(false);
         ofPauseMillis(sleepInSetup);
+        if (leakBytes) {
+            lostBlock = std::malloc(static_cast<std::size_t>(leakBytes));
+            lostBlock = nullptr;
+        }
     }
     void update() override {
         if (timing) say("idle %d", ofElapsedMillis());
@@ -139,6 +147,7 @@ int main(int argc, char** argv) {
         if (i + 1 < argc && !std::strcmp(argv[i], "--fps")) targetFps = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--mode")) mode = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--sleep-setup")) sleepInSetup = std::atoi(argv[i + 1]);
+        if (i + 1 < argc && !std::strcmp(argv[i], "--leak")) leakBytes = std::atoi(argv[i + 1]);
     }
     listen();
     ofAppGlutWindow window;

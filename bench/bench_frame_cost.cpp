@@ -151,8 +151,9 @@ void overlayTable() {
     for (const int lines : {10, 1000, 1000000}) {
         testApp app;
         app.showMessage = true;
-        for (int i = 0; i < lines; ++i) app.messageLines.push_back("line " + std::to_string(i) + " of the readme");
-        app.messageLines.emplace_back();
+        std::string readme;
+        for (int i = 0; i < lines; ++i) readme += "line " + std::to_string(i) + " of the readme\n";
+        app.messageLines.assign(readme);
         std::vector<double> times;
         for (int i = 0; i < 102; ++i) {
             startFrame();

@@ -51,7 +51,7 @@ TEST_F(GlTest, TheFrameBalancesTheTransformAndBlendsOnlyForTheBox) {
     window().resizeWindow(1280, 720);
     startFrame();
     testApp app;
-    app.messageLines = {"a", "b", ""};
+    app.messageLines.assign("a\nb\n");
     const GLint depth = modelviewDepth();
 
     glEnable(GL_BLEND);
@@ -74,8 +74,8 @@ TEST_F(GlTest, TheFrameBalancesTheTransformAndBlendsOnlyForTheBox) {
 namespace {
 
 // The message box as drawn line by line with nothing skipped: the reference for the skipping in testApp::draw.
-void drawEveryMessageLine(const std::vector<std::string>& lines) {
-    const int n = static_cast<int>(lines.size());
+void drawEveryMessageLine(const MessageText& lines) {
+    const int n = lines.size();
     const float boxHeight = static_cast<float>((n + 2) * 12);
     ofPushTransform();
     ofEnableBlending();
@@ -86,7 +86,7 @@ void drawEveryMessageLine(const std::vector<std::string>& lines) {
     ofSetColorRGBA(255, 255, 255, 255);
     ofOutlineShapes();
     ofDrawRect(-10, -10, 658, boxHeight + 10);
-    for (int i = 0; i < n; ++i) ofDrawText(lines[i], 0, 12.0f * i + 12);
+    for (int i = 0; i < n; ++i) ofDrawText(lines.line(i), 0, 12.0f * i + 12);
     ofSetColorRGBA(170, 170, 170, 255);
     ofDrawText("Press any key to hide this message", 0, 12.0f * n + 12);
     ofDisableBlending();
@@ -100,7 +100,9 @@ TEST_F(GlTest, SkippingLinesOutsideTheWindowLeavesEveryPixelUnchanged) {
         window().resizeWindow(width, height);
         testApp app;
         app.showMessage = true;
-        for (int i = 0; i < 4 * height / 12; ++i) app.messageLines.push_back("line " + std::to_string(i) + " |||");
+        std::string readme;
+        for (int i = 0; i < 4 * height / 12; ++i) readme += "line " + std::to_string(i) + " |||\n";
+        app.messageLines.assign(readme);
 
         startFrame();
         app.draw();

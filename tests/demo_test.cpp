@@ -151,6 +151,12 @@ protected:
 
 }  // namespace
 
+std::vector<std::string> linesOf(const MessageText& text) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < text.size(); ++i) lines.emplace_back(text.line(i));
+    return lines;
+}
+
 TEST_F(DemoSetupTest, ReadsReadmeLinesWithTheirRules) {
     const struct {
         const char* name;
@@ -173,7 +179,7 @@ TEST_F(DemoSetupTest, ReadsReadmeLinesWithTheirRules) {
         if (c.present) writeReadme(c.bytes);
         testApp app;
         EXPECT_EQ(setUp(app), "WARNING: this program may have an unresolved memory leak!\n") << c.name;
-        EXPECT_EQ(app.messageLines, c.lines) << c.name;
+        EXPECT_EQ(linesOf(app.messageLines), c.lines) << c.name;
         EXPECT_EQ(app.showMessage, c.present) << c.name;
     }
 }

@@ -1,6 +1,8 @@
 // The demo with hostile data/readme.txt files: it starts, shows what the reading rules say, keeps running and
 // ends with status 0 on Escape.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,10 +17,15 @@ namespace {
 
 using Pixel = Screenshot::Pixel;
 
+constexpr const char* startupWarning = "WARNING: this program may have an unresolved memory leak!\n";
+constexpr const char* cutAtEnd = "OF_WARNING: readme.txt: only its first 1048576 bytes are shown\n";
+constexpr const char* linesCut = "OF_WARNING: readme.txt: only the first 4096 bytes of each line are shown\n";
+
 struct HostileCase {
     const char* name;
     std::function<void(const std::filesystem::path& readme)> make;
     bool box;
+    std::string output = startupWarning;
 };
 
 void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
@@ -47,7 +54,7 @@ TEST_P(HostileReadme, TheDemoShowsWhatTheRulesSayAndKeepsRunning) {
         EXPECT_TRUE(demo.running());
         demo.key("Escape");
         EXPECT_EQ(demo.waitForExit(), 0);
-        EXPECT_EQ(demo.output(), "WARNING: this program may have an unresolved memory leak!\n");
+        EXPECT_EQ(demo.output(), c.output);
     }
 }
 
@@ -64,11 +71,32 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"cr_lf_and_lone_cr", [](const std::filesystem::path& p) { writeBytes(p, "a\r\nb\rc\r\n\r"); },
                     true},
         HostileCase{"one_10_mb_line",
-                    [](const std::filesystem::path& p) { writeBytes(p, std::string(10 * 1024 * 1024, 'W')); }, true},
+                    [](const std::filesystem::path& p) { writeBytes(p, std::string(10 * 1024 * 1024, 'W')); }, true,
+                    std::string(cutAtEnd) + linesCut + startupWarning},
         HostileCase{"a_million_lines",
                     [](const std::filesystem::path& p) {
                         std::ofstream file(p, std::ios::binary);
                         for (int i = 0; i < 1000000; ++i) file << "line " << i << "\n";
                     },
-                    true}),
+                    true, std::string(cutAtEnd) + startupWarning},
+        HostileCase{"32_mb_of_empty_lines",
+                    [](const std::filesystem::path& p) { writeBytes(p, std::string(32 * 1024 * 1024, '\n')); }, true,
+                    std::string(cutAtEnd) + startupWarning},
+        HostileCase{"a_128_mb_line_of_nul_bytes",
+                    [](const std::filesystem::path& p) { writeBytes(p, std::string(128 * 1024 * 1024, '\0')); },
+                    true, std::string(cutAtEnd) + linesCut + startupWarning},
+        HostileCase{"a_20_gb_sparse_file",
+                    [](const std::filesystem::path& p) {
+                        writeBytes(p, "");
+                        std::filesystem::resize_file(p, 20ull << 30);
+                    },
+                    true, std::string(cutAtEnd) + linesCut + startupWarning},
+        // A pipe no one writes to, and endless devices, are no file: opening them must not wait or read forever.
+        HostileCase{"a_named_pipe_without_a_writer",
+                    [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},
+        HostileCase{"a_link_to_dev_zero",
+                    [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }, false},
+        HostileCase{"a_link_to_dev_urandom",
+                    [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/urandom", p); },
+                    false}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });

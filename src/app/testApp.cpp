@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "graphics/ofBitmapText.h"
@@ -12,6 +12,7 @@
 #include "graphics/ofScreen.h"
 #include "runner/ofRunner.h"
 #include "utils/ofDataPath.h"
+#include "utils/ofLog.h"
 #include "utils/ofToString.h"
 
 namespace {
@@ -24,18 +25,35 @@ constexpr float messageBlockWidth = 648.0f;
 constexpr float boxMargin = 10.0f;
 constexpr float boxWidth = 658.0f;
 
-// The message lines whose baseline lies within a pixel of the window, for a block moved down by ty. A line whose
-// baseline is further out starts at an invalid raster position and draws nothing; skipping it keeps a file of a
-// million lines as cheap as one that fits.
+// The message lines that can put a pixel into the window, for a block moved down by ty: a glyph reaches 3 pixels
+// below its baseline and 11 above it (a pixel more either way for rounding). Skipping the others keeps a file of
+// many lines as cheap as one that fits.
 std::pair<int, int> linesNearTheWindow(int lineCount, float ty) {
-    const float top = -ty - 1.0f;
-    const float bottom = static_cast<float>(ofWindowHeight()) - ty + 1.0f;
+    const float top = -ty - 4.0f;
+    const float bottom = static_cast<float>(ofWindowHeight()) - ty + 12.0f;
     const int first = std::max(0, static_cast<int>(std::ceil(top / messagePitch)) - 1);
     const int last = std::min(lineCount - 1, static_cast<int>(std::floor(bottom / messagePitch)) - 1);
     return {first, last};
 }
 
 ofxVec2f pointAt(int x, int y) { return ofxVec2f(static_cast<float>(x), static_cast<float>(y)); }
+
+// A label and a number as one line of text, in a buffer of its own: the frame's text allocates nothing.
+class LabelledNumber {
+public:
+    LabelledNumber(std::string_view label, const ofNumberText& number) {
+        const std::string_view digits = number.view();
+        length = std::min(label.size() + digits.size(), sizeof characters);
+        const std::size_t labelLength = std::min(label.size(), length);
+        std::memcpy(characters, label.data(), labelLength);
+        std::memcpy(characters + labelLength, digits.data(), length - labelLength);
+    }
+    std::string_view view() const { return {characters, length}; }
+
+private:
+    char characters[64];
+    std::size_t length;
+};
 
 }  // namespace
 
@@ -57,21 +75,13 @@ void testApp::setup() {
     std::fflush(stdout);
 }
 
-// A file of n lines gives n + 1 entries, the last one empty (the read that finds the end adds it); an empty file
-// gives one empty entry; a file that cannot be opened gives none. A CR that ends a line before its LF is part of
-// the line end, as in text mode elsewhere; every other byte is kept as it is.
+// A missing file is no error and is not reported; a file too long to show whole is shown in part, with a warning.
 void testApp::readMessageLines() {
-    const std::string path = ofDataPath("readme.txt", false);
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return;
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) return;
-    while (file) {
-        std::string line;
-        std::getline(file, line);
-        if (!file.eof() && !line.empty() && line.back() == '\r') line.pop_back();
-        messageLines.push_back(std::move(line));
-    }
+    const MessageText::ReadResult read = messageLines.read(ofDataPath("readme.txt", false));
+    if (read.cutAtEnd)
+        ofLogf(OF_WARNING, "readme.txt: only its first %zu bytes are shown", MessageText::maxBytes);
+    if (read.linesCut)
+        ofLogf(OF_WARNING, "readme.txt: only the first %zu bytes of each line are shown", MessageText::maxLineBytes);
 }
 
 void testApp::update() {
@@ -82,8 +92,8 @@ void testApp::update() {
 void testApp::draw() {
     drawParticles(particles);
     ofSetColorHex(0xff0080);
-    ofDrawText("FPS: " + ofRealToString(ofMeasuredFrameRate(), 7), 10, 20);
-    ofDrawText("Particles: " + ofIntToString(countParticles(particles)), 10, 30);
+    ofDrawText(LabelledNumber("FPS: ", ofRealText(ofMeasuredFrameRate(), 7)).view(), 10, 20);
+    ofDrawText(LabelledNumber("Particles: ", ofIntText(countParticles(particles))).view(), 10, 30);
     ofSetColorHex(0x0080ff);
     ofDrawText("Press/drag mouse to spawn particles", static_cast<float>(ofWindowWidth() - 290), 20);
     if (showMessage) drawMessageBox();
@@ -91,7 +101,7 @@ void testApp::draw() {
 
 // The readme lines in a framed, nearly opaque box centred in the window, with a grey hint below them.
 void testApp::drawMessageBox() const {
-    const int lineCount = static_cast<int>(messageLines.size());
+    const int lineCount = messageLines.size();
     const float boxHeight = static_cast<float>((lineCount + 2) * 12);
     ofPushTransform();
     ofEnableBlending();
@@ -106,7 +116,7 @@ void testApp::drawMessageBox() const {
     ofDrawRect(-boxMargin, -boxMargin, boxWidth, boxHeight + boxMargin);
 
     const auto [first, last] = linesNearTheWindow(lineCount, ty);
-    for (int i = first; i <= last; ++i) ofDrawText(messageLines[i], 0, messagePitch * i + messagePitch);
+    for (int i = first; i <= last; ++i) ofDrawText(messageLines.line(i), 0, messagePitch * i + messagePitch);
     ofSetColorRGBA(170, 170, 170, 255);
     ofDrawText("Press any key to hide this message", 0, messagePitch * lineCount + messagePitch);
 

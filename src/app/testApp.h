@@ -2,9 +2,7 @@
 // The particle demo: 400 particles at start, 10 more per frame at the pointer while a mouse button is held, the
 // frame rate and particle count at the top left, an instruction at the top right, and the lines of
 // data/readme.txt in a framed box until a key other than F is pressed. F switches full screen.
-#include <string>
-#include <vector>
-
+#include "app/MessageText.h"
 #include "app/Particle.h"
 #include "app/ofBaseApp.h"
 
@@ -26,7 +24,7 @@ public:
     bool fullscreen = false;
     bool mouseHeld = false;
     ofxVec2f mousePos;
-    std::vector<std::string> messageLines;
+    MessageText messageLines;
     bool showMessage = false;
 
 private:

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "graphics/ofBitmapFont.h"
+#include "runner/ofRunner.h"
 
 namespace {
 
@@ -21,17 +22,70 @@ void setGlyphUnpacking() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
-// How many glyphs from the current raster position can still put a pixel left of the window's right edge. GL
-// draws nothing for a line whose start point is outside the window (an invalid raster position) and nothing for a
-// glyph that starts past the right edge, so those glyphs need not be issued at all.
-long glyphsBeforeRightEdge(float rightEdge) {
+// Where (x, y) lands in window coordinates under the current matrices and viewport; false when it lies behind
+// the eye or outside the depth range, where no part of a line can show.
+bool windowPointOf(float x, float y, float& windowX, float& windowY) {
+    GLdouble modelview[16], projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    double eye[4], clip[4];
+    for (int row = 0; row < 4; ++row) eye[row] = modelview[row] * x + modelview[4 + row] * y + modelview[12 + row];
+    for (int row = 0; row < 4; ++row)
+        clip[row] = projection[row] * eye[0] + projection[4 + row] * eye[1] + projection[8 + row] * eye[2] +
+                    projection[12 + row] * eye[3];
+    if (clip[3] <= 0.0 || std::fabs(clip[2]) > clip[3]) return false;
+    windowX = static_cast<float>(viewport[0] + (clip[0] / clip[3] + 1.0) * 0.5 * viewport[2]);
+    windowY = static_cast<float>(viewport[1] + (clip[1] / clip[3] + 1.0) * 0.5 * viewport[3]);
+    return true;
+}
+
+// Puts the raster position at (x, y) and returns its window x, or false when no part of the line can show. A
+// start outside the window makes GL's raster position invalid (nothing would draw); then a valid position at the
+// viewport's corner is moved there with an empty bitmap's offset, which keeps it valid.
+bool startLine(float x, float y, float& windowX) {
+    glRasterPos2f(x, y);
     GLboolean valid = GL_FALSE;
     glGetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
-    if (!valid) return 0;
-    GLfloat position[4];
-    glGetFloatv(GL_CURRENT_RASTER_POSITION, position);
-    if (position[0] >= rightEdge) return 0;
-    return static_cast<long>(std::ceil((rightEdge - position[0]) / glyphAdvance));
+    if (valid) {
+        GLfloat position[4];
+        glGetFloatv(GL_CURRENT_RASTER_POSITION, position);
+        windowX = position[0];
+        return true;
+    }
+    float windowY = 0.0f;
+    if (!windowPointOf(x, y, windowX, windowY)) return false;
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glRasterPos2f(-1.0f, -1.0f);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glBitmap(0, 0, 0.0f, 0.0f, windowX - static_cast<float>(viewport[0]), windowY - static_cast<float>(viewport[1]),
+             nullptr);
+    return true;
+}
+
+// Draws one line (no line feed in it) from the current raster position, which is windowX across the window.
+void drawLine(std::string_view line, float windowX, float rightEdge) {
+    if (windowX >= rightEdge) return;
+    long glyphsLeft = static_cast<long>(std::ceil((rightEdge - windowX) / glyphAdvance));
+    const auto bytesToWalk = static_cast<std::size_t>(2 * glyphsLeft);
+    if (line.size() > bytesToWalk) line = line.substr(0, bytesToWalk);
+    for (const char byte : line) {
+        const auto code = static_cast<signed char>(byte);
+        if (code <= 31) continue;
+        ofDrawGlyph(code);
+        if (--glyphsLeft == 0) return;
+    }
 }
 
 }  // namespace
@@ -41,33 +95,21 @@ void ofDrawGlyph(int code) {
     glBitmap(glyph[0], 14, 0.0f, 3.0f, static_cast<float>(glyph[0]), 0.0f, glyph + 1);
 }
 
-void ofDrawText(const std::string& text, float x, float y) {
+void ofDrawText(std::string_view text, float x, float y) {
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     setGlyphUnpacking();
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const auto rightEdge = static_cast<float>(viewport[0] + viewport[2]);
+    // GL clips bitmaps at the window, not at the viewport, so the window's edge is where glyphs stop showing.
+    const auto rightEdge = static_cast<float>(ofWindowWidth());
 
     float lineOffset = 0.0f;
-    glRasterPos2f(x, y);
-    long glyphsLeft = glyphsBeforeRightEdge(rightEdge);
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    for (const char* byte = begin; byte < end; ++byte) {
-        if (glyphsLeft == 0) {
-            // Nothing more of this line can show: go straight to its end.
-            byte = static_cast<const char*>(std::memchr(byte, '\n', static_cast<std::size_t>(end - byte)));
-            if (!byte) break;
-        }
-        const auto code = static_cast<signed char>(*byte);
-        if (code == '\n') {
-            lineOffset += lineHeight;
-            glRasterPos2f(x, y + static_cast<int>(lineOffset));
-            glyphsLeft = glyphsBeforeRightEdge(rightEdge);
-        } else if (code > 31) {
-            ofDrawGlyph(code);
-            --glyphsLeft;
-        }
+    for (;;) {
+        const std::size_t lineEnd = text.find('\n');
+        float windowX = 0.0f;
+        if (startLine(x, y + static_cast<int>(lineOffset), windowX))
+            drawLine(text.substr(0, lineEnd), windowX, rightEdge);
+        if (lineEnd == std::string_view::npos) break;
+        text.remove_prefix(lineEnd + 1);
+        lineOffset += lineHeight;
     }
     glPopClientAttrib();
 }

@@ -7,9 +7,12 @@
 #include "app/ofBaseApp.h"
 #include "graphics/ofScreen.h"
 #include "platform/platformFullScreen.h"
+#include "platform/platformKeyRepeat.h"
+#include "platform/platformStandardStreams.h"
 #include "platform/platformTime.h"
 #include "platform/platformWindowWatch.h"
 #include "runner/ofEvents.h"
+#include "runner/ofFrameRateMeter.h"
 #include "runner/ofInputDispatch.h"
 #include "runner/ofRunner.h"
 #include "runner/ofShutdown.h"
@@ -24,10 +27,7 @@ bool autoScreenSetup = true;
 bool frameRateCapped = false;
 int millisPerFrame = 0;
 int prevIdleMillis = 0;
-float smoothedFrameRate = 60.0f;
-float prevFrameTime = 0.0f;
-double lastFrameDuration = 0.0;
-int framesDrawn = 0;
+ofFrameRateMeter frameMeter;
 int framesSinceResize = 0;
 int requestedWidth = 0;
 int requestedHeight = 0;
@@ -64,28 +64,20 @@ void applyPendingModeChange() {
         fullScreenApplied = true;
     } else {
         glutReshapeWindow(requestedWidth, requestedHeight);
-        if (framesDrawn > 0) glutPositionWindow(savedWindowX, savedWindowY);
+        // F pressed twice between two frames never reached full screen: the window is still where it was, and
+        // no place was saved to go back to.
+        if (fullScreenApplied && frameMeter.framesCompleted() > 0) glutPositionWindow(savedWindowX, savedWindowY);
         fullScreenApplied = false;
     }
     modeChangePending = false;
 }
 
-void measureFrame() {
-    const float now = ofElapsedSeconds();
-    const double duration = static_cast<double>(now) - static_cast<double>(prevFrameTime);
-    if (duration > 0.00001) {
-        const auto rate = static_cast<float>(1.0 / duration);
-        smoothedFrameRate = 0.9f * smoothedFrameRate + 0.1f * rate;
-    }
-    lastFrameDuration = duration;
-    prevFrameTime = now;
-    ++framesDrawn;
-}
-
 void idleCallback() {
     if (platformWatchedWindowDestroyed()) ofWindowClosed();
-    if (framesDrawn != 0 && frameRateCapped) {
-        const int elapsed = ofElapsedMillis() - prevIdleMillis;
+    if (frameMeter.framesCompleted() != 0 && frameRateCapped) {
+        // Taken modulo 2^32, so that the clock's wrap after weeks of running is a step like any other.
+        const int elapsed = ofMillisBetween(static_cast<std::uint32_t>(prevIdleMillis),
+                                            static_cast<std::uint32_t>(ofElapsedMillis()));
         if (elapsed <= millisPerFrame) platformSleepMillis(millisPerFrame - elapsed);
     }
     prevIdleMillis = ofElapsedMillis();
@@ -102,7 +94,9 @@ void displayCallback() {
     glViewport(0, 0, ofWindowWidth(), height < 1 ? 1 : height);
 
     const bool autoClear = ofBackgroundAutoClear();
-    if (!autoClear) glDrawBuffer(GL_FRONT);
+    // Back to the back buffer as soon as auto-clear is on again, or the window would freeze on an old frame.
+    glDrawBuffer(autoClear ? GL_BACK : GL_FRONT);
+    const int framesDrawn = frameMeter.framesCompleted();
     if (autoClear || framesDrawn < 3) clearToBackground();
     if (autoScreenSetup) ofPrepareScreen();
 
@@ -122,7 +116,7 @@ void displayCallback() {
         glFlush();
     }
     ++framesSinceResize;
-    measureFrame();
+    frameMeter.frameCompleted(static_cast<std::uint32_t>(ofElapsedMillis()));
 }
 
 void reshapeCallback(int width, int height) {
@@ -139,11 +133,20 @@ void reshapeCallback(int width, int height) {
     framesSinceResize = 0;
 }
 
+// A window that leaves full screen on a screen of its own size reports no new size, only its move back.
+void positionCallback(int, int) {
+    if (!fullScreenApplied) savedPlaceInUse = false;
+}
+
+// Registered so that freeglut reports wheel steps here instead of as presses and releases of buttons 3 to 6,
+// which would start and stop a held button's work. The layer hands no wheel input to programs.
+void wheelCallback(int, int, int, int) {}
+
 }  // namespace
 
 ofBaseApp* ofGlutWindowApp() { return windowApp; }
 
-int ofGlutFramesDrawn() { return framesDrawn; }
+int ofGlutFramesDrawn() { return frameMeter.framesCompleted(); }
 
 ofAppGlutWindow::ofAppGlutWindow() {
     activeMode = OF_MODE_WINDOW;
@@ -152,10 +155,7 @@ ofAppGlutWindow::ofAppGlutWindow() {
     frameRateCapped = false;
     millisPerFrame = 0;
     prevIdleMillis = 0;
-    smoothedFrameRate = 60.0f;
-    prevFrameTime = 0.0f;
-    lastFrameDuration = 0.0;
-    framesDrawn = 0;
+    frameMeter = ofFrameRateMeter();
     framesSinceResize = 0;
     requestedWidth = 0;
     requestedHeight = 0;
@@ -169,6 +169,7 @@ ofAppGlutWindow::ofAppGlutWindow() {
 void ofAppGlutWindow::setDisplayString(const std::string& newDisplayString) { displayString = newDisplayString; }
 
 void ofAppGlutWindow::openWindow(int width, int height, int mode) {
+    platformOpenClosedStandardDescriptors();
     // GLUT sees a fixed command line: the program's own arguments are not GLUT's business.
     char programName[] = "sparkfield";
     char* arguments[] = {programName, nullptr};
@@ -212,6 +213,9 @@ void ofAppGlutWindow::installCallbacks() {
     glutSpecialFunc(specialDownCallback);
     glutSpecialUpFunc(specialUpCallback);
     glutReshapeFunc(reshapeCallback);
+    glutPositionFunc(positionCallback);
+    glutMouseWheelFunc(wheelCallback);
+    platformReportHeldKeysAsRepeatedPresses();
     framesSinceResize = 0;
     ofInstallCloseHook();
 }
@@ -240,11 +244,11 @@ void ofAppGlutWindow::resizeWindow(int width, int height) {
     requestedHeight = height;
 }
 
-int ofAppGlutWindow::frameCount() { return framesDrawn; }
+int ofAppGlutWindow::frameCount() { return frameMeter.framesCompleted(); }
 
-float ofAppGlutWindow::measuredFrameRate() { return smoothedFrameRate; }
+float ofAppGlutWindow::measuredFrameRate() { return frameMeter.rate(); }
 
-double ofAppGlutWindow::lastFrameSeconds() { return lastFrameDuration; }
+double ofAppGlutWindow::lastFrameSeconds() { return frameMeter.lastFrameSeconds(); }
 
 ofPoint ofAppGlutWindow::windowPosition() {
     return ofPoint(static_cast<float>(glutGet(GLUT_WINDOW_X)), static_cast<float>(glutGet(GLUT_WINDOW_Y)), 0.0f);
@@ -266,7 +270,7 @@ void ofAppGlutWindow::setTargetFrameRate(float framesPerSecond) {
     }
     frameRateCapped = true;
     millisPerFrame = static_cast<int>((1.0f / framesPerSecond) * 1000.0f);
-    smoothedFrameRate = framesPerSecond;
+    frameMeter.startFrom(framesPerSecond);
 }
 
 void ofAppGlutWindow::setTitle(const std::string& title) { glutSetWindowTitle(title.c_str()); }

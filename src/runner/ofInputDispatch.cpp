@@ -13,6 +13,13 @@ constexpr int escapeKey = 27;
 constexpr int specialKeyFlag = 256;
 constexpr int glutDown = 0;
 constexpr int glutUp = 1;
+// freeglut reports the modifier keys alone as special keys, from GLUT_KEY_SHIFT_L to GLUT_KEY_SUPER_R.
+constexpr int firstModifierKey = 0x70;
+constexpr int lastModifierKey = 0x77;
+
+// Shift, Ctrl, Alt and Super change other keys; pressed or released alone they are no key press, so that Shift+F
+// is F and not another key before it.
+bool isModifier(int specialKey) { return specialKey >= firstModifierKey && specialKey <= lastModifierKey; }
 
 int lastMouseButton = 0;
 
@@ -57,9 +64,13 @@ void keyDownCallback(unsigned char key, int, int) {
 
 void keyUpCallback(unsigned char key, int, int) { releaseKey(key, keyUpArgs); }
 
-void specialDownCallback(int key, int, int) { pressKey(key | specialKeyFlag, specialDownArgs); }
+void specialDownCallback(int key, int, int) {
+    if (!isModifier(key)) pressKey(key | specialKeyFlag, specialDownArgs);
+}
 
-void specialUpCallback(int key, int, int) { releaseKey(key | specialKeyFlag, specialUpArgs); }
+void specialUpCallback(int key, int, int) {
+    if (!isModifier(key)) releaseKey(key | specialKeyFlag, specialUpArgs);
+}
 
 void mouseButtonCallback(int button, int state, int x, int y) {
     if (ofGlutFramesDrawn() == 0) return;

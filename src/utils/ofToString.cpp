@@ -1,14 +1,32 @@
 #include "utils/ofToString.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
 
-std::string ofIntToString(int value) { return std::to_string(value); }
+namespace {
 
-std::string ofRealToString(double value, int precision) {
-    if (precision < 0) precision = 0;
-    // glibc's printf rounds the exact binary value to the nearest decimal and never switches to exponent form.
-    const int length = std::snprintf(nullptr, 0, "%.*f", precision, value);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    std::snprintf(text.data(), text.size() + 1, "%.*f", precision, value);
+// Seventeen decimals tell any two doubles apart; more would only add zeros or noise.
+constexpr int maxPrecision = 17;
+
+}  // namespace
+
+ofNumberText ofIntText(int value) {
+    ofNumberText text;
+    const auto result = std::to_chars(text.characters, text.characters + sizeof text.characters, value);
+    text.length = static_cast<std::size_t>(result.ptr - text.characters);
     return text;
 }
+
+ofNumberText ofRealText(double value, int precision) {
+    ofNumberText text;
+    // to_chars rounds the exact binary value to the nearest decimal, like glibc's printf, but in the C locale
+    // whatever the process's own.
+    const auto result = std::to_chars(text.characters, text.characters + sizeof text.characters, value,
+                                      std::chars_format::fixed, std::clamp(precision, 0, maxPrecision));
+    text.length = result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - text.characters) : 0;
+    return text;
+}
+
+std::string ofIntToString(int value) { return std::string(ofIntText(value).view()); }
+
+std::string ofRealToString(double value, int precision) { return std::string(ofRealText(value, precision).view()); }

@@ -1,0 +1,87 @@
+#include "app/MessageText.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+// At most limit + 1 bytes of a regular file, so that a longer one is known to be longer; nothing (and false) for
+// anything else. O_NONBLOCK keeps opening a pipe without a writer from waiting for one.
+bool readRegularFile(const std::string& path, std::size_t limit, std::string& content) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file == -1) return false;
+    struct stat status {};
+    const bool regular = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    if (regular) {
+        content.resize(limit + 1);
+        std::size_t filled = 0;
+        while (filled < content.size()) {
+            const ssize_t got = ::read(file, content.data() + filled, content.size() - filled);
+            if (got <= 0) break;
+            filled += static_cast<std::size_t>(got);
+        }
+        content.resize(filled);
+    }
+    close(file);
+    return regular;
+}
+
+}  // namespace
+
+MessageText::ReadResult MessageText::read(const std::string& path) {
+    std::string content;
+    if (!readRegularFile(path, maxBytes, content)) {
+        *this = MessageText();
+        return {};
+    }
+    return assign(content);
+}
+
+MessageText::ReadResult MessageText::assign(std::string_view fileContent) {
+    *this = MessageText();
+    ReadResult result;
+    result.found = true;
+    if (fileContent.size() > maxBytes) {
+        fileContent = fileContent.substr(0, maxBytes);
+        result.cutAtEnd = true;
+    }
+    bytes.reserve(fileContent.size() + 1);
+
+    std::string_view rest = fileContent;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.size() > maxLineBytes) {
+            line = line.substr(0, maxLineBytes);
+            result.linesCut = true;
+        }
+        append(line);
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    // The read that finds the end of the file adds an empty line.
+    append({});
+    return result;
+}
+
+void MessageText::append(std::string_view line) {
+    if (lineCount % linesPerCheckpoint == 0) checkpoints.push_back(static_cast<std::uint32_t>(bytes.size()));
+    bytes.append(line);
+    bytes.push_back('\n');
+    ++lineCount;
+}
+
+std::string_view MessageText::line(int index) const {
+    const char* const bufferEnd = bytes.data() + bytes.size();
+    const char* start = bytes.data() + checkpoints[static_cast<std::size_t>(index / linesPerCheckpoint)];
+    // Every line ends with a line feed, so each search finds one.
+    const auto lineEnd = [&](const char* from) {
+        return static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(bufferEnd - from)));
+    };
+    for (int skip = index % linesPerCheckpoint; skip > 0; --skip) start = lineEnd(start) + 1;
+    return {start, static_cast<std::size_t>(lineEnd(start) - start)};
+}

@@ -1,0 +1,11 @@
+#include "platform/platformKeyRepeat.h"
+
+#include <GL/glx.h>
+#include <X11/XKBlib.h>
+
+void platformReportHeldKeysAsRepeatedPresses() {
+    Display* display = glXGetCurrentDisplay();
+    if (!display) return;
+    Bool supported = False;
+    XkbSetDetectableAutoRepeat(display, True, &supported);
+}

@@ -1,11 +1,19 @@
 // Drawing allocates nothing: this test program's global allocator counts every allocation, and a frame's
 // particles, shapes and text are drawn between two readings of the count.
+#include <Poco/Delegate.h>
+
+#include <filesystem>
+
+#include "app/MessageText.h"
 #include "app/Particle.h"
 #include "app/testApp.h"
 #include "graphics/ofBitmapText.h"
 #include "graphics/ofGraphics.h"
+#include "runner/ofEvents.h"
+#include "support/CaptureStdout.h"
 #include "support/CountingAllocator.h"
 #include "support/GlTestWindow.h"
+#include "support/TemporaryDataFolder.h"
 
 TEST_F(GlTest, DrawingParticlesShapesAndTextAllocatesNothing) {
     ParticleList particles;
@@ -35,4 +43,58 @@ TEST_F(GlTest, DrawingParticlesShapesAndTextAllocatesNothing) {
     const long before = allocationCount();
     drawFrame();
     EXPECT_EQ(allocationCount() - before, 0);
+}
+
+TEST(MessageTextMemory, AMillionLinesCostLittleMoreThanTheirBytes) {
+    // A readme of empty lines: the worst case for anything kept per line.
+    const std::string readme(32 << 20, '\n');
+    MessageText text;
+    const long before = allocatedBytes();
+    text.assign(readme);
+    const long used = allocatedBytes() - before;
+    ASSERT_EQ(text.size(), static_cast<int>(MessageText::maxBytes) + 1);
+    EXPECT_LE(used, static_cast<long>(2 * MessageText::maxBytes)) << used;
+}
+
+namespace {
+
+struct Listener {
+    long calls = 0;
+    void onFrame(const void*, ofEventArgs&) { ++calls; }
+};
+
+}  // namespace
+
+TEST_F(GlTest, TheDemosFrameWithListenersAllocatesNothing) {
+    window().resizeWindow(1280, 720);
+    const TemporaryDataFolder folder("a readme line\nand another one, longer than a short string's buffer\n");
+    const auto previousDirectory = std::filesystem::current_path();
+    std::filesystem::current_path(folder.directory());
+    testApp app;
+    captureStdout([&] { app.setup(); });
+    std::filesystem::current_path(previousDirectory);
+    std::vector<Listener> listeners(1000);
+    for (auto& listener : listeners) {
+        appEvents.updateEvent += Poco::delegate(&listener, &Listener::onFrame);
+        appEvents.drawEvent += Poco::delegate(&listener, &Listener::onFrame);
+    }
+    ofEventArgs args;
+    const auto frame = [&] {
+        app.update();
+        notifyEvent(appEvents.updateEvent, args);
+        startFrame();
+        app.draw();
+        notifyEvent(appEvents.drawEvent, args);
+    };
+    frame();
+    frame();
+    glFinish();
+    const long before = allocationCount();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(allocationCount() - before, 0);
+    EXPECT_EQ(listeners.front().calls, 24);
+    for (auto& listener : listeners) {
+        appEvents.updateEvent -= Poco::delegate(&listener, &Listener::onFrame);
+        appEvents.drawEvent -= Poco::delegate(&listener, &Listener::onFrame);
+    }
 }

@@ -274,3 +274,28 @@ TEST_F(DemoSetupTest, AnUnreadableReadmeIsNoMessage) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+TEST(MessageText, KeepsAtMostItsCapsAndFindsEveryLine) {
+    MessageText text;
+    std::string manyLines;
+    for (int i = 0; i < 200; ++i) manyLines += "line " + std::to_string(i) + "\n";
+    EXPECT_FALSE(text.assign(manyLines).cutAtEnd);
+    ASSERT_EQ(text.size(), 201);
+    for (const int i : {0, 63, 64, 65, 127, 128, 199}) EXPECT_EQ(text.line(i), "line " + std::to_string(i));
+    EXPECT_EQ(text.line(200), "");
+
+    const MessageText::ReadResult longLine = text.assign(std::string(5000, 'x') + "\r\nend");
+    EXPECT_TRUE(longLine.linesCut);
+    EXPECT_FALSE(longLine.cutAtEnd);
+    EXPECT_EQ(text.line(0), std::string(MessageText::maxLineBytes, 'x'));
+    EXPECT_EQ(text.line(1), "end");
+
+    // Past the cap the file is cut, in the middle of a line if need be, and read as if it ended there.
+    std::string tooLong(MessageText::maxBytes - 2, '\n');
+    tooLong += "abcdef";
+    const MessageText::ReadResult cut = text.assign(tooLong);
+    EXPECT_TRUE(cut.cutAtEnd);
+    ASSERT_EQ(text.size(), static_cast<int>(MessageText::maxBytes - 2) + 2);
+    EXPECT_EQ(text.line(text.size() - 2), "ab");
+    EXPECT_EQ(text.line(text.size() - 1), "");
+}

@@ -1,9 +1,12 @@
 // The core events' delivery rules, checked against the installed Poco: order, re-registration, changes made
 // during a pass, the null sender, disabling and exceptions.
 #include <Poco/Delegate.h>
+#include <Poco/Expire.h>
+#include <Poco/FunctionDelegate.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -105,4 +108,35 @@ TEST_F(EventTest, AThrowingListenerEndsThePassAndTheExceptionTravelsOut) {
     a.action = [] { throw std::runtime_error("listener failed"); };
     EXPECT_THROW(raise(1), std::runtime_error);
     EXPECT_EQ(log, "a1");
+}
+
+namespace {
+
+std::string functionLog;
+void functionListener(const void*, ofKeyEventArgs& args) { functionLog += "f" + std::to_string(args.key); }
+
+}  // namespace
+
+TEST_F(EventTest, OrderAndOnceHoldAcrossManyRemovalsAndEveryKindOfDelegate) {
+    // Enough removals to close the holes they leave, with function and expiring delegates among the methods.
+    std::vector<std::unique_ptr<Recorder>> many;
+    for (char name = 'A'; name <= 'Z'; ++name) many.push_back(std::make_unique<Recorder>(log, name));
+    for (auto& recorder : many) event += Poco::delegate(recorder.get(), &Recorder::onEvent);
+    event += Poco::delegate(&functionListener);
+    event += Poco::Expire<ofKeyEventArgs>(Poco::delegate(&a, &Recorder::onEvent), 60000);
+    for (std::size_t i = 0; i < many.size(); ++i)
+        if (i % 5 != 0) event -= Poco::delegate(many[i].get(), &Recorder::onEvent);
+    event += Poco::delegate(many[0].get(), &Recorder::onEvent);                            // moves A to the end
+    event += Poco::Expire<ofKeyEventArgs>(Poco::delegate(&a, &Recorder::onEvent), 60000);  // moves a to the end
+    functionLog.clear();
+    raise(1);
+    EXPECT_EQ(log, "F1K1P1U1Z1A1a1");
+    EXPECT_EQ(functionLog, "f1");
+    event -= Poco::delegate(&functionListener);
+    event -= Poco::Expire<ofKeyEventArgs>(Poco::delegate(&a, &Recorder::onEvent), 60000);
+    log.clear();
+    functionLog.clear();
+    raise(2);
+    EXPECT_EQ(log, "F2K2P2U2Z2A2");
+    EXPECT_EQ(functionLog, "");
 }

@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const std::filesystem::path& p) { writeBytes(p, std::string(32 * 1024 * 1024, '\n')); }, true,
                     std::string(cutAtEnd) + startupWarning},
         HostileCase{"a_128_mb_line_of_nul_bytes",
-                    [](const std::filesystem::path& p) { writeBytes(p, std::string(128 * 1024 * 1024, '\0')); },
-                    true, std::string(cutAtEnd) + linesCut + startupWarning},
+                    [](const std::filesystem::path& p) { writeBytes(p, std::string(128 * 1024 * 1024, '\0')); }, true,
+                    std::string(cutAtEnd) + linesCut + startupWarning},
         HostileCase{"a_20_gb_sparse_file",
                     [](const std::filesystem::path& p) {
                         writeBytes(p, "");
@@ -97,6 +97,5 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"a_link_to_dev_zero",
                     [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }, false},
         HostileCase{"a_link_to_dev_urandom",
-                    [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/urandom", p); },
-                    false}),
+                    [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/urandom", p); }, false}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });

@@ -196,3 +196,53 @@ TEST_F(GlTest, GlyphsThatCannotShowAreNotIssuedAndChangeNoPixel) {
     ofDrawText(std::string(1000, 'W'), 20, 30);
     EXPECT_EQ(rasterX(), 20 + 8 * 23);
 }
+
+namespace {
+
+// The window's pixels from column `left` and row `top` on, as a block `width` x `height`.
+std::vector<Rgba> block(const std::vector<Rgba>& pixels, int left, int top, int width, int height) {
+    std::vector<Rgba> part;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) part.push_back(pixels[static_cast<std::size_t>(y) * 200 + x]);
+    return part;
+}
+
+}  // namespace
+
+TEST_F(GlTest, TheVisiblePartOfALineShowsWhereverItStarts) {
+    const std::string text = "gjpqy ABCDEFGHIJKLMNOPQRSTUVWXYZ\ngjpqy second line";
+    // Drawn 40 pixels further right and 12 further down, the same text starts inside the window, where GL places
+    // it by itself: the reference for the part that shows when it starts outside.
+    const auto inside = pixelsOf([&] { ofDrawText(text, 20, 10); });
+    const struct {
+        const char* name;
+        float x, y;
+        int dx, dy;
+    } cases[] = {
+        {"left of the window", -20, 10, 40, 0},
+        {"above the window", 20, -2, 0, 12},
+        {"left of and above the window", -20, -2, 40, 12},
+    };
+    for (const auto& c : cases) {
+        const auto outside = pixelsOf([&] { ofDrawText(text, c.x, c.y); });
+        EXPECT_EQ(block(outside, 0, 0, 200 - c.dx, 150 - c.dy), block(inside, c.dx, c.dy, 200 - c.dx, 150 - c.dy))
+            << c.name;
+    }
+}
+
+TEST_F(GlTest, TextIsCutAtTheWindowNotAtANarrowerViewport) {
+    const auto text = std::string(24, 'W');
+    const auto whole = pixelsOf([&] { ofDrawText(text, 5, 20); });
+    const auto inNarrowViewport = pixelsOf([&] {
+        // The left half of the window as the viewport, with window-pixel coordinates in it.
+        glViewport(0, 0, 100, 150);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, 100, 150, 0, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        ofDrawText(text, 5, 20);
+        glViewport(0, 0, 200, 150);
+    });
+    EXPECT_EQ(inNarrowViewport, whole);
+}

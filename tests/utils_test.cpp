@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
+#include "runner/ofFrameRateMeter.h"
 #include "support/CaptureStdout.h"
 #include "support/SizedWindow.h"
+#include "support/TemporaryDataFolder.h"
 #include "utils/ofDataPath.h"
 #include "utils/ofElapsedTime.h"
 #include "utils/ofLog.h"
@@ -185,4 +190,52 @@ TEST_F(LogTest, ThresholdDecidesAndOddLevelsHaveNoPrefix) {
 
 TEST_F(LogTest, TextIsWrittenLiterally) {
     EXPECT_EQ(captureStdout([] { ofLogText(OF_WARNING, "100%d done %s"); }), "OF_WARNING: 100%d done %s\n");
+}
+
+TEST(ToString, NumberTextIgnoresTheProcessLocale) {
+    // A German locale, made for this test (the machine need not have it installed), writes 1,5 through printf.
+    const TemporaryDataFolder folder;
+    const std::filesystem::path locales = folder.directory();
+    ASSERT_EQ(
+        std::system(("localedef -i de_DE -f UTF-8 " + (locales / "de_DE.UTF-8").string() + " 2>/dev/null").c_str()), 0);
+    setenv("LOCPATH", locales.c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+    char printed[8];
+    std::snprintf(printed, sizeof printed, "%.1f", 1.5);
+    ASSERT_STREQ(printed, "1,5");
+
+    EXPECT_EQ(ofRealToString(29.97f, 7), "29.9699993");
+    EXPECT_EQ(ofRealText(-2.5, 2).view(), "-2.50");
+    EXPECT_EQ(ofIntToString(1234567), "1234567");
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+}
+
+TEST(FrameRateMeter, StaysExactHoweverLongTheProgramRuns) {
+    // Frames at 30 per second (33, 33 and 34 ms) from clock readings at the start, after 13 days, at the 2^31 ms
+    // step where signed readings turn negative, and across the 2^32 ms wrap.
+    for (const std::uint32_t start : {0u, 13u * 24 * 3600 * 1000, 0x7FFFFF00u, 0xFFFFFF00u}) {
+        ofFrameRateMeter meter;
+        meter.frameCompleted(start);
+        meter.startFrom(30.0f);
+        std::uint32_t now = start;
+        for (int frame = 0; frame < 300; ++frame) {
+            const std::uint32_t period = frame % 3 == 2 ? 34 : 33;
+            now += period;
+            meter.frameCompleted(now);
+            ASSERT_EQ(meter.lastFrameSeconds(), period / 1000.0) << start << " frame " << frame;
+        }
+        EXPECT_NEAR(meter.rate(), 30.0f, 0.3f) << start;
+        EXPECT_EQ(meter.framesCompleted(), 301);
+    }
+}
+
+TEST(FrameRateMeter, TwoFramesWithinOneMillisecondLeaveTheRate) {
+    ofFrameRateMeter meter;
+    EXPECT_EQ(meter.rate(), 60.0f);
+    meter.frameCompleted(50);
+    const float rate = meter.rate();
+    meter.frameCompleted(50);
+    EXPECT_EQ(meter.rate(), rate);
+    EXPECT_EQ(meter.lastFrameSeconds(), 0.0);
 }

@@ -18,9 +18,9 @@ public:
     static constexpr std::size_t maxLineBytes = 4096;
 
     struct ReadResult {
-        bool found = false;       // a regular file was opened and read
-        bool cutAtEnd = false;    // the file is longer than maxBytes
-        bool linesCut = false;    // a line is longer than maxLineBytes
+        bool found = false;     // a regular file was opened and read
+        bool cutAtEnd = false;  // the file is longer than maxBytes
+        bool linesCut = false;  // a line is longer than maxLineBytes
     };
     // Replaces the lines with those of the file at path.
     ReadResult read(const std::string& path);

@@ -78,8 +78,7 @@ void testApp::setup() {
 // A missing file is no error and is not reported; a file too long to show whole is shown in part, with a warning.
 void testApp::readMessageLines() {
     const MessageText::ReadResult read = messageLines.read(ofDataPath("readme.txt", false));
-    if (read.cutAtEnd)
-        ofLogf(OF_WARNING, "readme.txt: only its first %zu bytes are shown", MessageText::maxBytes);
+    if (read.cutAtEnd) ofLogf(OF_WARNING, "readme.txt: only its first %zu bytes are shown", MessageText::maxBytes);
     if (read.linesCut)
         ofLogf(OF_WARNING, "readme.txt: only the first %zu bytes of each line are shown", MessageText::maxLineBytes);
 }

@@ -76,8 +76,8 @@ void idleCallback() {
     if (platformWatchedWindowDestroyed()) ofWindowClosed();
     if (frameMeter.framesCompleted() != 0 && frameRateCapped) {
         // Taken modulo 2^32, so that the clock's wrap after weeks of running is a step like any other.
-        const int elapsed = ofMillisBetween(static_cast<std::uint32_t>(prevIdleMillis),
-                                            static_cast<std::uint32_t>(ofElapsedMillis()));
+        const int elapsed =
+            ofMillisBetween(static_cast<std::uint32_t>(prevIdleMillis), static_cast<std::uint32_t>(ofElapsedMillis()));
         if (elapsed <= millisPerFrame) platformSleepMillis(millisPerFrame - elapsed);
     }
     prevIdleMillis = ofElapsedMillis();
@@ -137,10 +137,6 @@ void reshapeCallback(int width, int height) {
 void positionCallback(int, int) {
     if (!fullScreenApplied) savedPlaceInUse = false;
 }
-
-// Registered so that freeglut reports wheel steps here instead of as presses and releases of buttons 3 to 6,
-// which would start and stop a held button's work. The layer hands no wheel input to programs.
-void wheelCallback(int, int, int, int) {}
 
 }  // namespace
 
@@ -214,7 +210,6 @@ void ofAppGlutWindow::installCallbacks() {
     glutSpecialUpFunc(specialUpCallback);
     glutReshapeFunc(reshapeCallback);
     glutPositionFunc(positionCallback);
-    glutMouseWheelFunc(wheelCallback);
     platformReportHeldKeysAsRepeatedPresses();
     framesSinceResize = 0;
     ofInstallCloseHook();

@@ -1,48 +1,203 @@
 #pragma once
 // The core events: every moment the runner hands to the application (setup, update, draw, exit, resize, keys,
-// mouse) is raised afterwards on appEvents, so other objects can listen. Delivery, whatever the Poco version:
-// listeners run in registration order outside the event's lock; registering a listener again moves it to the
-// end; a pass calls a snapshot of the listeners, so additions and removals made by a listener count from the next
-// raising on. Listeners always see a null sender.
+// mouse) is raised afterwards on appEvents, so other objects can listen. Delivery: listeners run in registration
+// order outside the event's lock; registering a listener again moves it to the end, and it is called once;
+// additions and removals made during a raise count from the next raise on. Listeners always see a null sender.
+//
+// Cost: a raise shares the listener list instead of copying it (a change made while a raise holds the list
+// copies it first), so raising allocates nothing and costs one delegate call per listener. Registering and
+// removing find a listener by its identity (receiver and method, or function) in a hash index, not by a search;
+// a removed listener leaves a hole that the list closes once holes make up half of it.
+#include <Poco/Delegate.h>
 #include <Poco/FIFOEvent.h>
+#include <Poco/FunctionDelegate.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
+
+// What tells two of Poco's delegates apart: their type and their receiver and method, or their function.
+struct ofDelegateIdentity {
+    const std::type_info* type;
+    const void* object;
+    unsigned char target[2 * sizeof(void*)];
+
+    bool operator==(const ofDelegateIdentity& other) const {
+        return *type == *other.type && object == other.object && !std::memcmp(target, other.target, sizeof target);
+    }
+};
+
+struct ofDelegateIdentityHash {
+    std::size_t operator()(const ofDelegateIdentity& identity) const {
+        std::size_t hash = identity.type->hash_code() ^ std::hash<const void*>()(identity.object);
+        for (const unsigned char byte : identity.target) hash = hash * 131 + byte;
+        return hash;
+    }
+};
+
+// The identity of a delegate type the layer knows; other delegate types (Poco's Expire, say) have none and are
+// found by comparing them with each registered delegate.
+template <class D>
+struct ofDelegateIdentityOf {
+    static constexpr bool known = false;
+};
+
+// Reads the receiver and method of a Poco::Delegate (protected members) through a class derived from it.
+template <class TObj, class TArgs, bool withSender>
+struct ofDelegateIdentityOf<Poco::Delegate<TObj, TArgs, withSender>> : Poco::Delegate<TObj, TArgs, withSender> {
+    static constexpr bool known = true;
+    static ofDelegateIdentity of(const Poco::Delegate<TObj, TArgs, withSender>& delegate) {
+        ofDelegateIdentity identity{&typeid(delegate), delegate.*(&ofDelegateIdentityOf::_receiverObject), {}};
+        const auto method = delegate.*(&ofDelegateIdentityOf::_receiverMethod);
+        static_assert(sizeof method <= sizeof identity.target);
+        std::memcpy(identity.target, &method, sizeof method);
+        return identity;
+    }
+};
+
+template <class TArgs, bool hasSender, bool senderIsConst>
+struct ofDelegateIdentityOf<Poco::FunctionDelegate<TArgs, hasSender, senderIsConst>>
+    : Poco::FunctionDelegate<TArgs, hasSender, senderIsConst> {
+    static constexpr bool known = true;
+    static ofDelegateIdentity of(const Poco::FunctionDelegate<TArgs, hasSender, senderIsConst>& delegate) {
+        ofDelegateIdentity identity{&typeid(delegate), nullptr, {}};
+        const auto function = delegate.*(&ofDelegateIdentityOf::_function);
+        static_assert(sizeof function <= sizeof identity.target);
+        std::memcpy(identity.target, &function, sizeof function);
+        return identity;
+    }
+};
 
 template <class T>
 class ofEvent : public Poco::FIFOEvent<T> {
     using Delegate = Poco::AbstractDelegate<T>;
+    using Slots = std::vector<std::shared_ptr<Delegate>>;  // empty where a listener was removed
 
 public:
-    typename Poco::FIFOEvent<T>::DelegateHandle add(const Delegate& listener) {
+    ofEvent() : slots(std::make_shared<Slots>()) {}
+
+    // Registers a listener at the end (moving it there if it was registered already).
+    template <class D>
+    void operator+=(const D& listener) {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
-        this->_strategy.remove(listener);
-        return this->_strategy.add(listener);
+        removeLocked(listener);
+        appendLocked(listener);
     }
-    void operator+=(const Delegate& listener) { add(listener); }
+    template <class D>
+    void add(const D& listener) {
+        *this += listener;
+    }
+    template <class D>
+    void operator-=(const D& listener) {
+        Poco::FastMutex::ScopedLock lock(this->_mutex);
+        removeLocked(listener);
+    }
+    template <class D>
+    void remove(const D& listener) {
+        *this -= listener;
+    }
+    void clear() {
+        Poco::FastMutex::ScopedLock lock(this->_mutex);
+        slots = std::make_shared<Slots>();
+        identities.clear();
+        index.clear();
+        holes = 0;
+        withoutIdentity = 0;
+    }
+    bool empty() const {
+        Poco::FastMutex::ScopedLock lock(this->_mutex);
+        return slots->size() == holes;
+    }
 
     void notify(const void* sender, T& args) {
-        std::vector<std::unique_ptr<Delegate>> snapshot;
+        std::shared_ptr<const Slots> listeners;
         {
             Poco::FastMutex::ScopedLock lock(this->_mutex);
             if (!this->_enabled) return;
-            // Poco shares the delegates with its snapshot and disables a removed one at once; clones keep a
-            // removal made during the pass from reaching the pass.
-            for (const auto& listener : StrategyAccess::delegates(this->_strategy))
-                snapshot.emplace_back(static_cast<Delegate*>(listener->clone()));
+            listeners = slots;
         }
-        for (const auto& listener : snapshot) listener->notify(sender, args);
+        for (const auto& listener : *listeners)
+            if (listener) listener->notify(sender, args);
     }
     void operator()(const void* sender, T& args) { notify(sender, args); }
     void operator()(T& args) { notify(nullptr, args); }
 
 private:
-    using Strategy = Poco::FIFOStrategy<T, Delegate>;
-    struct StrategyAccess : Strategy {
-        static const typename Strategy::Delegates& delegates(const Strategy& strategy) {
-            return strategy.*(&StrategyAccess::_delegates);
+    static ofDelegateIdentity noIdentity() { return {&typeid(void), nullptr, {}}; }
+
+    // A raise that holds the list keeps seeing it as it was.
+    Slots& ownSlots() {
+        if (slots.use_count() > 1) slots = std::make_shared<Slots>(*slots);
+        return *slots;
+    }
+
+    template <class D>
+    void appendLocked(const D& listener) {
+        Slots& own = ownSlots();
+        own.emplace_back(static_cast<Delegate*>(listener.clone()));
+        if constexpr (ofDelegateIdentityOf<D>::known) {
+            const ofDelegateIdentity identity = ofDelegateIdentityOf<D>::of(listener);
+            index[identity] = own.size() - 1;
+            identities.push_back(identity);
+        } else {
+            identities.push_back(noIdentity());
+            ++withoutIdentity;
         }
-    };
+    }
+
+    template <class D>
+    void removeLocked(const D& listener) {
+        std::size_t slot = 0;
+        bool found = false;
+        if constexpr (ofDelegateIdentityOf<D>::known) {
+            const auto entry = index.find(ofDelegateIdentityOf<D>::of(listener));
+            if (entry != index.end()) {
+                slot = entry->second;
+                index.erase(entry);
+                found = true;
+            }
+        }
+        // A delegate registered without an identity can only be found by comparing.
+        if (!found && (withoutIdentity > 0 || !ofDelegateIdentityOf<D>::known)) {
+            const Slots& current = *slots;
+            while (slot < current.size() && !(current[slot] && current[slot]->equals(listener))) ++slot;
+            if (slot == current.size()) return;
+            if (identities[slot] == noIdentity()) {
+                --withoutIdentity;
+            } else {
+                index.erase(identities[slot]);
+            }
+            found = true;
+        }
+        if (!found) return;
+        ownSlots()[slot].reset();
+        if (++holes * 2 > slots->size()) closeHoles();
+    }
+
+    void closeHoles() {
+        Slots& own = ownSlots();
+        std::size_t kept = 0;
+        for (std::size_t slot = 0; slot < own.size(); ++slot) {
+            if (!own[slot]) continue;
+            own[kept] = std::move(own[slot]);
+            identities[kept] = identities[slot];
+            const auto entry = index.find(identities[kept]);
+            if (entry != index.end()) entry->second = kept;
+            ++kept;
+        }
+        own.resize(kept);
+        identities.resize(kept);
+        holes = 0;
+    }
+
+    std::shared_ptr<Slots> slots;
+    std::vector<ofDelegateIdentity> identities;  // beside each slot; typeid(void) for delegates without one
+    std::unordered_map<ofDelegateIdentity, std::size_t, ofDelegateIdentityHash> index;
+    std::size_t holes = 0;
+    std::size_t withoutIdentity = 0;
 };
 
 struct ofEventArgs {};

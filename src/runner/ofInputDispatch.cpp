@@ -21,6 +21,10 @@ constexpr int lastModifierKey = 0x77;
 // is F and not another key before it.
 bool isModifier(int specialKey) { return specialKey >= firstModifierKey && specialKey <= lastModifierKey; }
 
+// On X11, GLUT reports each step of the wheel as a press and release of button 3 or 4 (5 or 6 sideways). A wheel
+// step is no button: it must neither start nor stop the work of a held one.
+bool isWheelStep(int button) { return button >= 3 && button <= 6; }
+
 int lastMouseButton = 0;
 
 // Each source keeps its own record, filled just before each notification.
@@ -73,7 +77,7 @@ void specialUpCallback(int key, int, int) {
 }
 
 void mouseButtonCallback(int button, int state, int x, int y) {
-    if (ofGlutFramesDrawn() == 0) return;
+    if (ofGlutFramesDrawn() == 0 || isWheelStep(button)) return;
     ofBaseApp* app = appAt(x, y);
     if (state == glutDown) {
         if (app) app->mousePressed(x, y, button);

@@ -10,8 +10,10 @@
 //   --sleep-setup N block N ms in setup, before the first frame
 //   --trail         auto-clear off, and each frame draws a white 10x10 square 20 pixels right of the last one
 //   --leak N        lose N bytes of its own in setup (the memory checker's own test)
+//   --size WxH      open a window of that size instead of 640x480
 // Keys the application acts on after writing them: f ofFlipFullscreen, g ofUseFullscreen(true),
-// h ofUseFullscreen(false), r ofReshapeWindow(300, 200), m writes the window mode.
+// h ofUseFullscreen(false), r ofReshapeWindow(300, 200), m writes the window mode, t ofFlipFullscreen twice
+// (two presses of F within one frame), a turns auto-clear off or on.
 #include <Poco/Delegate.h>
 
 #include <cstdarg>
@@ -88,6 +90,11 @@ public:
         if (key == 'h') ofUseFullscreen(false);
         if (key == 'r') ofReshapeWindow(300, 200);
         if (key == 'm') say("mode %d", ofCurrentWindowMode());
+        if (key == 't') {
+            ofFlipFullscreen();
+            ofFlipFullscreen();
+        }
+        if (key == 'a') ofSetBackgroundAutoClear(!ofBackgroundAutoClear());
     }
     void keyReleased(int key) override { say("app keyReleased %d", key); }
     void mouseMoved(int x, int y) override { say("app mouseMoved %d %d mouse %d %d", x, y, mouseX, mouseY); }
@@ -137,6 +144,7 @@ void listen() {
 int main(int argc, char** argv) {
     bool withApp = true;
     int mode = OF_MODE_WINDOW;
+    int width = 640, height = 480;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--no-app")) withApp = false;
         if (!std::strcmp(argv[i], "--quiet-frames")) quietFrames = true;
@@ -148,10 +156,11 @@ int main(int argc, char** argv) {
         if (i + 1 < argc && !std::strcmp(argv[i], "--mode")) mode = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--sleep-setup")) sleepInSetup = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--leak")) leakBytes = std::atoi(argv[i + 1]);
+        if (i + 1 < argc && !std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &width, &height);
     }
     listen();
     ofAppGlutWindow window;
-    ofSetupWindow(&window, 640, 480, mode);
+    ofSetupWindow(&window, width, height, mode);
     ofStartApp(withApp ? new ProbeApp : nullptr);
     return 0;
 }

@@ -3,3 +3,5 @@
 
 // Allocations made through operator new since the program started.
 long allocationCount();
+// Bytes asked for through operator new since the program started (frees are not subtracted).
+long allocatedBytes();

@@ -1,0 +1,165 @@
+// Programs met as an unlucky or careless user meets them: closed standard streams, modifier keys, the wheel, a
+// held key, auto-clear turned off and on again, F pressed twice within a frame, a screen of the window's size.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/TemporaryDataFolder.h"
+#include "support/XSession.h"
+
+namespace {
+
+using Pixel = Screenshot::Pixel;
+
+int countLines(const std::string& text, const std::string& line) {
+    std::istringstream in(text);
+    int count = 0;
+    for (std::string each; std::getline(in, each);) count += each == line;
+    return count;
+}
+
+// A probe whose window is up and has drawn its first frame.
+struct Probe : ProgramRun {
+    explicit Probe(std::vector<std::string> arguments = {})
+        : ProgramRun(PROBE_APP, "/tmp", withQuietFrames(std::move(arguments))) {
+        EXPECT_TRUE(waitForWindow());
+        EXPECT_TRUE(saysEventually("resize"));
+    }
+    bool saysEventually(const std::string& text) {
+        return eventually([&] { return output().find(text) != std::string::npos; });
+    }
+    static std::vector<std::string> withQuietFrames(std::vector<std::string> arguments) {
+        arguments.push_back("--quiet-frames");
+        return arguments;
+    }
+};
+
+bool sameGeometry(const WindowGeometry& a, const WindowGeometry& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+}  // namespace
+
+TEST(Soundness, WithItsStandardStreamsClosedTheDemoRunsAndQuits) {
+    const TemporaryDataFolder folder("hello\n");
+    // The X connection would otherwise take descriptor 1 and the start-up warning would corrupt it.
+    ProgramRun demo("/bin/sh", folder.directory(), {"-c", "exec \"$0\" <&- >&- 2>&-", SPARKFIELD_EXECUTABLE});
+    ASSERT_TRUE(demo.waitForWindow());
+    const WindowGeometry where = demo.geometry();
+    EXPECT_TRUE(eventually([&] { return demo.screenshot().at(where.x + 305, where.y + 360) == Pixel{255, 255, 255}; }));
+    demo.key("Escape");
+    EXPECT_EQ(demo.waitForExit(), 0);
+}
+
+TEST(Soundness, ModifierKeysAloneAreNoKeyPresses) {
+    Probe probe;
+    probe.key("shift+a");
+    probe.key("ctrl+b");
+    probe.key("alt+c");
+    probe.key("super+d");
+    probe.key("Shift_R");
+    probe.key("Escape");
+    EXPECT_EQ(probe.waitForExit(), 0);
+    const std::string output = probe.output();
+    EXPECT_EQ(countLines(output, "app keyPressed 65"), 1) << output;  // Shift+a is A
+    EXPECT_EQ(countLines(output, "app keyPressed 2"), 1) << output;   // Ctrl+b is 2, as GLUT reports it
+    EXPECT_EQ(countLines(output, "app keyPressed 99"), 1) << output;
+    EXPECT_EQ(countLines(output, "app keyPressed 100"), 1) << output;
+    for (int modifier = 0x70; modifier <= 0x77; ++modifier) {
+        EXPECT_EQ(output.find("keyPressed " + std::to_string(modifier + 256)), std::string::npos) << output;
+        EXPECT_EQ(output.find("keyReleased " + std::to_string(modifier + 256)), std::string::npos) << output;
+    }
+}
+
+TEST(Soundness, ShiftFSwitchesTheDemoToFullScreenAndKeepsTheMessage) {
+    const TemporaryDataFolder folder("hello\n");
+    ProgramRun demo(SPARKFIELD_EXECUTABLE, folder.directory());
+    ASSERT_TRUE(demo.waitForWindow());
+    demo.key("shift+f");
+    ASSERT_TRUE(eventually([&] { return demo.geometry().width == 1920; }));
+    const WindowGeometry where = demo.geometry();
+    // In full screen the box's left side lies at column 625, as it lies at 305 in the 1280-wide window.
+    EXPECT_TRUE(eventually([&] { return demo.screenshot().at(where.x + 625, where.y + 540) == Pixel{255, 255, 255}; }));
+    demo.key("Escape");
+    EXPECT_EQ(demo.waitForExit(), 0);
+}
+
+TEST(Soundness, AWheelStepPressesAndReleasesNoButton) {
+    Probe probe;
+    probe.moveMouse(100, 100);
+    ASSERT_TRUE(probe.saysEventually("event mouseMove 100 100 0"));
+    for (const char* button : {"4", "5", "6", "7"}) EXPECT_EQ(runCommand({"xdotool", "click", button}), 0);
+    probe.mouseDown(1);
+    probe.mouseUp(1);
+    ASSERT_TRUE(probe.saysEventually("event mouseUp 100 100 0"));
+    const std::string output = probe.output();
+    EXPECT_EQ(countLines(output, "app mousePressed 100 100 0"), 1) << output;
+    EXPECT_EQ(output.find("mousePressed 100 100 3"), std::string::npos) << output;
+    EXPECT_EQ(output.find("mouseDown 100 100 4"), std::string::npos) << output;
+    EXPECT_EQ(output.find("mouseUp 100 100 5"), std::string::npos) << output;
+}
+
+TEST(Soundness, AHeldKeyArrivesAsRepeatedPressesAndOneRelease) {
+    Probe probe;
+    probe.moveMouse(100, 100);
+    ASSERT_EQ(runCommand({"xdotool", "keydown", "a"}), 0);
+    // The server repeats a held key after 660 ms, then 25 times a second.
+    EXPECT_TRUE(eventually([&] { return countLines(probe.output(), "app keyPressed 97") >= 3; }));
+    ASSERT_EQ(runCommand({"xdotool", "keyup", "a"}), 0);
+    ASSERT_TRUE(probe.saysEventually("event keyUp 97"));
+    probe.key("Escape");
+    EXPECT_EQ(probe.waitForExit(), 0);
+    EXPECT_EQ(countLines(probe.output(), "app keyReleased 97"), 1) << probe.output();
+}
+
+TEST(Soundness, AutoClearTurnedOnAgainShowsEachNewFrame) {
+    ProgramRun probe(PROBE_APP, "/tmp", {"--trail", "--quiet-frames", "--fps", "30"});
+    ASSERT_TRUE(probe.waitForWindow());
+    const auto squaresOnScreen = [&] {
+        const WindowGeometry where = probe.geometry();
+        const Screenshot shot = probe.screenshot();
+        int squares = 0;
+        for (int k = 0; k < 30; ++k) squares += shot.at(where.x + 15 + 20 * k, where.y + 15) == Pixel{255, 255, 255};
+        return squares;
+    };
+    ASSERT_TRUE(eventually([&] { return squaresOnScreen() >= 10; }));
+    probe.key("a");
+    // Cleared every frame again, the window shows one square at a time, and a new one as the frames go on.
+    EXPECT_TRUE(eventually([&] { return squaresOnScreen() == 1; }));
+    const Screenshot first = probe.screenshot();
+    EXPECT_TRUE(eventually([&] { return probe.screenshot().rgb != first.rgb; }));
+    probe.sendCloseRequest();
+    EXPECT_EQ(probe.waitForExit(), 0);
+}
+
+TEST(Soundness, FullScreenTwiceWithinOneFrameLeavesTheWindowWhereItWas) {
+    Probe probe;
+    ASSERT_EQ(runCommand({"xdotool", "windowmove", std::to_string(probe.window()), "200", "150"}), 0);
+    ASSERT_TRUE(eventually([&] { return probe.geometry().x != 0 || probe.geometry().y != 0; }));
+    const WindowGeometry before = probe.geometry();
+    probe.key("t");
+    ASSERT_TRUE(probe.saysEventually("app keyPressed 116"));
+    probe.key("m");
+    ASSERT_TRUE(probe.saysEventually("mode 0"));
+    EXPECT_TRUE(eventually([&] { return sameGeometry(probe.geometry(), before); }));
+    // Still there a moment later: no move was merely pending.
+    probe.key("m");
+    EXPECT_TRUE(sameGeometry(probe.geometry(), before));
+}
+
+TEST(Soundness, OnAScreenOfTheWindowsSizeFullScreenReturnsWhereTheUserPutIt) {
+    Probe probe({"--size", "1920x1080"});
+    const auto fullScreenAndBack = [&] {
+        probe.key("f");
+        probe.key("m");
+        EXPECT_TRUE(probe.saysEventually("mode 1"));
+        probe.key("f");
+    };
+    fullScreenAndBack();
+    ASSERT_EQ(runCommand({"xdotool", "windowmove", std::to_string(probe.window()), "300", "200"}), 0);
+    ASSERT_TRUE(eventually([&] { return probe.geometry().x == 300 && probe.geometry().y == 200; }));
+    const WindowGeometry placed = probe.geometry();
+    fullScreenAndBack();
+    EXPECT_TRUE(eventually([&] { return sameGeometry(probe.geometry(), placed); }))
+        << probe.geometry().x << "," << probe.geometry().y;
+}

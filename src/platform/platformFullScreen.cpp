@@ -22,7 +22,7 @@ void readRootProperty(Display* display, const char* name, Atom type, Use use) {
 
 }  // namespace
 
-bool platformWindowManagerDoesFullScreen() {
+bool sparkfield::platformWindowManagerDoesFullScreen() {
     Display* display = glXGetCurrentDisplay();
     if (!display) return false;
     bool managerRuns = false;

@@ -3,7 +3,7 @@
 #include <GL/glx.h>
 #include <X11/XKBlib.h>
 
-void platformReportHeldKeysAsRepeatedPresses() {
+void sparkfield::platformReportHeldKeysAsRepeatedPresses() {
     Display* display = glXGetCurrentDisplay();
     if (!display) return;
     Bool supported = False;

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-void platformOpenClosedStandardDescriptors() {
+void sparkfield::platformOpenClosedStandardDescriptors() {
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         if (fcntl(descriptor, F_GETFD) != -1) continue;
         // open returns the lowest free descriptor, which is this one.

@@ -29,7 +29,7 @@ bool loaderReady() {
 
 }  // namespace
 
-void platformSetSwapInterval(int interval) {
+void sparkfield::platformSetSwapInterval(int interval) {
     // The loader needs a current context, and it supplies glXGetCurrentDisplay itself.
     if (!glXGetCurrentContext() || !loaderReady()) return;
     Display* display = glXGetCurrentDisplay();

@@ -3,4 +3,8 @@
 // GLX_SGI_swap_control (which can only turn it on), each used only when the display really supports it.
 // Silently nothing where none is supported; an X error from the request never ends the process.
 
+namespace sparkfield {
+
 void platformSetSwapInterval(int interval);
+
+}  // namespace sparkfield

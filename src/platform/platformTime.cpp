@@ -15,11 +15,11 @@ std::uint32_t millisOf(clockid_t clock) {
 
 }  // namespace
 
-std::uint32_t platformMillis() { return millisOf(CLOCK_MONOTONIC); }
+std::uint32_t sparkfield::platformMillis() { return millisOf(CLOCK_MONOTONIC); }
 
-std::uint32_t platformTickCount() { return millisOf(CLOCK_BOOTTIME); }
+std::uint32_t sparkfield::platformTickCount() { return millisOf(CLOCK_BOOTTIME); }
 
-void platformSleepMillis(int milliseconds) {
+void sparkfield::platformSleepMillis(int milliseconds) {
     if (milliseconds <= 0) return;
     timespec remaining{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
     while (nanosleep(&remaining, &remaining) == -1 && errno == EINTR) {

@@ -4,7 +4,11 @@
 // blocking sleep.
 #include <cstdint>
 
+namespace sparkfield {
+
 std::uint32_t platformMillis();
 std::uint32_t platformTickCount();
 // Blocks the calling thread for the whole period, resuming after signals; nothing for 0 or less.
 void platformSleepMillis(int milliseconds);
+
+}  // namespace sparkfield

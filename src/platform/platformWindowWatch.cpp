@@ -34,7 +34,7 @@ int watchXErrors(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
-void platformWatchCurrentWindow() {
+void sparkfield::platformWatchCurrentWindow() {
     Display* display = glXGetCurrentDisplay();
     if (!display || watchConnection) return;
     watchConnection = XOpenDisplay(DisplayString(display));
@@ -47,7 +47,7 @@ void platformWatchCurrentWindow() {
     previousErrorHandler = XSetErrorHandler(watchXErrors);
 }
 
-bool platformWatchedWindowDestroyed() {
+bool sparkfield::platformWatchedWindowDestroyed() {
     if (!watchConnection || destroyed) return destroyed;
     while (XPending(watchConnection)) {
         XEvent event;

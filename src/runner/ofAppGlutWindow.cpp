@@ -55,7 +55,7 @@ void applyPendingModeChange() {
             savedWindowY = glutGet(GLUT_WINDOW_Y);
             savedPlaceInUse = true;
         }
-        if (platformWindowManagerDoesFullScreen()) {
+        if (sparkfield::platformWindowManagerDoesFullScreen()) {
             glutFullScreen();
         } else {
             glutPositionWindow(0, 0);
@@ -73,12 +73,12 @@ void applyPendingModeChange() {
 }
 
 void idleCallback() {
-    if (platformWatchedWindowDestroyed()) ofWindowClosed();
+    if (sparkfield::platformWatchedWindowDestroyed()) ofWindowClosed();
     if (frameMeter.framesCompleted() != 0 && frameRateCapped) {
         // Taken modulo 2^32, so that the clock's wrap after weeks of running is a step like any other.
         const int elapsed =
             ofMillisBetween(static_cast<std::uint32_t>(prevIdleMillis), static_cast<std::uint32_t>(ofElapsedMillis()));
-        if (elapsed <= millisPerFrame) platformSleepMillis(millisPerFrame - elapsed);
+        if (elapsed <= millisPerFrame) sparkfield::platformSleepMillis(millisPerFrame - elapsed);
     }
     prevIdleMillis = ofElapsedMillis();
     if (windowApp) windowApp->update();
@@ -165,7 +165,7 @@ ofAppGlutWindow::ofAppGlutWindow() {
 void ofAppGlutWindow::setDisplayString(const std::string& newDisplayString) { displayString = newDisplayString; }
 
 void ofAppGlutWindow::openWindow(int width, int height, int mode) {
-    platformOpenClosedStandardDescriptors();
+    sparkfield::platformOpenClosedStandardDescriptors();
     // GLUT sees a fixed command line: the program's own arguments are not GLUT's business.
     char programName[] = "sparkfield";
     char* arguments[] = {programName, nullptr};
@@ -199,18 +199,18 @@ void ofAppGlutWindow::openWindow(int width, int height, int mode) {
 }
 
 void ofAppGlutWindow::installCallbacks() {
-    glutMouseFunc(mouseButtonCallback);
-    glutMotionFunc(mouseMotionCallback);
-    glutPassiveMotionFunc(passiveMotionCallback);
+    glutMouseFunc(sparkfield::mouseButtonCallback);
+    glutMotionFunc(sparkfield::mouseMotionCallback);
+    glutPassiveMotionFunc(sparkfield::passiveMotionCallback);
     glutIdleFunc(idleCallback);
     glutDisplayFunc(displayCallback);
-    glutKeyboardFunc(keyDownCallback);
-    glutKeyboardUpFunc(keyUpCallback);
-    glutSpecialFunc(specialDownCallback);
-    glutSpecialUpFunc(specialUpCallback);
+    glutKeyboardFunc(sparkfield::keyDownCallback);
+    glutKeyboardUpFunc(sparkfield::keyUpCallback);
+    glutSpecialFunc(sparkfield::specialDownCallback);
+    glutSpecialUpFunc(sparkfield::specialUpCallback);
     glutReshapeFunc(reshapeCallback);
     glutPositionFunc(positionCallback);
-    platformReportHeldKeysAsRepeatedPresses();
+    sparkfield::platformReportHeldKeysAsRepeatedPresses();
     framesSinceResize = 0;
     ofInstallCloseHook();
 }

@@ -57,7 +57,7 @@ ofBaseApp* appAt(int x, int y) {
 
 void ofResetInputDispatch() { lastMouseButton = 0; }
 
-void keyDownCallback(unsigned char key, int, int) {
+void sparkfield::keyDownCallback(unsigned char key, int, int) {
     const int code = key;
     pressKey(code, keyDownArgs);
     if (code == escapeKey) {
@@ -66,17 +66,17 @@ void keyDownCallback(unsigned char key, int, int) {
     }
 }
 
-void keyUpCallback(unsigned char key, int, int) { releaseKey(key, keyUpArgs); }
+void sparkfield::keyUpCallback(unsigned char key, int, int) { releaseKey(key, keyUpArgs); }
 
-void specialDownCallback(int key, int, int) {
+void sparkfield::specialDownCallback(int key, int, int) {
     if (!isModifier(key)) pressKey(key | specialKeyFlag, specialDownArgs);
 }
 
-void specialUpCallback(int key, int, int) {
+void sparkfield::specialUpCallback(int key, int, int) {
     if (!isModifier(key)) releaseKey(key | specialKeyFlag, specialUpArgs);
 }
 
-void mouseButtonCallback(int button, int state, int x, int y) {
+void sparkfield::mouseButtonCallback(int button, int state, int x, int y) {
     if (ofGlutFramesDrawn() == 0 || isWheelStep(button)) return;
     ofBaseApp* app = appAt(x, y);
     if (state == glutDown) {
@@ -94,14 +94,14 @@ void mouseButtonCallback(int button, int state, int x, int y) {
     lastMouseButton = button;
 }
 
-void mouseMotionCallback(int x, int y) {
+void sparkfield::mouseMotionCallback(int x, int y) {
     if (ofGlutFramesDrawn() == 0) return;
     if (ofBaseApp* app = appAt(x, y)) app->mouseDragged(x, y, lastMouseButton);
     dragArgs = {x, y, lastMouseButton};
     notifyEvent(appEvents.mouseDragEvent, dragArgs);
 }
 
-void passiveMotionCallback(int x, int y) {
+void sparkfield::passiveMotionCallback(int x, int y) {
     if (ofGlutFramesDrawn() == 0) return;
     if (ofBaseApp* app = appAt(x, y)) app->mouseMoved(x, y);
     moveArgs.x = x;

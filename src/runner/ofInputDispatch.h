@@ -3,6 +3,8 @@
 // core events. Key codes: ordinary keys as unsigned bytes (0-255), special keys as GLUT's code OR 256. Mouse input
 // is dropped until the first frame has been drawn. Escape ends the process with status 0.
 
+namespace sparkfield {
+
 void keyDownCallback(unsigned char key, int x, int y);
 void keyUpCallback(unsigned char key, int x, int y);
 void specialDownCallback(int key, int x, int y);
@@ -10,6 +12,8 @@ void specialUpCallback(int key, int x, int y);
 void mouseButtonCallback(int button, int state, int x, int y);
 void mouseMotionCallback(int x, int y);
 void passiveMotionCallback(int x, int y);
+
+}  // namespace sparkfield
 
 // Forgets the last mouse button (back to 0), as a newly constructed window does.
 void ofResetInputDispatch();

@@ -46,7 +46,7 @@ double ofLastFrameDuration() { return currentWindow->lastFrameSeconds(); }
 void ofSetTargetFrameRate(int framesPerSecond) {
     currentWindow->setTargetFrameRate(static_cast<float>(framesPerSecond));
 }
-void ofPauseMillis(int milliseconds) { platformSleepMillis(milliseconds); }
+void ofPauseMillis(int milliseconds) { sparkfield::platformSleepMillis(milliseconds); }
 void ofCursorHide() { currentWindow->hideCursor(); }
 void ofCursorShow() { currentWindow->showCursor(); }
 void ofPlaceWindow(int x, int y) { currentWindow->moveWindow(x, y); }
@@ -63,4 +63,4 @@ void ofFlipFullscreen() { currentWindow->toggleFullscreen(); }
 void ofUseFullscreen(bool fullscreen) { currentWindow->setFullscreen(fullscreen); }
 int ofCurrentWindowMode() { return currentWindow->windowMode(); }
 void ofRetitleWindow(const char* title) { currentWindow->setTitle(std::string(title)); }
-void ofSetVSync(bool on) { platformSetSwapInterval(on ? 1 : 0); }
+void ofSetVSync(bool on) { sparkfield::platformSetSwapInterval(on ? 1 : 0); }

@@ -32,7 +32,7 @@ void ofInstallCloseHook() {
     // freeglut would otherwise end the main loop or the process itself after the close callback.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     glutCloseFunc(closeCallback);
-    platformWatchCurrentWindow();
+    sparkfield::platformWatchCurrentWindow();
 }
 
 void ofWindowClosed() {

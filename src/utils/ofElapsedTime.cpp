@@ -4,7 +4,7 @@
 
 namespace {
 
-std::uint32_t startMillis = platformMillis();
+std::uint32_t startMillis = sparkfield::platformMillis();
 
 }  // namespace
 
@@ -14,8 +14,8 @@ float ofSecondsBetween(std::uint32_t start, std::uint32_t now) {
     return static_cast<float>(ofMillisBetween(start, now) / 1000.0);
 }
 
-void ofResetElapsedTime() { startMillis = platformMillis(); }
+void ofResetElapsedTime() { startMillis = sparkfield::platformMillis(); }
 
-int ofElapsedMillis() { return ofMillisBetween(startMillis, platformMillis()); }
+int ofElapsedMillis() { return ofMillisBetween(startMillis, sparkfield::platformMillis()); }
 
-float ofElapsedSeconds() { return ofSecondsBetween(startMillis, platformMillis()); }
+float ofElapsedSeconds() { return ofSecondsBetween(startMillis, sparkfield::platformMillis()); }

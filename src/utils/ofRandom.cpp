@@ -25,7 +25,7 @@ float randomBetween(float a, float b) {
 
 }  // namespace
 
-void ofSeedRandom() { ofSeedRandom(platformTickCount()); }
+void ofSeedRandom() { ofSeedRandom(sparkfield::platformTickCount()); }
 
 void ofSeedRandom(std::uint32_t seed) { generatorState = seed; }
 

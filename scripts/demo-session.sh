@@ -1,8 +1,9 @@
 # Sourced by the scripts that drive the demo: runs the caller again on a private virtual display unless it already
 # runs on one, and starts the demo there and waits for its window.
 #   on_virtual_display "$@"            (first thing in a script; returns only on the virtual display)
-#   start_demo PROGRAM [WRAPPER...]    starts PROGRAM from bin/ (under WRAPPER, e.g. valgrind), its standard output
-#                                      to $demo_output (default /dev/null); sets $demo (pid) and $window (window id)
+#   start_demo PROGRAM [WRAPPER...]    starts PROGRAM from bin/ (under the command WRAPPER, e.g. valgrind), its
+#                                      standard output to $demo_output (default /dev/null); sets $demo (its pid)
+#                                      and $window (its window id)
 sparkfield_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 on_virtual_display() {
@@ -15,7 +16,7 @@ start_demo() {
   local program
   program=$(realpath "$1")
   shift
-  (cd "$sparkfield_root/bin" && "$@" "$program" >"${demo_output:-/dev/null}") &
+  (cd "$sparkfield_root/bin" && exec "$@" "$program" >"${demo_output:-/dev/null}") &
   demo=$!
   local rootWindow
   rootWindow=$(xwininfo -root | awk '/Window id:/ {print $4}')

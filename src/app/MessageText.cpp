@@ -43,7 +43,6 @@ MessageText::ReadResult MessageText::read(const std::string& path) {
 MessageText::ReadResult MessageText::assign(std::string_view fileContent) {
     *this = MessageText();
     ReadResult result;
-    result.found = true;
     if (fileContent.size() > maxBytes) {
         fileContent = fileContent.substr(0, maxBytes);
         result.cutAtEnd = true;
@@ -75,13 +74,18 @@ void MessageText::append(std::string_view line) {
     ++lineCount;
 }
 
-std::string_view MessageText::line(int index) const {
+const char* MessageText::lineEnd(const char* from) const {
     const char* const bufferEnd = bytes.data() + bytes.size();
+    return static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(bufferEnd - from)));
+}
+
+const char* MessageText::lineStart(int index) const {
     const char* start = bytes.data() + checkpoints[static_cast<std::size_t>(index / linesPerCheckpoint)];
-    // Every line ends with a line feed, so each search finds one.
-    const auto lineEnd = [&](const char* from) {
-        return static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(bufferEnd - from)));
-    };
     for (int skip = index % linesPerCheckpoint; skip > 0; --skip) start = lineEnd(start) + 1;
+    return start;
+}
+
+std::string_view MessageText::line(int index) const {
+    const char* start = lineStart(index);
     return {start, static_cast<std::size_t>(lineEnd(start) - start)};
 }

@@ -18,7 +18,6 @@ public:
     static constexpr std::size_t maxLineBytes = 4096;
 
     struct ReadResult {
-        bool found = false;     // a regular file was opened and read
         bool cutAtEnd = false;  // the file is longer than maxBytes
         bool linesCut = false;  // a line is longer than maxLineBytes
     };
@@ -30,10 +29,24 @@ public:
     int size() const { return lineCount; }
     bool empty() const { return lineCount == 0; }
     std::string_view line(int index) const;
+    // Calls use(index, line) for the lines first to last in order, finding the first one only once: the way to
+    // walk many lines.
+    template <class Use>
+    void forEachLine(int first, int last, Use use) const {
+        const char* start = first <= last ? lineStart(first) : nullptr;
+        for (int index = first; index <= last; ++index) {
+            const char* end = lineEnd(start);
+            use(index, std::string_view(start, static_cast<std::size_t>(end - start)));
+            start = end + 1;
+        }
+    }
 
 private:
     static constexpr int linesPerCheckpoint = 64;
     void append(std::string_view line);
+    const char* lineStart(int index) const;
+    // Every line ends with a line feed, so the search finds one.
+    const char* lineEnd(const char* from) const;
 
     std::string bytes;  // every line followed by a line feed
     std::vector<std::uint32_t> checkpoints;

@@ -115,7 +115,8 @@ void testApp::drawMessageBox() const {
     ofDrawRect(-boxMargin, -boxMargin, boxWidth, boxHeight + boxMargin);
 
     const auto [first, last] = linesNearTheWindow(lineCount, ty);
-    for (int i = first; i <= last; ++i) ofDrawText(messageLines.line(i), 0, messagePitch * i + messagePitch);
+    messageLines.forEachLine(
+        first, last, [](int i, std::string_view line) { ofDrawText(line, 0, messagePitch * i + messagePitch); });
     ofSetColorRGBA(170, 170, 170, 255);
     ofDrawText("Press any key to hide this message", 0, messagePitch * lineCount + messagePitch);
 

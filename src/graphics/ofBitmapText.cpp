@@ -22,14 +22,12 @@ void setGlyphUnpacking() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
-// Where (x, y) lands in window coordinates under the current matrices and viewport; false when it lies behind
+// Where (x, y) lands in window coordinates under the current matrices and the viewport; false when it lies behind
 // the eye or outside the depth range, where no part of a line can show.
-bool windowPointOf(float x, float y, float& windowX, float& windowY) {
+bool windowPointOf(float x, float y, const GLint viewport[4], float& windowX, float& windowY) {
     GLdouble modelview[16], projection[16];
-    GLint viewport[4];
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
     double eye[4], clip[4];
     for (int row = 0; row < 4; ++row) eye[row] = modelview[row] * x + modelview[4 + row] * y + modelview[12 + row];
     for (int row = 0; row < 4; ++row)
@@ -54,10 +52,10 @@ bool startLine(float x, float y, float& windowX) {
         windowX = position[0];
         return true;
     }
-    float windowY = 0.0f;
-    if (!windowPointOf(x, y, windowX, windowY)) return false;
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
+    float windowY = 0.0f;
+    if (!windowPointOf(x, y, viewport, windowX, windowY)) return false;
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();

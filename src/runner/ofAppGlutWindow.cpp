@@ -26,7 +26,7 @@ bool modeChangePending = true;
 bool autoScreenSetup = true;
 bool frameRateCapped = false;
 int millisPerFrame = 0;
-int prevIdleMillis = 0;
+std::uint32_t prevIdleMillis = 0;
 ofFrameRateMeter frameMeter;
 int framesSinceResize = 0;
 int requestedWidth = 0;
@@ -76,11 +76,10 @@ void idleCallback() {
     if (sparkfield::platformWatchedWindowDestroyed()) ofWindowClosed();
     if (frameMeter.framesCompleted() != 0 && frameRateCapped) {
         // Taken modulo 2^32, so that the clock's wrap after weeks of running is a step like any other.
-        const int elapsed =
-            ofMillisBetween(static_cast<std::uint32_t>(prevIdleMillis), static_cast<std::uint32_t>(ofElapsedMillis()));
+        const int elapsed = ofMillisBetween(prevIdleMillis, static_cast<std::uint32_t>(ofElapsedMillis()));
         if (elapsed <= millisPerFrame) sparkfield::platformSleepMillis(millisPerFrame - elapsed);
     }
-    prevIdleMillis = ofElapsedMillis();
+    prevIdleMillis = static_cast<std::uint32_t>(ofElapsedMillis());
     if (windowApp) windowApp->update();
     static ofEventArgs updateArgs;
     notifyEvent(appEvents.updateEvent, updateArgs);

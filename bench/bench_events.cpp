@@ -3,12 +3,11 @@
 // plain loop over std::function; and registering and removing N listeners. Times are per listener.
 #include <Poco/Delegate.h>
 #include <benchmark/benchmark.h>
+#include <sparkfield/core/ofEvents.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "runner/ofEvents.h"
 
 namespace {
 

@@ -6,6 +6,10 @@
 // Every frame ends with glFinish, so the renderer's work is counted. Times are medians over many frames, the
 // layer's and the baseline's frames interleaved so that both see the same machine.
 #include <GL/freeglut.h>
+#include <sparkfield/core/ofCurrentWindow.h>
+#include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/graphics/ofScreen.h>
+#include <sparkfield/utils/ofRandom.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,10 +21,6 @@
 
 #include "app/Particle.h"
 #include "app/testApp.h"
-#include "graphics/ofGraphics.h"
-#include "graphics/ofScreen.h"
-#include "runner/ofRunner.h"
-#include "utils/ofRandom.h"
 
 namespace {
 

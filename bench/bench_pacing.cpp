@@ -3,6 +3,9 @@
 // table and writes every frame period (ms) to PERIODS_FILE, one per line.
 //   bench_pacing PERIODS_FILE [SECONDS]      (SPARKFIELD_LAUNCH_NS: the launch time, CLOCK_REALTIME in ns)
 #include <Poco/Delegate.h>
+#include <sparkfield/core/ofEvents.h>
+#include <sparkfield/runner/ofRunner.h>
+#include <sparkfield/window/ofAppGlutWindow.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,9 +16,6 @@
 #include <vector>
 
 #include "app/testApp.h"
-#include "runner/ofAppGlutWindow.h"
-#include "runner/ofEvents.h"
-#include "runner/ofRunner.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Drawing allocates nothing: this test program's global allocator counts every allocation, and a frame's
 // particles, shapes and text are drawn between two readings of the count.
 #include <Poco/Delegate.h>
+#include <sparkfield/core/ofEvents.h>
+#include <sparkfield/graphics/ofBitmapText.h>
+#include <sparkfield/graphics/ofGraphics.h>
 
 #include <filesystem>
 
 #include "app/MessageText.h"
 #include "app/Particle.h"
 #include "app/testApp.h"
-#include "graphics/ofBitmapText.h"
-#include "graphics/ofGraphics.h"
-#include "runner/ofEvents.h"
 #include "support/CaptureStdout.h"
 #include "support/CountingAllocator.h"
 #include "support/GlTestWindow.h"

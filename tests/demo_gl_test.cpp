@@ -1,5 +1,8 @@
 // The demo's drawing in a real GL context: particle radii and what the frame leaves behind.
 #include <GL/gl.h>
+#include <sparkfield/core/ofCurrentWindow.h>
+#include <sparkfield/graphics/ofBitmapText.h>
+#include <sparkfield/graphics/ofGraphics.h>
 
 #include <functional>
 #include <string>
@@ -7,9 +10,6 @@
 #include <vector>
 
 #include "app/testApp.h"
-#include "graphics/ofBitmapText.h"
-#include "graphics/ofGraphics.h"
-#include "runner/ofRunner.h"
 #include "support/GlTestWindow.h"
 
 namespace {

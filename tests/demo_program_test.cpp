@@ -1,13 +1,13 @@
 // The demo as a user meets it: bin/sparkfield on the test display, driven with xdotool, looked at through
 // screenshots, its standard output and exit status compared exactly.
 #include <gtest/gtest.h>
+#include <sparkfield/graphics/ofBitmapFont.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
-#include "graphics/ofBitmapFont.h"
 #include "support/TemporaryDataFolder.h"
 #include "support/XSession.h"
 

@@ -1,5 +1,6 @@
 // The demo's rules without a display: particles, reading readme.txt, keys and the mouse state machine.
 #include <gtest/gtest.h>
+#include <sparkfield/utils/ofRandom.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +12,6 @@
 #include "support/CaptureStdout.h"
 #include "support/SizedWindow.h"
 #include "support/TemporaryDataFolder.h"
-#include "utils/ofRandom.h"
 
 namespace {
 

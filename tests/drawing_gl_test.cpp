@@ -1,12 +1,12 @@
 // Screen setup, colours, blending and shapes, read back from a real GL context.
 #include <GL/gl.h>
+#include <sparkfield/core/ofCurrentWindow.h>
+#include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/graphics/ofScreen.h>
 
 #include <cmath>
 #include <functional>
 
-#include "graphics/ofGraphics.h"
-#include "graphics/ofScreen.h"
-#include "runner/ofRunner.h"
 #include "support/GlTestWindow.h"
 
 namespace {

@@ -4,13 +4,12 @@
 #include <Poco/Expire.h>
 #include <Poco/FunctionDelegate.h>
 #include <gtest/gtest.h>
+#include <sparkfield/core/ofEvents.h>
 
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
-
-#include "runner/ofEvents.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Bitmap text: the built-in font against freeglut's own 8x13 face, and the layout of lines and bytes.
 #include <GL/freeglut.h>
+#include <sparkfield/core/ofCurrentWindow.h>
+#include <sparkfield/graphics/ofBitmapFont.h>
+#include <sparkfield/graphics/ofBitmapText.h>
+#include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/graphics/ofScreen.h>
 
 #include <cstring>
 #include <functional>
 #include <string>
 #include <tuple>
 
-#include "graphics/ofBitmapFont.h"
-#include "graphics/ofBitmapText.h"
-#include "graphics/ofGraphics.h"
-#include "graphics/ofScreen.h"
-#include "runner/ofRunner.h"
 #include "support/GlTestWindow.h"
 
 namespace {

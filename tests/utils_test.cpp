@@ -1,5 +1,11 @@
 // The utilities: data paths, number text, random numbers, elapsed time and log lines.
 #include <gtest/gtest.h>
+#include <sparkfield/utils/ofDataPath.h>
+#include <sparkfield/utils/ofElapsedTime.h>
+#include <sparkfield/utils/ofLog.h>
+#include <sparkfield/utils/ofRandom.h>
+#include <sparkfield/utils/ofToString.h>
+#include <sparkfield/window/ofFrameRateMeter.h>
 
 #include <climits>
 #include <clocale>
@@ -8,15 +14,9 @@
 #include <filesystem>
 #include <set>
 
-#include "runner/ofFrameRateMeter.h"
 #include "support/CaptureStdout.h"
 #include "support/SizedWindow.h"
 #include "support/TemporaryDataFolder.h"
-#include "utils/ofDataPath.h"
-#include "utils/ofElapsedTime.h"
-#include "utils/ofLog.h"
-#include "utils/ofRandom.h"
-#include "utils/ofToString.h"
 
 TEST(DataPath, MapsNamesIntoTheDataFolder) {
     const struct {

@@ -1,4 +1,4 @@
-#include "app/MessageText.h"
+#include "MessageText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

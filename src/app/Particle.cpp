@@ -1,8 +1,8 @@
-#include "app/Particle.h"
+#include "Particle.h"
 
-#include "graphics/ofGraphics.h"
-#include "runner/ofRunner.h"
-#include "utils/ofRandom.h"
+#include <sparkfield/core/ofCurrentWindow.h>
+#include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/utils/ofRandom.h>
 
 Particle::Particle() {
     // Separate statements fix the order of the draws: x before y.

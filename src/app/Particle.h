@@ -2,9 +2,9 @@
 // The demo's particles: each is born at a point with a random velocity of up to 10 pixels per frame on each axis,
 // flies in a straight line, shrinks from radius 5 to 0 over its 60-frame lifetime and is removed once dead or off
 // the window. The list keeps them in birth order; newer particles are drawn over older ones.
-#include <list>
+#include <sparkfield/core/ofPoint.h>
 
-#include "app/ofPoint.h"
+#include <list>
 
 struct Particle {
     // Born at a random place in the window: four random draws (x, y, velocity x, velocity y).

@@ -1,8 +1,9 @@
 // Sparkfield: opens the 1280x720 window and hands the particle demo to the runner, which keeps control until the
 // process ends (Escape or closing the window).
-#include "app/testApp.h"
-#include "runner/ofAppGlutWindow.h"
-#include "runner/ofRunner.h"
+#include <sparkfield/runner/ofRunner.h>
+#include <sparkfield/window/ofAppGlutWindow.h>
+
+#include "testApp.h"
 
 int main() {
     ofAppGlutWindow window;

@@ -1,4 +1,12 @@
-#include "app/testApp.h"
+#include "testApp.h"
+
+#include <sparkfield/core/ofCurrentWindow.h>
+#include <sparkfield/graphics/ofBitmapText.h>
+#include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/graphics/ofScreen.h>
+#include <sparkfield/utils/ofDataPath.h>
+#include <sparkfield/utils/ofLog.h>
+#include <sparkfield/utils/ofToString.h>
 
 #include <algorithm>
 #include <cmath>
@@ -6,14 +14,6 @@
 #include <cstring>
 #include <string_view>
 #include <utility>
-
-#include "graphics/ofBitmapText.h"
-#include "graphics/ofGraphics.h"
-#include "graphics/ofScreen.h"
-#include "runner/ofRunner.h"
-#include "utils/ofDataPath.h"
-#include "utils/ofLog.h"
-#include "utils/ofToString.h"
 
 namespace {
 

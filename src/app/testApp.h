@@ -2,9 +2,10 @@
 // The particle demo: 400 particles at start, 10 more per frame at the pointer while a mouse button is held, the
 // frame rate and particle count at the top left, an instruction at the top right, and the lines of
 // data/readme.txt in a framed box until a key other than F is pressed. F switches full screen.
-#include "app/MessageText.h"
-#include "app/Particle.h"
-#include "app/ofBaseApp.h"
+#include <sparkfield/core/ofBaseApp.h>
+
+#include "MessageText.h"
+#include "Particle.h"
 
 class testApp : public ofBaseApp {
 public:

@@ -1,12 +1,12 @@
-#include "graphics/ofBitmapText.h"
+#include "ofBitmapText.h"
 
 #include <GL/gl.h>
 
 #include <cmath>
 #include <cstring>
 
-#include "graphics/ofBitmapFont.h"
-#include "runner/ofRunner.h"
+#include "../core/ofCurrentWindow.h"
+#include "ofBitmapFont.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "graphics/ofGraphics.h"
+#include "ofGraphics.h"
 
 #include <GL/gl.h>
 

@@ -1,12 +1,12 @@
-#include "graphics/ofScreen.h"
+#include "ofScreen.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <cmath>
 
-#include "graphics/ofGraphics.h"
-#include "runner/ofRunner.h"
+#include "../core/ofCurrentWindow.h"
+#include "ofGraphics.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/platformFullScreen.h"
+#include "platformFullScreen.h"
 
 #include <GL/glx.h>
 #include <X11/Xatom.h>

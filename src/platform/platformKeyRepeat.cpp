@@ -1,4 +1,4 @@
-#include "platform/platformKeyRepeat.h"
+#include "platformKeyRepeat.h"
 
 #include <GL/glx.h>
 #include <X11/XKBlib.h>

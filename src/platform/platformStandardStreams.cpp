@@ -1,4 +1,4 @@
-#include "platform/platformStandardStreams.h"
+#include "platformStandardStreams.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,10 +1,12 @@
-#include "platform/platformSwapControl.h"
+#include "platformSwapControl.h"
 
 // GLEW's headers must come before any other GL header.
 #include <GL/glew.h>
 #include <GL/glxew.h>
 
 #include <cstring>
+
+#include "platformXErrors.h"
 
 namespace {
 
@@ -19,8 +21,6 @@ bool displaySupports(const char* extensions, const char* name) {
     }
     return false;
 }
-
-int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
 bool loaderReady() {
     static const bool ready = glewInit() == GLEW_OK;
@@ -42,8 +42,7 @@ void sparkfield::platformSetSwapInterval(int interval) {
 
     // The request is made with the X errors it may raise caught and dropped: Xlib's default handler would end
     // the process for a refused swap interval.
-    XSync(display, False);
-    const XErrorHandler previousHandler = XSetErrorHandler(ignoreXError);
+    platformGrabXErrors(display);
     if (displaySupports(extensions, "GLX_EXT_swap_control") && glXSwapIntervalEXT) {
         glXSwapIntervalEXT(display, drawable, interval);
     } else if (displaySupports(extensions, "GLX_MESA_swap_control") && glXSwapIntervalMESA) {
@@ -51,6 +50,5 @@ void sparkfield::platformSetSwapInterval(int interval) {
     } else if (displaySupports(extensions, "GLX_SGI_swap_control") && glXSwapIntervalSGI && interval > 0) {
         glXSwapIntervalSGI(interval);
     }
-    XSync(display, False);
-    XSetErrorHandler(previousHandler);
+    platformReleaseXErrors(display);
 }

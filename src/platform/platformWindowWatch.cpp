@@ -1,14 +1,15 @@
-#include "platform/platformWindowWatch.h"
+#include "platformWindowWatch.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
+
+#include "platformXErrors.h"
 
 namespace {
 
 Display* watchConnection = nullptr;
 Window watchedWindow = 0;
 bool destroyed = false;
-XErrorHandler previousErrorHandler = nullptr;
 int glxErrorBase = -1;
 // GLX's own error numbers, offset by the extension's error base.
 constexpr int glxBadDrawable = 2;
@@ -23,13 +24,10 @@ bool saysWindowIsGone(const XErrorEvent& error) {
 
 // A request naming the window that fails as a bad window or drawable (X's or GLX's) means the window is gone, and
 // the error can reach freeglut's connection (from a buffer swap) before the destroy notice reaches ours. Such errors,
-// and every error once the window is gone, are dropped; all others go to the handler that was there before.
-int watchXErrors(Display* display, XErrorEvent* error) {
-    if (saysWindowIsGone(*error) || destroyed) {
-        destroyed = true;
-        return 0;
-    }
-    return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+// and every error once the window is gone, are claimed and dropped.
+bool claimXError(const XErrorEvent& error) {
+    if (saysWindowIsGone(error) || destroyed) destroyed = true;
+    return destroyed;
 }
 
 }  // namespace
@@ -44,7 +42,7 @@ void sparkfield::platformWatchCurrentWindow() {
     if (!glXQueryExtension(display, &glxErrorBase, &eventBase)) glxErrorBase = -1;
     XSelectInput(watchConnection, watchedWindow, StructureNotifyMask);
     XFlush(watchConnection);
-    previousErrorHandler = XSetErrorHandler(watchXErrors);
+    sparkfield::platformSetXErrorInterest(claimXError);
 }
 
 bool sparkfield::platformWatchedWindowDestroyed() {

@@ -1,4 +1,4 @@
-#include "utils/ofDataPath.h"
+#include "ofDataPath.h"
 
 #include <filesystem>
 #include <string_view>

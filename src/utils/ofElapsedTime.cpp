@@ -1,6 +1,6 @@
-#include "utils/ofElapsedTime.h"
+#include "ofElapsedTime.h"
 
-#include "platform/platformTime.h"
+#include "../platform/platformTime.h"
 
 namespace {
 

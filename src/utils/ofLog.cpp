@@ -1,4 +1,4 @@
-#include "utils/ofLog.h"
+#include "ofLog.h"
 
 #include <cstdarg>
 #include <cstdio>

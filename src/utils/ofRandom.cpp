@@ -1,9 +1,9 @@
-#include "utils/ofRandom.h"
+#include "ofRandom.h"
 
 #include <algorithm>
 
-#include "platform/platformTime.h"
-#include "runner/ofRunner.h"
+#include "../core/ofCurrentWindow.h"
+#include "../platform/platformTime.h"
 
 namespace {
 

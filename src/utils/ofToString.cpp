@@ -1,4 +1,4 @@
-#include "utils/ofToString.h"
+#include "ofToString.h"
 
 #include <algorithm>
 #include <charconv>

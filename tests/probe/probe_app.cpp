@@ -15,19 +15,18 @@
 // h ofUseFullscreen(false), r ofReshapeWindow(300, 200), m writes the window mode, t ofFlipFullscreen twice
 // (two presses of F within one frame), a turns auto-clear off or on.
 #include <Poco/Delegate.h>
+#include <sparkfield/core/ofBaseApp.h>
+#include <sparkfield/core/ofEvents.h>
+#include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/graphics/ofScreen.h>
+#include <sparkfield/runner/ofRunner.h>
+#include <sparkfield/utils/ofElapsedTime.h>
+#include <sparkfield/window/ofAppGlutWindow.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include "app/ofBaseApp.h"
-#include "graphics/ofGraphics.h"
-#include "graphics/ofScreen.h"
-#include "runner/ofAppGlutWindow.h"
-#include "runner/ofEvents.h"
-#include "runner/ofRunner.h"
-#include "utils/ofElapsedTime.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include "support/GlTestWindow.h"
 
 #include <GL/freeglut.h>
+#include <sparkfield/core/ofCurrentWindow.h>
+#include <sparkfield/graphics/ofScreen.h>
 
 #include <ostream>
-
-#include "graphics/ofScreen.h"
-#include "runner/ofRunner.h"
 
 std::ostream& operator<<(std::ostream& out, const Rgba& pixel) {
     return out << "(" << int(pixel.r) << ", " << int(pixel.g) << ", " << int(pixel.b) << ", " << int(pixel.a) << ")";

@@ -3,11 +3,10 @@
 // window opens once per test program; each test starts from a cleared back buffer set up for window-pixel drawing.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <sparkfield/core/ofAppBaseWindow.h>
 
 #include <cstdint>
 #include <vector>
-
-#include "runner/ofAppBaseWindow.h"
 
 struct Rgba {
     std::uint8_t r, g, b, a;

@@ -1,7 +1,7 @@
 #pragma once
 // A window that only reports a chosen size: enough for everything that reads ofWindowWidth and ofWindowHeight.
-#include "runner/ofAppBaseWindow.h"
-#include "runner/ofRunner.h"
+#include <sparkfield/core/ofAppBaseWindow.h>
+#include <sparkfield/core/ofCurrentWindow.h>
 
 class SizedWindow : public ofAppBaseWindow {
 public:

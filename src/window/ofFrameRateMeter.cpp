@@ -1,4 +1,4 @@
-#include "runner/ofFrameRateMeter.h"
+#include "ofFrameRateMeter.h"
 
 void ofFrameRateMeter::frameCompleted(std::uint32_t nowMillis) {
     const double duration = static_cast<std::uint32_t>(nowMillis - previousMillis) / 1000.0;

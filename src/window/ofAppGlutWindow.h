@@ -2,11 +2,11 @@
 // The one GLUT window of the process and its frame loop: idle callbacks pace frames to the target rate with a
 // blocking sleep and run the application's update; display callbacks apply a pending full-screen change, clear,
 // set up window-pixel drawing, run the application's draw and measure the frame rate. Each application call is
-// followed by its core event. GLUT callbacks carry no object, so the window state is process-wide; constructing a
-// window puts it back to its defaults.
+// followed by its core event. GLUT callbacks carry no object, so the window's state is process-wide, in one record
+// of this unit; constructing a window puts it back to its defaults.
 #include <string>
 
-#include "runner/ofAppBaseWindow.h"
+#include "../core/ofAppBaseWindow.h"
 
 class ofAppGlutWindow : public ofAppBaseWindow {
 public:
@@ -41,7 +41,3 @@ public:
 private:
     std::string displayString;
 };
-
-// What the input dispatch reads of the window's state.
-ofBaseApp* ofGlutWindowApp();
-int ofGlutFramesDrawn();

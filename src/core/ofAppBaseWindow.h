@@ -3,7 +3,7 @@
 // window that does nothing (tests use that to report a chosen size).
 #include <string>
 
-#include "app/ofPoint.h"
+#include "ofPoint.h"
 
 class ofBaseApp;
 

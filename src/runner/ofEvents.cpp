@@ -1,3 +1,0 @@
-#include "runner/ofEvents.h"
-
-ofAppEventSet appEvents;

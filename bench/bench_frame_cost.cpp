@@ -5,7 +5,7 @@
 //  2. testApp::draw with the message box for readme files of 10, 1 000 and 1 000 000 lines.
 // Every frame ends with glFinish, so the renderer's work is counted. Times are medians over many frames, the
 // layer's and the baseline's frames interleaved so that both see the same machine.
-#include <GL/freeglut.h>
+#include <GL/gl.h>
 #include <sparkfield/core/ofCurrentWindow.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofScreen.h>
@@ -21,26 +21,11 @@
 
 #include "app/Particle.h"
 #include "app/testApp.h"
+#include "support/GlWindow.h"
 
 namespace {
 
 constexpr int width = 1280, height = 720;
-
-class BenchWindow : public ofAppBaseWindow {
-public:
-    void openWindow(int, int, int) override {
-        char name[] = "sparkfield-bench";
-        char* arguments[] = {name, nullptr};
-        int count = 1;
-        glutInit(&count, arguments);
-        glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_ALPHA | GLUT_DEPTH);
-        glutInitWindowSize(width, height);
-        glutCreateWindow("");
-        glutDisplayFunc([] {});
-        ofInitDrawingState();
-    }
-    ofPoint windowSize() override { return ofPoint(width, height); }
-};
 
 double frameMillis(const std::function<void()>& frame) {
     const auto start = std::chrono::steady_clock::now();
@@ -170,7 +155,7 @@ void overlayTable() {
 }  // namespace
 
 int main() {
-    BenchWindow window;
+    GlWindow window;
     ofSetupWindow(&window, width, height, OF_MODE_WINDOW);
     ofSeedRandom(1);
     particleTable();

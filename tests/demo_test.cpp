@@ -10,6 +10,7 @@
 #include "app/Particle.h"
 #include "app/testApp.h"
 #include "support/CaptureStdout.h"
+#include "support/DemoFacts.h"
 #include "support/SizedWindow.h"
 #include "support/TemporaryDataFolder.h"
 
@@ -178,7 +179,7 @@ TEST_F(DemoSetupTest, ReadsReadmeLinesWithTheirRules) {
         std::filesystem::remove(folder.readme());
         if (c.present) writeReadme(c.bytes);
         testApp app;
-        EXPECT_EQ(setUp(app), "WARNING: this program may have an unresolved memory leak!\n") << c.name;
+        EXPECT_EQ(setUp(app), demo::warningLine) << c.name;
         EXPECT_EQ(linesOf(app.messageLines), c.lines) << c.name;
         EXPECT_EQ(app.showMessage, c.present) << c.name;
     }

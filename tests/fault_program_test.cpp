@@ -8,34 +8,27 @@
 #include <memory>
 #include <thread>
 
+#include "support/RunningPrograms.h"
 #include "support/TemporaryDataFolder.h"
-#include "support/XSession.h"
 
 namespace {
 
-using Pixel = Screenshot::Pixel;
-
 // The demo in a working directory whose readme has two lines, with its window up.
-struct RunningDemo {
-    RunningDemo() : folder("a\nb") {
-        demo = std::make_unique<ProgramRun>(SPARKFIELD_EXECUTABLE, folder.directory());
-        EXPECT_TRUE(demo->waitForWindow());
-        EXPECT_TRUE(eventually([&] { return demo->geometry().width == 1280 && demo->geometry().height == 720; }));
-    }
+struct DemoWithTwoLines {
+    DemoWithTwoLines() : folder("a\nb"), program(folder.directory()) {}
     // The box's top edge and the status text are drawn where they belong.
-    bool drawsCorrectly() const {
+    bool drawsCorrectly() {
         return eventually([&] {
-            const WindowGeometry where = demo->geometry();
-            const Screenshot shot = demo->screenshot();
+            const WindowView view = program.look();
             int frame = 0, status = 0;
-            for (int x = 305; x <= 963; ++x) frame += shot.at(where.x + x, where.y + 320) == Pixel{255, 255, 255};
+            for (int x = demo::boxLeft; x <= demo::boxRight; ++x) frame += view.at(x, demo::boxTop) == demo::white;
             for (int y = 8; y < 32; ++y)
-                for (int x = 10; x < 120; ++x) status += shot.at(where.x + x, where.y + y) == Pixel{255, 0, 128};
-            return where.width == 1280 && frame == 659 && status > 50;
+                for (int x = 10; x < 120; ++x) status += view.at(x, y) == demo::statusColour;
+            return view.where.width == demo::windowWidth && frame == demo::boxRight - demo::boxLeft + 1 && status > 50;
         });
     }
     TemporaryDataFolder folder;  // outlives the demo that runs in it
-    std::unique_ptr<ProgramRun> demo;
+    RunningDemo program;
 };
 
 }  // namespace
@@ -54,52 +47,52 @@ TEST(Faults, WithoutAnXDisplayOneClearLineAndAFailureStatus) {
 }
 
 TEST(Faults, ATinyWindowKeepsRunningAndRecovers) {
-    RunningDemo run;
-    const std::string window = std::to_string(run.demo->window());
+    DemoWithTwoLines run;
+    const std::string window = std::to_string(run.program.window());
     runCommand({"xdotool", "windowsize", window, "1", "1"});
-    EXPECT_TRUE(eventually([&] { return run.demo->geometry().width == 1; }));
+    EXPECT_TRUE(eventually([&] { return run.program.geometry().width == 1; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     runCommand({"xdotool", "windowsize", window, "1280", "720"});
     EXPECT_TRUE(run.drawsCorrectly());
-    EXPECT_TRUE(run.demo->running());
+    EXPECT_TRUE(run.program.running());
 }
 
 TEST(Faults, FiftyQuickFPressesEndInAWindowAgain) {
-    RunningDemo run;
-    const WindowGeometry before = run.demo->geometry();
-    run.demo->moveMouse(640, 360);
+    DemoWithTwoLines run;
+    const WindowGeometry before = run.program.geometry();
+    run.program.moveMouse(640, 360);
     runCommand({"xdotool", "key", "--delay", "15", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f",
                 "f",       "f",   "f",       "f",  "f", "f", "f", "f", "f", "f", "f", "f", "f", "f",
                 "f",       "f",   "f",       "f",  "f", "f", "f", "f", "f", "f", "f", "f", "f", "f",
                 "f",       "f",   "f",       "f",  "f", "f", "f", "f", "f", "f", "f", "f"});
     EXPECT_TRUE(eventually([&] {
-        const WindowGeometry g = run.demo->geometry();
-        return g.x == before.x && g.y == before.y && g.width == 1280 && g.height == 720;
-    })) << run.demo->geometry().x
-        << "," << run.demo->geometry().y << " " << run.demo->geometry().width << "x" << run.demo->geometry().height;
+        return run.program.geometry() == WindowGeometry{before.x, before.y, demo::windowWidth, demo::windowHeight};
+    })) << run.program.geometry().x
+        << "," << run.program.geometry().y << " " << run.program.geometry().width << "x"
+        << run.program.geometry().height;
     EXPECT_TRUE(run.drawsCorrectly());
-    run.demo->key("Escape");
-    EXPECT_EQ(run.demo->waitForExit(), 0);
+    run.program.key("Escape");
+    EXPECT_EQ(run.program.waitForExit(), 0);
 }
 
 TEST(Faults, ABurstOfThousandsOfEventsLeavesItRunning) {
-    RunningDemo run;
-    run.demo->moveMouse(640, 360);
+    DemoWithTwoLines run;
+    run.program.moveMouse(640, 360);
     std::vector<std::string> keys{"xdotool", "key", "--delay", "0"};
     for (int i = 0; i < 1000; ++i) keys.push_back(i % 2 ? "Up" : "f");  // an even number of F presses
     runCommand(keys);
     std::vector<std::string> mouse{"xdotool"};
     for (int i = 0; i < 500; ++i) {
-        mouse.insert(mouse.end(), {"mousemove", "--window", std::to_string(run.demo->window()),
+        mouse.insert(mouse.end(), {"mousemove", "--window", std::to_string(run.program.window()),
                                    std::to_string(100 + i % 900), std::to_string(100 + i % 500)});
         if (i % 10 == 0) mouse.insert(mouse.end(), {"mousedown", std::to_string(1 + i % 3)});
         if (i % 10 == 5) mouse.insert(mouse.end(), {"mouseup", std::to_string(1 + i % 3)});
     }
     runCommand(mouse);
     for (const char* button : {"1", "2", "3"}) runCommand({"xdotool", "mouseup", button});
-    EXPECT_TRUE(run.demo->running());
-    EXPECT_TRUE(eventually([&] { return run.demo->geometry().width == 1280; }));
-    run.demo->key("Escape");
-    EXPECT_EQ(run.demo->waitForExit(), 0);
-    EXPECT_EQ(run.demo->output(), "WARNING: this program may have an unresolved memory leak!\n");
+    EXPECT_TRUE(run.program.running());
+    EXPECT_TRUE(eventually([&] { return run.program.geometry().width == 1280; }));
+    run.program.key("Escape");
+    EXPECT_EQ(run.program.waitForExit(), 0);
+    EXPECT_EQ(run.program.output(), demo::warningLine);
 }

@@ -10,14 +10,11 @@
 #include <functional>
 #include <thread>
 
+#include "support/RunningPrograms.h"
 #include "support/TemporaryDataFolder.h"
-#include "support/XSession.h"
 
 namespace {
 
-using Pixel = Screenshot::Pixel;
-
-constexpr const char* startupWarning = "WARNING: this program may have an unresolved memory leak!\n";
 constexpr const char* cutAtEnd = "OF_WARNING: readme.txt: only its first 1048576 bytes are shown\n";
 constexpr const char* linesCut = "OF_WARNING: readme.txt: only the first 4096 bytes of each line are shown\n";
 
@@ -25,7 +22,7 @@ struct HostileCase {
     const char* name;
     std::function<void(const std::filesystem::path& readme)> make;
     bool box;
-    std::string output = startupWarning;
+    std::string output = demo::warningLine;
 };
 
 void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
@@ -43,18 +40,16 @@ TEST_P(HostileReadme, TheDemoShowsWhatTheRulesSayAndKeepsRunning) {
     const TemporaryDataFolder folder;
     c.make(folder.readme());
     {
-        ProgramRun demo(SPARKFIELD_EXECUTABLE, folder.directory());
-        ASSERT_TRUE(demo.waitForWindow());
-        // Once the starting particles are gone, the box's left side (column 305) crosses the window's middle row.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2600));
-        const WindowGeometry where = demo.geometry();
-        const Screenshot shot = demo.screenshot();
-        EXPECT_EQ((shot.at(where.x + 305, where.y + 360) == Pixel{255, 255, 255}), c.box);
-        EXPECT_EQ(shot.at(where.x + 640, where.y + 700), (Pixel{0, 0, 0}));
-        EXPECT_TRUE(demo.running());
-        demo.key("Escape");
-        EXPECT_EQ(demo.waitForExit(), 0);
-        EXPECT_EQ(demo.output(), c.output);
+        RunningDemo program(folder.directory());
+        // Once the starting particles are gone, the box's left side crosses the window's middle row.
+        std::this_thread::sleep_for(demo::startingParticlesGone);
+        const WindowView view = program.look();
+        EXPECT_EQ(view.at(demo::boxLeft, demo::windowHeight / 2) == demo::white, c.box);
+        EXPECT_EQ(view.at(640, 700), demo::black);
+        EXPECT_TRUE(program.running());
+        program.key("Escape");
+        EXPECT_EQ(program.waitForExit(), 0);
+        EXPECT_EQ(program.output(), c.output);
     }
 }
 
@@ -72,25 +67,25 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         HostileCase{"one_10_mb_line",
                     [](const std::filesystem::path& p) { writeBytes(p, std::string(10 * 1024 * 1024, 'W')); }, true,
-                    std::string(cutAtEnd) + linesCut + startupWarning},
+                    std::string(cutAtEnd) + linesCut + demo::warningLine},
         HostileCase{"a_million_lines",
                     [](const std::filesystem::path& p) {
                         std::ofstream file(p, std::ios::binary);
                         for (int i = 0; i < 1000000; ++i) file << "line " << i << "\n";
                     },
-                    true, std::string(cutAtEnd) + startupWarning},
+                    true, std::string(cutAtEnd) + demo::warningLine},
         HostileCase{"32_mb_of_empty_lines",
                     [](const std::filesystem::path& p) { writeBytes(p, std::string(32 * 1024 * 1024, '\n')); }, true,
-                    std::string(cutAtEnd) + startupWarning},
+                    std::string(cutAtEnd) + demo::warningLine},
         HostileCase{"a_128_mb_line_of_nul_bytes",
                     [](const std::filesystem::path& p) { writeBytes(p, std::string(128 * 1024 * 1024, '\0')); }, true,
-                    std::string(cutAtEnd) + linesCut + startupWarning},
+                    std::string(cutAtEnd) + linesCut + demo::warningLine},
         HostileCase{"a_20_gb_sparse_file",
                     [](const std::filesystem::path& p) {
                         writeBytes(p, "");
                         std::filesystem::resize_file(p, 20ull << 30);
                     },
-                    true, std::string(cutAtEnd) + linesCut + startupWarning},
+                    true, std::string(cutAtEnd) + linesCut + demo::warningLine},
         // A pipe no one writes to, and endless devices, are no file: opening them must not wait or read forever.
         HostileCase{"a_named_pipe_without_a_writer",
                     [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "support/XSession.h"
+#include "support/RunningPrograms.h"
 
 namespace {
 
@@ -20,24 +20,6 @@ std::vector<std::string> linesStartingWith(const std::string& text, const std::v
     return lines;
 }
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-const std::string shutdownLines = "app exit\nevent exit\napp destroyed\n";
-
-// A probe whose window is up and has drawn its first frame.
-struct Probe : ProgramRun {
-    explicit Probe(const std::vector<std::string>& arguments = {"--quiet-frames"})
-        : ProgramRun(PROBE_APP, "/tmp", arguments) {
-        EXPECT_TRUE(waitForWindow());
-        EXPECT_TRUE(eventually([&] { return output().find("resize") != std::string::npos; }));
-    }
-    bool saysEventually(const std::string& line) {
-        return eventually([&] { return output().find(line) != std::string::npos; });
-    }
-};
-
 }  // namespace
 
 TEST(Runner, StartsWithSetupAndUpdateThenAlternatesUpdateAndDraw) {
@@ -49,7 +31,7 @@ TEST(Runner, StartsWithSetupAndUpdateThenAlternatesUpdateAndDraw) {
               "app draw\nevent draw\napp update\nevent update\n"
               "app draw\nevent draw\napp update\nevent update\n"
               "app draw\nevent draw\n" +
-                  shutdownLines);
+                  probeShutdownLines);
 }
 
 TEST(Runner, RaisesEveryEventWithoutAnApplication) {
@@ -75,7 +57,7 @@ TEST(Runner, PacesIdleCallbacksToTheTargetPeriod) {
 }
 
 TEST(Runner, DeliversKeyCodesForCharactersAndSpecialKeys) {
-    Probe probe;
+    RunningProbe probe;
     probe.key("a");
     probe.key("F1");
     probe.key("Left");
@@ -87,11 +69,11 @@ TEST(Runner, DeliversKeyCodesForCharactersAndSpecialKeys) {
         "event keyDown 257",   "app keyReleased 257", "event keyUp 257",    "app keyPressed 356", "event keyDown 356",
         "app keyReleased 356", "event keyUp 356",     "app keyPressed 27",  "event keyDown 27"};
     EXPECT_EQ(linesStartingWith(output, {"app key", "event key"}), expected);
-    EXPECT_TRUE(endsWith(output, "app keyPressed 27\nevent keyDown 27\n" + shutdownLines)) << output;
+    EXPECT_TRUE(endsWith(output, "app keyPressed 27\nevent keyDown 27\n" + probeShutdownLines)) << output;
 }
 
 TEST(Runner, DeliversMouseMovesPressesDragsAndReleases) {
-    Probe probe;
+    RunningProbe probe;
     probe.moveMouse(100, 100);
     ASSERT_TRUE(probe.saysEventually("event mouseMove 100 100 0"));
     probe.mouseDown(1);
@@ -139,54 +121,11 @@ TEST(Runner, DropsMouseInputBeforeTheFirstFrame) {
 }
 
 TEST(Runner, ReshapeIsReportedToTheApplicationAndTheResizeEvent) {
-    Probe probe;
+    RunningProbe probe;
     probe.key("r");
     ASSERT_TRUE(probe.saysEventually("event resize 300 200"));
     EXPECT_TRUE(probe.saysEventually("app windowResized 300 200\nevent resize 300 200\n"));
     EXPECT_TRUE(eventually([&] { return probe.geometry().width == 300 && probe.geometry().height == 200; }));
-}
-
-TEST(Runner, FullScreenFillsTheScreenAndLeavingRestoresSizeAndPlace) {
-    Probe probe;
-    const WindowGeometry before = probe.geometry();
-    probe.key("f");
-    EXPECT_TRUE(eventually([&] {
-        const WindowGeometry g = probe.geometry();
-        return g.x == 0 && g.y == 0 && g.width == 1920 && g.height == 1080;
-    }));
-    EXPECT_TRUE(probe.saysEventually("event resize 1920 1080"));
-    probe.key("g");  // already full screen: nothing changes
-    probe.key("m");
-    EXPECT_TRUE(probe.saysEventually("mode 1"));
-    probe.key("f");
-    EXPECT_TRUE(eventually([&] {
-        const WindowGeometry g = probe.geometry();
-        return g.x == before.x && g.y == before.y && g.width == 640 && g.height == 480;
-    })) << probe.geometry().x
-        << "," << probe.geometry().y << " " << probe.geometry().width << "x" << probe.geometry().height;
-    probe.key("m");
-    EXPECT_TRUE(probe.saysEventually("mode 0"));
-}
-
-TEST(Runner, EscapeEndsTheProcessThroughTheShutdownHandler) {
-    Probe probe;
-    probe.key("Escape");
-    EXPECT_EQ(probe.waitForExit(), 0);
-    EXPECT_TRUE(endsWith(probe.output(), "event keyDown 27\n" + shutdownLines)) << probe.output();
-}
-
-TEST(Runner, TheCloseRequestEndsTheProcessThroughTheShutdownHandler) {
-    Probe probe;
-    probe.sendCloseRequest();
-    EXPECT_EQ(probe.waitForExit(), 0);
-    EXPECT_TRUE(endsWith(probe.output(), "event resize 640 480\n" + shutdownLines)) << probe.output();
-}
-
-TEST(Runner, DestroyingTheWindowEndsTheProcessThroughTheShutdownHandler) {
-    Probe probe;
-    probe.destroyWindow();
-    EXPECT_EQ(probe.waitForExit(), 0);
-    EXPECT_TRUE(endsWith(probe.output(), "event resize 640 480\n" + shutdownLines)) << probe.output();
 }
 
 TEST(Runner, GameModeThatCannotBeHadIsLoggedWithItsModeString) {
@@ -201,7 +140,7 @@ TEST(Runner, GameModeThatCannotBeHadIsLoggedWithItsModeString) {
 TEST(Runner, AskingForVerticalSyncWhereTheDisplayHasNoneIsHarmless) {
     ProgramRun probe(PROBE_APP, "/tmp", {"--vsync", "--frames", "3", "--quiet-frames"});
     EXPECT_EQ(probe.waitForExit(), 0);
-    EXPECT_TRUE(endsWith(probe.output(), shutdownLines));
+    EXPECT_TRUE(endsWith(probe.output(), probeShutdownLines));
 }
 
 TEST(Runner, WithAutoClearOffFramesAccumulateOnScreen) {

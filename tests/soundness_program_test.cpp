@@ -4,8 +4,8 @@
 
 #include <sstream>
 
+#include "support/RunningPrograms.h"
 #include "support/TemporaryDataFolder.h"
-#include "support/XSession.h"
 
 namespace {
 
@@ -18,41 +18,19 @@ int countLines(const std::string& text, const std::string& line) {
     return count;
 }
 
-// A probe whose window is up and has drawn its first frame.
-struct Probe : ProgramRun {
-    explicit Probe(std::vector<std::string> arguments = {})
-        : ProgramRun(PROBE_APP, "/tmp", withQuietFrames(std::move(arguments))) {
-        EXPECT_TRUE(waitForWindow());
-        EXPECT_TRUE(saysEventually("resize"));
-    }
-    bool saysEventually(const std::string& text) {
-        return eventually([&] { return output().find(text) != std::string::npos; });
-    }
-    static std::vector<std::string> withQuietFrames(std::vector<std::string> arguments) {
-        arguments.push_back("--quiet-frames");
-        return arguments;
-    }
-};
-
-bool sameGeometry(const WindowGeometry& a, const WindowGeometry& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
 }  // namespace
 
 TEST(Soundness, WithItsStandardStreamsClosedTheDemoRunsAndQuits) {
     const TemporaryDataFolder folder("hello\n");
     // The X connection would otherwise take descriptor 1 and the start-up warning would corrupt it.
-    ProgramRun demo("/bin/sh", folder.directory(), {"-c", "exec \"$0\" <&- >&- 2>&-", SPARKFIELD_EXECUTABLE});
-    ASSERT_TRUE(demo.waitForWindow());
-    const WindowGeometry where = demo.geometry();
-    EXPECT_TRUE(eventually([&] { return demo.screenshot().at(where.x + 305, where.y + 360) == Pixel{255, 255, 255}; }));
+    RunningDemo demo(folder.directory(), "exec \"$0\" <&- >&- 2>&-");
+    EXPECT_TRUE(eventually([&] { return demo.look().at(demo::boxLeft, 360) == demo::white; }));
     demo.key("Escape");
     EXPECT_EQ(demo.waitForExit(), 0);
 }
 
 TEST(Soundness, ModifierKeysAloneAreNoKeyPresses) {
-    Probe probe;
+    RunningProbe probe;
     probe.key("shift+a");
     probe.key("ctrl+b");
     probe.key("alt+c");
@@ -71,21 +49,8 @@ TEST(Soundness, ModifierKeysAloneAreNoKeyPresses) {
     }
 }
 
-TEST(Soundness, ShiftFSwitchesTheDemoToFullScreenAndKeepsTheMessage) {
-    const TemporaryDataFolder folder("hello\n");
-    ProgramRun demo(SPARKFIELD_EXECUTABLE, folder.directory());
-    ASSERT_TRUE(demo.waitForWindow());
-    demo.key("shift+f");
-    ASSERT_TRUE(eventually([&] { return demo.geometry().width == 1920; }));
-    const WindowGeometry where = demo.geometry();
-    // In full screen the box's left side lies at column 625, as it lies at 305 in the 1280-wide window.
-    EXPECT_TRUE(eventually([&] { return demo.screenshot().at(where.x + 625, where.y + 540) == Pixel{255, 255, 255}; }));
-    demo.key("Escape");
-    EXPECT_EQ(demo.waitForExit(), 0);
-}
-
 TEST(Soundness, AWheelStepPressesAndReleasesNoButton) {
-    Probe probe;
+    RunningProbe probe;
     probe.moveMouse(100, 100);
     ASSERT_TRUE(probe.saysEventually("event mouseMove 100 100 0"));
     for (const char* button : {"4", "5", "6", "7"}) EXPECT_EQ(runCommand({"xdotool", "click", button}), 0);
@@ -100,7 +65,7 @@ TEST(Soundness, AWheelStepPressesAndReleasesNoButton) {
 }
 
 TEST(Soundness, AHeldKeyArrivesAsRepeatedPressesAndOneRelease) {
-    Probe probe;
+    RunningProbe probe;
     probe.moveMouse(100, 100);
     ASSERT_EQ(runCommand({"xdotool", "keydown", "a"}), 0);
     // The server repeats a held key after 660 ms, then 25 times a second.
@@ -132,23 +97,8 @@ TEST(Soundness, AutoClearTurnedOnAgainShowsEachNewFrame) {
     EXPECT_EQ(probe.waitForExit(), 0);
 }
 
-TEST(Soundness, FullScreenTwiceWithinOneFrameLeavesTheWindowWhereItWas) {
-    Probe probe;
-    ASSERT_EQ(runCommand({"xdotool", "windowmove", std::to_string(probe.window()), "200", "150"}), 0);
-    ASSERT_TRUE(eventually([&] { return probe.geometry().x != 0 || probe.geometry().y != 0; }));
-    const WindowGeometry before = probe.geometry();
-    probe.key("t");
-    ASSERT_TRUE(probe.saysEventually("app keyPressed 116"));
-    probe.key("m");
-    ASSERT_TRUE(probe.saysEventually("mode 0"));
-    EXPECT_TRUE(eventually([&] { return sameGeometry(probe.geometry(), before); }));
-    // Still there a moment later: no move was merely pending.
-    probe.key("m");
-    EXPECT_TRUE(sameGeometry(probe.geometry(), before));
-}
-
 TEST(Soundness, OnAScreenOfTheWindowsSizeFullScreenReturnsWhereTheUserPutIt) {
-    Probe probe({"--size", "1920x1080"});
+    RunningProbe probe({"--size", "1920x1080"});
     const auto fullScreenAndBack = [&] {
         probe.key("f");
         probe.key("m");
@@ -160,6 +110,6 @@ TEST(Soundness, OnAScreenOfTheWindowsSizeFullScreenReturnsWhereTheUserPutIt) {
     ASSERT_TRUE(eventually([&] { return probe.geometry().x == 300 && probe.geometry().y == 200; }));
     const WindowGeometry placed = probe.geometry();
     fullScreenAndBack();
-    EXPECT_TRUE(eventually([&] { return sameGeometry(probe.geometry(), placed); }))
+    EXPECT_TRUE(eventually([&] { return probe.geometry() == placed; }))
         << probe.geometry().x << "," << probe.geometry().y;
 }

@@ -1,6 +1,5 @@
 #include "support/GlTestWindow.h"
 
-#include <GL/freeglut.h>
 #include <sparkfield/core/ofCurrentWindow.h>
 #include <sparkfield/graphics/ofScreen.h>
 
@@ -10,31 +9,8 @@ std::ostream& operator<<(std::ostream& out, const Rgba& pixel) {
     return out << "(" << int(pixel.r) << ", " << int(pixel.g) << ", " << int(pixel.b) << ", " << int(pixel.a) << ")";
 }
 
-void GlTestWindow::openWindow(int newWidth, int newHeight, int) {
-    char name[] = "sparkfield-test";
-    char* arguments[] = {name, nullptr};
-    int count = 1;
-    glutInit(&count, arguments);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_ALPHA | GLUT_DEPTH);
-    glutInitWindowSize(newWidth, newHeight);
-    glutCreateWindow("");
-    glutDisplayFunc([] {});
-    ofInitDrawingState();
-    width = newWidth;
-    height = newHeight;
-}
-
-void GlTestWindow::resizeWindow(int newWidth, int newHeight) {
-    glutReshapeWindow(newWidth, newHeight);
-    for (int i = 0; i < 100 && glutGet(GLUT_WINDOW_WIDTH) != newWidth; ++i) glutMainLoopEvent();
-    // The renderer resizes its buffers when a frame is presented.
-    glutSwapBuffers();
-    width = newWidth;
-    height = newHeight;
-}
-
-GlTestWindow& GlTest::window() {
-    static GlTestWindow testWindow;
+GlWindow& GlTest::window() {
+    static GlWindow testWindow;
     return testWindow;
 }
 

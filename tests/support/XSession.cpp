@@ -87,6 +87,10 @@ int runCommand(const std::vector<std::string>& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
@@ -247,3 +251,7 @@ std::string contentsOf(const std::string& path) {
 std::string ProgramRun::output() const { return contentsOf(outputPath); }
 
 std::string ProgramRun::errorOutput() const { return contentsOf(errorPath); }
+
+bool ProgramRun::saysEventually(const std::string& text) {
+    return eventually([&] { return output().find(text) != std::string::npos; });
+}

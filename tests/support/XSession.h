@@ -24,6 +24,16 @@ struct Screenshot {
 
 struct WindowGeometry {
     int x, y, width, height;
+    bool operator==(const WindowGeometry& other) const {
+        return x == other.x && y == other.y && width == other.width && height == other.height;
+    }
+};
+
+// A screenshot read in a window's own pixel coordinates.
+struct WindowView {
+    Screenshot shot;
+    WindowGeometry where;
+    Screenshot::Pixel at(int x, int y) const { return shot.at(where.x + x, where.y + y); }
 };
 
 // Runs a command to completion and returns its exit status (-1 when it could not be started).
@@ -50,6 +60,7 @@ public:
     void mouseUp(int button);
 
     Screenshot screenshot() const;
+    WindowView look() const { return {screenshot(), geometry()}; }
     // The window manager's close request (WM_DELETE_WINDOW): through the window manager itself (wmctrl -c) when
     // scripts/with-display started one, else sent to the window directly as a manager would.
     void sendCloseRequest() const;
@@ -61,6 +72,8 @@ public:
     // Everything the program wrote to standard output, and to standard error, so far.
     std::string output() const;
     std::string errorOutput() const;
+    // Polls the standard output until it holds the text.
+    bool saysEventually(const std::string& text);
 
 private:
     pid_t pid = -1;
@@ -69,6 +82,8 @@ private:
     std::string outputPath;
     std::string errorPath;
 };
+
+bool endsWith(const std::string& text, const std::string& end);
 
 // Polls a condition until it holds or the timeout passes.
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));

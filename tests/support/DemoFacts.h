@@ -1,0 +1,72 @@
+#pragma once
+// What the demo shows and writes, as its program tests look for it.
+#include <sparkfield/graphics/ofBitmapFont.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "support/XSession.h"
+
+namespace demo {
+
+constexpr int windowWidth = 1280;
+constexpr int windowHeight = 720;
+
+// The message box of a readme with two lines (three entries with the empty last one) in the 1280x720 window: its
+// line loop runs through (306, 320), (964, 320), (964, 390) and (306, 390), and the rasteriser lights row 320 from
+// column 305 to 963, column 963 down to row 390, row 390 back to column 306 and column 305 from row 389 up.
+constexpr int boxLeft = 305;
+constexpr int boxRight = 963;
+constexpr int boxTop = 320;
+constexpr int boxBottom = 390;
+// The box is centred: in a 1920x1080 full screen its left side lies at column 625.
+constexpr int fullScreenBoxLeft = 625;
+
+// A particle is gone at the latest 61 frames after its birth: a little over two seconds at 30 frames per second.
+constexpr auto startingParticlesGone = std::chrono::milliseconds(2600);
+
+// The one line the demo writes on every run.
+const std::string warningLine = "WARNING: this program may have an unresolved memory leak!\n";
+
+using Pixel = Screenshot::Pixel;
+constexpr Pixel white{255, 255, 255}, black{0, 0, 0}, statusColour{255, 0, 128}, instructionColour{0, 128, 255};
+
+// The box's frame of a two-line readme: every corner lit but the bottom-left one.
+inline bool boxShown(const WindowView& view) {
+    for (int x = boxLeft; x <= boxRight; ++x)
+        if (!(view.at(x, boxTop) == white)) return false;
+    for (int x = boxLeft + 1; x <= boxRight; ++x)
+        if (!(view.at(x, boxBottom) == white)) return false;
+    for (int y = boxTop; y <= boxBottom; ++y)
+        if (!(view.at(boxRight, y) == white) || (y < boxBottom && !(view.at(boxLeft, y) == white))) return false;
+    return true;
+}
+
+// Whether a particle (or anything white) lies within reach of a point.
+inline bool whiteNear(const WindowView& view, int cx, int cy, int reach) {
+    for (int y = cy - reach; y <= cy + reach; ++y)
+        for (int x = cx - reach; x <= cx + reach; ++x)
+            if (view.at(x, y) == white) return true;
+    return false;
+}
+
+// The left-most column that a glyph of the font sets.
+inline int firstInkColumn(char code) {
+    int first = 8;
+    for (int row = 1; row < 15; ++row)
+        for (int column = 0; column < 8; ++column)
+            if (ofBitmapGlyphs[static_cast<unsigned char>(code)][row] & (0x80 >> column))
+                first = std::min(first, column);
+    return first;
+}
+
+// The left-most window column holding the colour within rows [top, bottom).
+inline int leftmostColumnOf(const WindowView& view, const Pixel& colour, int top, int bottom, int width) {
+    for (int x = 0; x < width; ++x)
+        for (int y = top; y < bottom; ++y)
+            if (view.at(x, y) == colour) return x;
+    return -1;
+}
+
+}  // namespace demo

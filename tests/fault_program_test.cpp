@@ -41,7 +41,8 @@ TEST(Faults, WithoutAnXDisplayOneClearLineAndAFailureStatus) {
         EXPECT_LT(status, 128) << display << ": ended by a signal";
         const std::string errors = demo.errorOutput();
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-        EXPECT_NE(errors.find("failed to open display"), std::string::npos) << errors;
+        // freeglut signs its message with the program's name.
+        EXPECT_EQ(errors.rfind("freeglut (sparkfield): failed to open display", 0), 0u) << errors;
         EXPECT_EQ(demo.output(), "") << display;
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <thread>
 
 #include "support/RunningPrograms.h"
 
@@ -23,7 +24,7 @@ std::vector<std::string> linesStartingWith(const std::string& text, const std::v
 }  // namespace
 
 TEST(Runner, StartsWithSetupAndUpdateThenAlternatesUpdateAndDraw) {
-    ProgramRun probe(PROBE_APP, "/tmp", {"--frames", "3"});
+    ProgramRun probe(PROBE_APP, "/tmp", {}, {"SPARKFIELD_EXIT_AFTER_FRAMES=3"});
     EXPECT_EQ(probe.waitForExit(), 0);
     EXPECT_EQ(probe.output(),
               "app setup\napp update\nevent setup\nevent update\n"
@@ -35,14 +36,21 @@ TEST(Runner, StartsWithSetupAndUpdateThenAlternatesUpdateAndDraw) {
 }
 
 TEST(Runner, RaisesEveryEventWithoutAnApplication) {
-    ProgramRun probe(PROBE_APP, "/tmp", {"--no-app", "--frames", "2"});
+    ProgramRun probe(PROBE_APP, "/tmp", {"--no-app"}, {"SPARKFIELD_EXIT_AFTER_FRAMES=2"});
     EXPECT_EQ(probe.waitForExit(), 0);
     EXPECT_EQ(probe.output(),
               "event setup\nevent update\nevent resize 640 480\nevent draw\nevent update\nevent draw\nevent exit\n");
 }
 
 TEST(Runner, PacesIdleCallbacksToTheTargetPeriod) {
-    ProgramRun probe(PROBE_APP, "/tmp", {"--fps", "30", "--timing", "--quiet-frames", "--frames", "12"});
+    ProgramRun probe(PROBE_APP, "/tmp",
+                     {
+                         "--fps",
+                         "30",
+                         "--timing",
+                         "--quiet-frames",
+                     },
+                     {"SPARKFIELD_EXIT_AFTER_FRAMES=12"});
     EXPECT_EQ(probe.waitForExit(), 0);
     const std::string output = probe.output();
     EXPECT_EQ(output.rfind("app setup\nrate before target 60.0\nrate after target 30.0\n", 0), 0u) << output;
@@ -138,7 +146,7 @@ TEST(Runner, GameModeThatCannotBeHadIsLoggedWithItsModeString) {
 }
 
 TEST(Runner, AskingForVerticalSyncWhereTheDisplayHasNoneIsHarmless) {
-    ProgramRun probe(PROBE_APP, "/tmp", {"--vsync", "--frames", "3", "--quiet-frames"});
+    ProgramRun probe(PROBE_APP, "/tmp", {"--vsync", "--quiet-frames"}, {"SPARKFIELD_EXIT_AFTER_FRAMES=3"});
     EXPECT_EQ(probe.waitForExit(), 0);
     EXPECT_TRUE(endsWith(probe.output(), probeShutdownLines));
 }
@@ -158,4 +166,30 @@ TEST(Runner, WithAutoClearOffFramesAccumulateOnScreen) {
     }));
     probe.sendCloseRequest();
     EXPECT_EQ(probe.waitForExit(), 0);
+}
+
+TEST(Runner, WithEscapeKeptEscapeIsAKeyLikeAnyOther) {
+    RunningProbe probe({"--escape-kept"});
+    probe.key("Escape");
+    ASSERT_TRUE(probe.saysEventually("event keyUp 27"));
+    EXPECT_TRUE(probe.running());
+    EXPECT_EQ(probe.output().find("app exit"), std::string::npos);
+    probe.sendCloseRequest();
+    EXPECT_EQ(probe.waitForExit(), 0);
+}
+
+TEST(Runner, AnUnusableFrameCountInTheEnvironmentAsksForNothing) {
+    for (const char* frames : {"0", "-3", "2x", "", "99999999999"}) {
+        RunningProbe probe({}, {std::string("SPARKFIELD_EXIT_AFTER_FRAMES=") + frames});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(probe.running()) << frames;
+        probe.sendCloseRequest();
+        EXPECT_EQ(probe.waitForExit(), 0) << frames;
+    }
+}
+
+TEST(Runner, TheWindowSystemsOwnMessagesCarryTheProgramsName) {
+    ProgramRun probe(PROBE_APP, "/tmp", {}, {"DISPLAY"});
+    EXPECT_EQ(probe.waitForExit(), 1);
+    EXPECT_EQ(probe.errorOutput().rfind("freeglut (probe_app): failed to open display", 0), 0u) << probe.errorOutput();
 }

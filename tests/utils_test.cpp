@@ -153,7 +153,10 @@ TEST(ElapsedTime, CountsFromTheLastReset) {
 
 class LogTest : public ::testing::Test {
 protected:
-    void TearDown() override { ofSetLogThreshold(OF_WARNING); }
+    void TearDown() override {
+        ofSetLogThreshold(OF_WARNING);
+        ofSetLogChannel(nullptr);
+    }
 };
 
 TEST_F(LogTest, StartingThresholdWritesWarningsAndWorse) {
@@ -190,6 +193,23 @@ TEST_F(LogTest, ThresholdDecidesAndOddLevelsHaveNoPrefix) {
 
 TEST_F(LogTest, TextIsWrittenLiterally) {
     EXPECT_EQ(captureStdout([] { ofLogText(OF_WARNING, "100%d done %s"); }), "OF_WARNING: 100%d done %s\n");
+}
+
+TEST_F(LogTest, AChannelReceivesThePassingLinesAndAnEmptyOnePutsBackStandardOutput) {
+    std::vector<std::pair<int, std::string>> received;
+    const std::string written = captureStdout([&] {
+        ofSetLogChannel([&](int level, const std::string& message) { received.emplace_back(level, message); });
+        ofLogf(OF_NOTICE, "dropped");
+        ofLogf(OF_WARNING, "count %d of %s", 5, std::string(300, 'x').c_str());
+        ofLogText(7, "100%d");
+        ofLogf(OF_ERROR, "%s", "");
+        ofSetLogChannel(nullptr);
+        ofLogf(OF_ERROR, "back");
+    });
+    EXPECT_EQ(written, "OF_ERROR: back\n");
+    const std::vector<std::pair<int, std::string>> expected{
+        {OF_WARNING, "count 5 of " + std::string(300, 'x')}, {7, "100%d"}, {OF_ERROR, ""}};
+    EXPECT_EQ(received, expected);
 }
 
 TEST(ToString, NumberTextIgnoresTheProcessLocale) {

@@ -29,25 +29,28 @@ struct WayOut {
     void (*take)(ProgramRun& program);
     // The probe's last line before its shutdown lines.
     const char* lastLineBefore;
+    int status;
 };
 
 void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
 
 class WaysOut : public ::testing::TestWithParam<WayOut> {};
 
-TEST_P(WaysOut, EndTheProcessWithStatusZeroThroughTheShutdownHandler) {
+TEST_P(WaysOut, EndTheProcessThroughTheShutdownHandler) {
     RunningProbe probe;
     GetParam().take(probe);
-    EXPECT_EQ(probe.waitForExit(), 0);
+    EXPECT_EQ(probe.waitForExit(), GetParam().status);
     EXPECT_TRUE(endsWith(probe.output(), std::string(GetParam().lastLineBefore) + "\n" + probeShutdownLines))
         << probe.output();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Window, WaysOut,
-    ::testing::Values(WayOut{"Escape", [](ProgramRun& p) { p.key("Escape"); }, "event keyDown 27"},
-                      WayOut{"CloseRequest", [](ProgramRun& p) { p.sendCloseRequest(); }, "event resize 640 480"},
-                      WayOut{"DestroyedWindow", [](ProgramRun& p) { p.destroyWindow(); }, "event resize 640 480"}),
+    ::testing::Values(WayOut{"Escape", [](ProgramRun& p) { p.key("Escape"); }, "event keyDown 27", 0},
+                      WayOut{"CloseRequest", [](ProgramRun& p) { p.sendCloseRequest(); }, "event resize 640 480", 0},
+                      WayOut{"DestroyedWindow", [](ProgramRun& p) { p.destroyWindow(); }, "event resize 640 480", 0},
+                      // The probe calls ofExit(3) after it has written the key.
+                      WayOut{"ofExit", [](ProgramRun& p) { p.key("e"); }, "app keyPressed 101", 3}),
     [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
 
 TEST(Window, FullScreenFillsTheScreenAndLeavingRestoresSizeAndPlace) {

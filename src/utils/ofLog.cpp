@@ -2,10 +2,18 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
 int logThreshold = OF_WARNING;
+
+// Empty until a program routes the lines elsewhere; left to its first use, so that it exists for messages written
+// during static initialisation too.
+ofLogChannel& channel() {
+    static ofLogChannel programChannel;
+    return programChannel;
+}
 
 // Returns false when the level is below the threshold; otherwise writes the level's prefix, if it has one.
 bool beginLine(int level) {
@@ -19,17 +27,31 @@ bool beginLine(int level) {
 }  // namespace
 
 void ofLogf(int level, const char* format, ...) {
-    if (!beginLine(level)) return;
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
+    if (level >= logThreshold && channel()) {
+        va_list measure;
+        va_copy(measure, args);
+        const int length = std::vsnprintf(nullptr, 0, format, measure);
+        va_end(measure);
+        std::string message(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+        if (length > 0) std::vsnprintf(message.data(), message.size() + 1, format, args);
+        channel()(level, message);
+    } else if (beginLine(level)) {
+        std::vprintf(format, args);
+        std::putchar('\n');
+    }
     va_end(args);
-    std::putchar('\n');
 }
 
 void ofLogText(int level, const std::string& text) {
-    if (!beginLine(level)) return;
-    std::puts(text.c_str());
+    if (level >= logThreshold && channel()) {
+        channel()(level, text);
+    } else if (beginLine(level)) {
+        std::puts(text.c_str());
+    }
 }
 
 void ofSetLogThreshold(int level) { logThreshold = level; }
+
+void ofSetLogChannel(ofLogChannel newChannel) { channel() = std::move(newChannel); }

@@ -7,9 +7,11 @@
 #include "../core/ofBaseApp.h"
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofEvents.h"
+#include "../core/ofKeys.h"
 #include "../graphics/ofScreen.h"
 #include "../platform/platformFullScreen.h"
 #include "../platform/platformKeyRepeat.h"
+#include "../platform/platformProgramName.h"
 #include "../platform/platformStandardStreams.h"
 #include "../platform/platformTime.h"
 #include "../platform/platformWindowWatch.h"
@@ -44,7 +46,6 @@ struct GlutWindowState {
 
 GlutWindowState window;
 
-constexpr int specialKeyFlag = 256;
 // freeglut reports the modifier keys alone as special keys, from GLUT_KEY_SHIFT_L to GLUT_KEY_SUPER_R.
 constexpr int firstModifierKey = 0x70;
 constexpr int lastModifierKey = 0x77;
@@ -164,11 +165,11 @@ void keyDownCallback(unsigned char key, int, int) { window.input.keyPressed(key)
 void keyUpCallback(unsigned char key, int, int) { window.input.keyReleased(key); }
 
 void specialDownCallback(int key, int, int) {
-    if (!isModifier(key)) window.input.keyPressed(key | specialKeyFlag);
+    if (!isModifier(key)) window.input.keyPressed(OF_KEY_SPECIAL + key);
 }
 
 void specialUpCallback(int key, int, int) {
-    if (!isModifier(key)) window.input.keyReleased(key | specialKeyFlag);
+    if (!isModifier(key)) window.input.keyReleased(OF_KEY_SPECIAL + key);
 }
 
 void mouseButtonCallback(int button, int state, int x, int y) {
@@ -198,9 +199,9 @@ void ofAppGlutWindow::setDisplayString(const std::string& newDisplayString) { di
 
 void ofAppGlutWindow::openWindow(int width, int height, int mode) {
     sparkfield::platformOpenClosedStandardDescriptors();
-    // GLUT sees a fixed command line: the program's own arguments are not GLUT's business.
-    char programName[] = "sparkfield";
-    char* arguments[] = {programName, nullptr};
+    // GLUT sees the program's name alone: the program's own arguments are not GLUT's business.
+    std::string programName = sparkfield::platformProgramName();
+    char* arguments[] = {programName.data(), nullptr};
     int argumentCount = 1;
     glutInit(&argumentCount, arguments);
 

@@ -1,15 +1,12 @@
 #include "ofInputDispatch.h"
 
-#include <cstdlib>
-
 #include "../core/ofBaseApp.h"
 #include "../core/ofCurrentWindow.h"
+#include "../core/ofExit.h"
+#include "../core/ofKeys.h"
 #include "../utils/ofLog.h"
 
 namespace {
-
-constexpr int escapeKey = 27;
-constexpr int firstSpecialKey = 256;
 
 // Stores the position in the application, if there is one, and returns it.
 ofBaseApp* appAt(int x, int y) {
@@ -25,18 +22,18 @@ ofBaseApp* appAt(int x, int y) {
 
 void ofInputDispatch::keyPressed(int key) {
     if (ofBaseApp* app = ofRunningApp()) app->keyPressed(key);
-    ofKeyEventArgs& record = key >= firstSpecialKey ? specialDownArgs : keyDownArgs;
+    ofKeyEventArgs& record = key >= OF_KEY_SPECIAL ? specialDownArgs : keyDownArgs;
     record.key = key;
     notifyEvent(appEvents.keyDownEvent, record);
-    if (key == escapeKey) {
+    if (key == OF_KEY_ESC && ofEscapeQuitsApp()) {
         ofLogf(OF_VERBOSE, "GLUT OF app is being terminated!");
-        std::exit(0);
+        ofExit(0);
     }
 }
 
 void ofInputDispatch::keyReleased(int key) {
     if (ofBaseApp* app = ofRunningApp()) app->keyReleased(key);
-    ofKeyEventArgs& record = key >= firstSpecialKey ? specialUpArgs : keyUpArgs;
+    ofKeyEventArgs& record = key >= OF_KEY_SPECIAL ? specialUpArgs : keyUpArgs;
     record.key = key;
     notifyEvent(appEvents.keyUpEvent, record);
 }

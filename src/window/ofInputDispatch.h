@@ -1,7 +1,8 @@
 #pragma once
 // Input as a window reports it, delivered to the running application's operation first and to the matching core
 // event after. Key codes: ordinary keys as unsigned bytes (0-255), special keys as OF_KEY_* codes (256 and up).
-// A drag reports the button pressed or released last (0 at first). Escape ends the process with status 0.
+// A drag reports the button pressed or released last (0 at first). Escape ends the program with status 0 while
+// ofEscapeQuitsApp() holds.
 // A window keeps one dispatch and asks it to forget the last button by putting a new one in its place.
 #include "../core/ofEvents.h"
 

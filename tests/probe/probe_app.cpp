@@ -1,7 +1,6 @@
 // A probe program for the runner: an application and a listener on every core event that write each call they
 // see, with its arguments, to standard output, one line each. Options:
 //   --no-app        run with a null application (only the listeners write)
-//   --frames N      end with exit(0) from the N-th draw
 //   --fps N         ofSetTargetFrameRate(N) in setup
 //   --mode M        open the window in mode M (0 window, 1 full screen, 2 game mode)
 //   --quiet-frames  do not write update and draw lines (for long runs)
@@ -11,12 +10,14 @@
 //   --trail         auto-clear off, and each frame draws a white 10x10 square 20 pixels right of the last one
 //   --leak N        lose N bytes of its own in setup (the memory checker's own test)
 //   --size WxH      open a window of that size instead of 640x480
+//   --escape-kept   ofSetEscapeQuitsApp(false): Escape is a key like any other
 // Keys the application acts on after writing them: f ofFlipFullscreen, g ofUseFullscreen(true),
 // h ofUseFullscreen(false), r ofReshapeWindow(300, 200), m writes the window mode, t ofFlipFullscreen twice
-// (two presses of F within one frame), a turns auto-clear off or on.
+// (two presses of F within one frame), a turns auto-clear off or on, e ofExit(3).
 #include <Poco/Delegate.h>
 #include <sparkfield/core/ofBaseApp.h>
 #include <sparkfield/core/ofEvents.h>
+#include <sparkfield/core/ofExit.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofScreen.h>
 #include <sparkfield/runner/ofRunner.h>
@@ -30,7 +31,6 @@
 
 namespace {
 
-int endAfterFrames = 0;
 int targetFps = 0;
 bool quietFrames = false;
 bool timing = false;
@@ -94,6 +94,7 @@ public:
             ofFlipFullscreen();
         }
         if (key == 'a') ofSetBackgroundAutoClear(!ofBackgroundAutoClear());
+        if (key == 'e') ofExit(3);
     }
     void keyReleased(int key) override { say("app keyReleased %d", key); }
     void mouseMoved(int x, int y) override { say("app mouseMoved %d %d mouse %d %d", x, y, mouseX, mouseY); }
@@ -110,7 +111,6 @@ struct Listener {
     }
     void onDraw(const void*, ofEventArgs&) {
         if (!quietFrames) say("event draw");
-        if (endAfterFrames && ofFrameCount() + 1 >= endAfterFrames) std::exit(0);
     }
     void onExit(const void*, ofEventArgs&) { say("event exit"); }
     void onResize(const void*, ofResizeEventArgs& a) { say("event resize %d %d", a.width, a.height); }
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--timing")) timing = true;
         if (!std::strcmp(argv[i], "--vsync")) vsync = true;
         if (!std::strcmp(argv[i], "--trail")) trail = true;
-        if (i + 1 < argc && !std::strcmp(argv[i], "--frames")) endAfterFrames = std::atoi(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--escape-kept")) ofSetEscapeQuitsApp(false);
         if (i + 1 < argc && !std::strcmp(argv[i], "--fps")) targetFps = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--mode")) mode = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--sleep-setup")) sleepInSetup = std::atoi(argv[i + 1]);

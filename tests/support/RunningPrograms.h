@@ -14,8 +14,8 @@ const std::string probeShutdownLines = "app exit\nevent exit\napp destroyed\n";
 
 // The probe in /tmp with --quiet-frames and the given options, once it has reported its window's size.
 struct RunningProbe : ProgramRun {
-    explicit RunningProbe(std::vector<std::string> options = {})
-        : ProgramRun(PROBE_APP, "/tmp", withQuietFrames(std::move(options))) {
+    explicit RunningProbe(std::vector<std::string> options = {}, const std::vector<std::string>& environment = {})
+        : ProgramRun(PROBE_APP, "/tmp", withQuietFrames(std::move(options)), environment) {
         EXPECT_TRUE(waitForWindow());
         EXPECT_TRUE(saysEventually("resize"));
     }

@@ -2,23 +2,34 @@
 # The build configurations are CMake presets (CMakePresets.json): release in build/, sanitize, memcheck.
 JOBS := $(shell nproc)
 
-.PHONY: all deps build run test bench screenshot sanitize memcheck clean
+.PHONY: all deps configure build demo run test check-install bench screenshot sanitize memcheck clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	@cmake --preset release >/dev/null
+
+build: configure
 	@cmake --build --preset release -j$(JOBS)
 
-run: build
+# Only what the demo needs, so that a first run is quick.
+demo: configure
+	@cmake --build --preset release -j$(JOBS) --target sparkfield
+
+run: demo
 	@scripts/run-demo
 
 test: build
 	@scripts/with-display ctest --test-dir build --label-exclude window-manager --output-on-failure -j$(JOBS)
 	@scripts/with-display --window-manager ctest --test-dir build --label-regex window-manager --output-on-failure
+
+# The layer installed into a throwaway prefix; the examples built against it (find_package, pkg-config,
+# add_subdirectory, the shared library), run and checked by their screenshots.
+check-install: build
+	@scripts/check-install
 
 # The bench programs' tables, docs/PERFORMANCE.md and docs/frame-times.png.
 bench: build
@@ -35,7 +46,7 @@ memcheck: deps
 	@scripts/memcheck build-memcheck
 
 # The README's picture of the running demo.
-screenshot: build
+screenshot: demo
 	@scripts/run-demo --screenshot docs/screenshot.png
 
 clean:

@@ -1,0 +1,25 @@
+#pragma once
+/// @file
+/// The whole layer in one include: the application base class, the runner and the GLUT window, the core events
+/// (with Poco's delegates), drawing, bitmap text, the utilities and the version.
+#include <Poco/Delegate.h>
+#include <sparkfield/version.h>
+
+#include "core/ofAppBaseWindow.h"
+#include "core/ofBaseApp.h"
+#include "core/ofCurrentWindow.h"
+#include "core/ofEvents.h"
+#include "core/ofExit.h"
+#include "core/ofKeys.h"
+#include "core/ofPoint.h"
+#include "graphics/ofBitmapText.h"
+#include "graphics/ofGraphics.h"
+#include "graphics/ofScreen.h"
+#include "runner/ofRunner.h"
+#include "utils/ofDataPath.h"
+#include "utils/ofElapsedTime.h"
+#include "utils/ofLog.h"
+#include "utils/ofRandom.h"
+#include "utils/ofToString.h"
+#include "window/ofAppGlutWindow.h"
+#include "window/ofFrameRateMeter.h"

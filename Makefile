@@ -2,7 +2,8 @@
 # The build configurations are CMake presets (CMakePresets.json): release in build/, sanitize, memcheck.
 JOBS := $(shell nproc)
 
-.PHONY: all deps configure build demo run test check-install bench screenshot sanitize memcheck clean
+.PHONY: all deps configure build demo run test check-install docs package check-packages bench screenshot sanitize \
+  memcheck clean
 
 all: build
 
@@ -31,6 +32,20 @@ test: build
 check-install: build
 	@scripts/check-install
 
+# The HTML reference of the public headers, in build/docs/html/; any Doxygen warning fails it.
+docs: configure
+	@cmake --build --preset docs
+
+# The Debian packages sparkfield-dev and sparkfield, in build-package/.
+package: deps
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j$(JOBS)
+	@cpack --preset package
+
+# The packages installed with apt, used (an example built against /usr, the demo started from elsewhere) and removed.
+check-packages: package
+	@scripts/check-packages
+
 # The bench programs' tables, docs/PERFORMANCE.md and docs/frame-times.png.
 bench: build
 	@scripts/bench
@@ -50,4 +65,4 @@ screenshot: demo
 	@scripts/run-demo --screenshot docs/screenshot.png
 
 clean:
-	rm -rf build build-sanitize build-memcheck
+	rm -rf build build-sanitize build-memcheck build-package

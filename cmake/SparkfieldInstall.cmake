@@ -43,3 +43,5 @@ install(FILES LICENSE CHANGELOG.md README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
 if(SPARKFIELD_BUILD_DEMO)
   include(cmake/SparkfieldDemoInstall.cmake)
 endif()
+
+include(cmake/SparkfieldPackage.cmake)

@@ -1,9 +1,14 @@
 # Sourced by the scripts that drive the demo: runs the caller again on a private virtual display unless it already
 # runs on one, and starts the demo there and waits for its window.
 #   on_virtual_display "$@"            (first thing in a script; returns only on the virtual display)
-#   start_demo PROGRAM [WRAPPER...]    starts PROGRAM from bin/ (under the command WRAPPER, e.g. valgrind), its
-#                                      standard output to $demo_output (default /dev/null); sets $demo (its pid)
-#                                      and $window (its window id)
+#   start_demo PROGRAM [WRAPPER...]    starts PROGRAM from bin/ (or from $start_directory) under the command
+#                                      WRAPPER (e.g. valgrind), its standard output to $demo_output (default
+#                                      /dev/null); sets $demo (its pid) and $window (its window id)
+#   photograph_program NAME PROGRAM    runs a program that ends itself after 150 frames, photographs it on the
+#                                      way and waits for it; sets $shot, $x, $y, $width, $height (its window) and
+#                                      $status (its exit status)
+#   expect_pixel NAME X Y RRGGBB       checks a pixel of $shot in window coordinates, each channel within 3 (for
+#                                      the renderer's rounding of blended colours); counts misses in $failures
 sparkfield_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 on_virtual_display() {
@@ -16,7 +21,7 @@ start_demo() {
   local program
   program=$(realpath "$1")
   shift
-  (cd "$sparkfield_root/bin" && exec "$@" "$program" >"${demo_output:-/dev/null}") &
+  (cd "${start_directory:-$sparkfield_root/bin}" && exec "$@" "$program" >"${demo_output:-/dev/null}") &
   demo=$!
   local rootWindow
   rootWindow=$(xwininfo -root | awk '/Window id:/ {print $4}')
@@ -29,4 +34,30 @@ start_demo() {
   echo "the demo's window did not appear" >&2
   kill "$demo" 2>/dev/null || true
   return 1
+}
+
+photograph_program() {
+  local name=$1 program=$2
+  shot=$(mktemp --suffix=".$name.png")
+  start_demo "$program" env SPARKFIELD_EXIT_AFTER_FRAMES=150
+  sleep 1
+  import -window root "$shot"
+  eval "$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/\L&/p' | tr 'A-Z' 'a-z')"
+  status=0
+  wait "$demo" || status=$?
+  [ "$status" = 0 ] || { echo "  $name: exit status $status" >&2; failures=$((failures + 1)); }
+}
+
+failures=0
+expect_pixel() {
+  local name=$1 px=$2 py=$3 colour=$4 seen i
+  seen=$(convert "$shot" -format "%[hex:p{$((x + px)),$((y + py))}]" info: | cut -c1-6 | tr 'A-F' 'a-f')
+  for i in 0 2 4; do
+    local a=$((16#${seen:i:2})) b=$((16#${colour:i:2}))
+    if [ $((a > b ? a - b : b - a)) -gt 3 ]; then
+      echo "  $name: pixel ($px, $py) is #$seen, not #$colour" >&2
+      failures=$((failures + 1))
+      return
+    fi
+  done
 }

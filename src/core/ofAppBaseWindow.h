@@ -1,6 +1,7 @@
 #pragma once
-// The window interface the runner drives. Every operation has a do-nothing default, so the base class alone is a
-// window that does nothing (tests use that to report a chosen size).
+/// @file
+/// The window interface the runner drives. Every operation has a do-nothing default, so the base class alone is a
+/// window that does nothing (tests use that to report a chosen size).
 #include <string>
 
 #include "ofPoint.h"

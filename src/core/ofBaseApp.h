@@ -1,6 +1,7 @@
 #pragma once
-// The application object the runner drives: per-frame and input callbacks that do nothing unless overridden, and
-// the last mouse position seen after the first frame (window pixels, origin top left, y down).
+/// @file
+/// The application object the runner drives: per-frame and input callbacks that do nothing unless overridden, and
+/// the last mouse position seen after the first frame (window pixels, origin top left, y down).
 
 class ofBaseApp {
 public:
@@ -15,10 +16,10 @@ public:
     virtual void mouseMoved(int /*x*/, int /*y*/) {}
     virtual void mouseDragged(int /*x*/, int /*y*/, int /*button*/) {}
     virtual void mousePressed(int /*x*/, int /*y*/, int /*button*/) {}
-    // Called after mouseReleasedAt for the same release.
+    /// Called after mouseReleasedAt for the same release.
     virtual void mouseReleased() {}
     virtual void mouseReleasedAt(int /*x*/, int /*y*/, int /*button*/) {}
-    // Nothing calls the audio operations; they mirror the audio events' record.
+    /// Nothing calls the audio operations; they mirror the audio events' record.
     virtual void audioIn(float* /*input*/, int /*bufferSize*/, int /*channels*/) {}
     virtual void audioOut(float* /*output*/, int /*bufferSize*/, int /*channels*/) {}
 

@@ -1,13 +1,14 @@
 #pragma once
-// The core events: every moment the runner hands to the application (setup, update, draw, exit, resize, keys,
-// mouse) is raised afterwards on appEvents, so other objects can listen. Delivery: listeners run in registration
-// order outside the event's lock; registering a listener again moves it to the end, and it is called once;
-// additions and removals made during a raise count from the next raise on. Listeners always see a null sender.
-//
-// Cost: a raise shares the listener list instead of copying it (a change made while a raise holds the list
-// copies it first), so raising allocates nothing and costs one delegate call per listener. Registering and
-// removing find a listener by its identity (receiver and method, or function) in a hash index, not by a search;
-// a removed listener leaves a hole that the list closes once holes make up half of it.
+/// @file
+/// The core events: every moment the runner hands to the application (setup, update, draw, exit, resize, keys,
+/// mouse) is raised afterwards on appEvents, so other objects can listen. Delivery: listeners run in registration
+/// order outside the event's lock; registering a listener again moves it to the end, and it is called once;
+/// additions and removals made during a raise count from the next raise on. Listeners always see a null sender.
+///
+/// Cost: a raise shares the listener list instead of copying it (a change made while a raise holds the list
+/// copies it first), so raising allocates nothing and costs one delegate call per listener. Registering and
+/// removing find a listener by its identity (receiver and method, or function) in a hash index, not by a search;
+/// a removed listener leaves a hole that the list closes once holes make up half of it.
 #include <Poco/Delegate.h>
 #include <Poco/FIFOEvent.h>
 #include <Poco/FunctionDelegate.h>
@@ -19,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-// What tells two of Poco's delegates apart: their type and their receiver and method, or their function.
+/// What tells two of Poco's delegates apart: their type and their receiver and method, or their function.
 struct ofDelegateIdentity {
     const std::type_info* type;
     const void* object;
@@ -38,14 +39,14 @@ struct ofDelegateIdentityHash {
     }
 };
 
-// The identity of a delegate type the layer knows; other delegate types (Poco's Expire, say) have none and are
-// found by comparing them with each registered delegate.
+/// The identity of a delegate type the layer knows; other delegate types (Poco's Expire, say) have none and are
+/// found by comparing them with each registered delegate.
 template <class D>
 struct ofDelegateIdentityOf {
     static constexpr bool known = false;
 };
 
-// Reads the receiver and method of a Poco::Delegate (protected members) through a class derived from it.
+/// Reads the receiver and method of a Poco::Delegate (protected members) through a class derived from it.
 template <class TObj, class TArgs, bool withSender>
 struct ofDelegateIdentityOf<Poco::Delegate<TObj, TArgs, withSender>> : Poco::Delegate<TObj, TArgs, withSender> {
     static constexpr bool known = true;
@@ -74,12 +75,12 @@ struct ofDelegateIdentityOf<Poco::FunctionDelegate<TArgs, hasSender, senderIsCon
 template <class T>
 class ofEvent : public Poco::FIFOEvent<T> {
     using Delegate = Poco::AbstractDelegate<T>;
-    using Slots = std::vector<std::shared_ptr<Delegate>>;  // empty where a listener was removed
+    using Slots = std::vector<std::shared_ptr<Delegate>>;  ///< empty where a listener was removed
 
 public:
     ofEvent() : slots(std::make_shared<Slots>()) {}
 
-    // Registers a listener at the end (moving it there if it was registered already).
+    /// Registers a listener at the end (moving it there if it was registered already).
     template <class D>
     void operator+=(const D& listener) {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
@@ -128,7 +129,7 @@ public:
 private:
     static ofDelegateIdentity noIdentity() { return {&typeid(void), nullptr, {}}; }
 
-    // A raise that holds the list keeps seeing it as it was.
+    /// A raise that holds the list keeps seeing it as it was.
     Slots& ownSlots() {
         if (slots.use_count() > 1) slots = std::make_shared<Slots>(*slots);
         return *slots;
@@ -194,7 +195,7 @@ private:
     }
 
     std::shared_ptr<Slots> slots;
-    std::vector<ofDelegateIdentity> identities;  // beside each slot; typeid(void) for delegates without one
+    std::vector<ofDelegateIdentity> identities;  ///< beside each slot; typeid(void) for delegates without one
     std::unordered_map<ofDelegateIdentity, std::size_t, ofDelegateIdentityHash> index;
     std::size_t holes = 0;
     std::size_t withoutIdentity = 0;
@@ -241,7 +242,7 @@ struct ofAppEventSet {
 
 extern ofAppEventSet appEvents;
 
-// Raises the event with a null sender.
+/// Raises the event with a null sender.
 template <class T>
 void notifyEvent(ofEvent<T>& event, T& args) {
     event.notify(nullptr, args);

@@ -1,6 +1,7 @@
 #pragma once
-// The key codes a program receives in keyPressed and keyReleased and in the key events: an ordinary key is its
-// character's byte (0-255, so Ctrl+A is 1), a special key is one of the OF_KEY_ codes below (256 and up).
+/// @file
+/// The key codes a program receives in keyPressed and keyReleased and in the key events: an ordinary key is its
+/// character's byte (0-255, so Ctrl+A is 1), a special key is one of the OF_KEY_ codes below (256 and up).
 
 constexpr int OF_KEY_BACKSPACE = 8;
 constexpr int OF_KEY_TAB = 9;
@@ -8,7 +9,7 @@ constexpr int OF_KEY_RETURN = 13;
 constexpr int OF_KEY_ESC = 27;
 constexpr int OF_KEY_DEL = 127;
 
-// Special keys: the code GLUT gives the key, plus 256.
+/// Special keys: the code GLUT gives the key, plus 256.
 constexpr int OF_KEY_SPECIAL = 256;
 constexpr int OF_KEY_F1 = OF_KEY_SPECIAL + 1;
 constexpr int OF_KEY_F2 = OF_KEY_SPECIAL + 2;

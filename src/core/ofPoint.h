@@ -1,5 +1,6 @@
 #pragma once
-// A point of three floats, and the 2-D vector the particles use for positions and velocities (z stays 0).
+/// @file
+/// A point of three floats, and the 2-D vector the particles use for positions and velocities (z stays 0).
 
 class ofPoint {
 public:

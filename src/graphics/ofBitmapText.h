@@ -1,16 +1,17 @@
 #pragma once
-// Text drawn with the built-in 8x13 font as one OpenGL bitmap per character, in the current colour, upright and
-// one pixel per bit whatever the transform. The first line's baseline starts at (x, y); a line feed starts the
-// next line 13.6 pixels lower (accumulated, then truncated: 13, 27, 40, ...). Bytes 32-127 are drawn with an
-// advance of 8 pixels; every other byte (tabs, carriage returns, 128-255) is skipped without advancing.
-// The visible part of a line shows wherever the line starts, also left of or above the window. A line costs what
-// the window's width can show: glyphs past the window's right edge are not issued, and at most twice as many of
-// a line's bytes as glyphs fit between its start and that edge are looked at (bytes that draw nothing count
-// too), so a line of a million control bytes issues no more than a full one; only the search for the next line
-// feed passes over the rest. The raster position is left where the last issued glyph put it.
+/// @file
+/// Text drawn with the built-in 8x13 font as one OpenGL bitmap per character, in the current colour, upright and
+/// one pixel per bit whatever the transform. The first line's baseline starts at (x, y); a line feed starts the
+/// next line 13.6 pixels lower (accumulated, then truncated: 13, 27, 40, ...). Bytes 32-127 are drawn with an
+/// advance of 8 pixels; every other byte (tabs, carriage returns, 128-255) is skipped without advancing.
+/// The visible part of a line shows wherever the line starts, also left of or above the window. A line costs what
+/// the window's width can show: glyphs past the window's right edge are not issued, and at most twice as many of
+/// a line's bytes as glyphs fit between its start and that edge are looked at (bytes that draw nothing count
+/// too), so a line of a million control bytes issues no more than a full one; only the search for the next line
+/// feed passes over the rest. The raster position is left where the last issued glyph put it.
 #include <string_view>
 
 void ofDrawText(std::string_view text, float x, float y);
-// Draws one glyph at the current raster position and moves the raster position right by its width. Expects the
-// byte-aligned pixel unpacking that ofDrawText sets up.
+/// Draws one glyph at the current raster position and moves the raster position right by its width. Expects the
+/// byte-aligned pixel unpacking that ofDrawText sets up.
 void ofDrawGlyph(int code);

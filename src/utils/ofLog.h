@@ -1,6 +1,7 @@
 #pragma once
-// Levelled log lines on standard output: "OF_ERROR: message\n". One process-wide threshold (starting at OF_WARNING)
-// decides which levels are written; levels outside 0..4 are written without a prefix when they pass it.
+/// @file
+/// Levelled log lines on standard output: "OF_ERROR: message\n". One process-wide threshold (starting at OF_WARNING)
+/// decides which levels are written; levels outside 0..4 are written without a prefix when they pass it.
 #include <functional>
 #include <string>
 
@@ -10,15 +11,15 @@ constexpr int OF_WARNING = 2;
 constexpr int OF_ERROR = 3;
 constexpr int OF_FATAL_ERROR = 4;
 
-// Writes the level's prefix, the printf-expanded message and one newline.
+/// Writes the level's prefix, the printf-expanded message and one newline.
 void ofLogf(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
-// Writes the level's prefix, the text as it stands (no format expansion) and one newline.
+/// Writes the level's prefix, the text as it stands (no format expansion) and one newline.
 void ofLogText(int level, const std::string& text);
-// Messages below this level are dropped from now on; any int is accepted.
+/// Messages below this level are dropped from now on; any int is accepted.
 void ofSetLogThreshold(int level);
 
-// Where log lines go: a function of the program's that receives each line that passes the threshold, as its
-// level and its message (expanded, with no prefix and no newline added). An empty function puts back the
-// standard-output lines.
+/// Where log lines go: a function of the program's that receives each line that passes the threshold, as its
+/// level and its message (expanded, with no prefix and no newline added). An empty function puts back the
+/// standard-output lines.
 using ofLogChannel = std::function<void(int level, const std::string& message)>;
 void ofSetLogChannel(ofLogChannel channel);

@@ -1,14 +1,15 @@
 #pragma once
-// The process-wide random generator: each draw is uniform over 0..32767. The helpers turn one draw into a float
-// with single-precision rounding at every step; a window dimension of 0 gives 0 without taking a draw.
+/// @file
+/// The process-wide random generator: each draw is uniform over 0..32767. The helpers turn one draw into a float
+/// with single-precision rounding at every step; a window dimension of 0 gives 0 without taking a draw.
 #include <cstdint>
 
-// Seeds from a value that changes from run to run (milliseconds since the system started).
+/// Seeds from a value that changes from run to run (milliseconds since the system started).
 void ofSeedRandom();
 void ofSeedRandom(std::uint32_t seed);
-// One draw r: r / 16384 - 1, from exactly -1.0 up to 0.99993896484375.
+/// One draw r: r / 16384 - 1, from exactly -1.0 up to 0.99993896484375.
 float ofRandomSigned();
-// One draw scaled into [0, ofWindowWidth()); 0 and no draw for a width of 0.
+/// One draw scaled into [0, ofWindowWidth()); 0 and no draw for a width of 0.
 float ofRandomAcrossWidth();
-// One draw scaled into [0, ofWindowHeight()); 0 and no draw for a height of 0.
+/// One draw scaled into [0, ofWindowHeight()); 0 and no draw for a height of 0.
 float ofRandomAcrossHeight();

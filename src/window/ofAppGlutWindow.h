@@ -1,9 +1,10 @@
 #pragma once
-// The one GLUT window of the process and its frame loop: idle callbacks pace frames to the target rate with a
-// blocking sleep and run the application's update; display callbacks apply a pending full-screen change, clear,
-// set up window-pixel drawing, run the application's draw and measure the frame rate. Each application call is
-// followed by its core event. GLUT callbacks carry no object, so the window's state is process-wide, in one record
-// of this unit; constructing a window puts it back to its defaults.
+/// @file
+/// The one GLUT window of the process and its frame loop: idle callbacks pace frames to the target rate with a
+/// blocking sleep and run the application's update; display callbacks apply a pending full-screen change, clear,
+/// set up window-pixel drawing, run the application's draw and measure the frame rate. Each application call is
+/// followed by its core event. GLUT callbacks carry no object, so the window's state is process-wide, in one record
+/// of this unit; constructing a window puts it back to its defaults.
 #include <string>
 
 #include "../core/ofAppBaseWindow.h"
@@ -13,8 +14,8 @@ public:
     ofAppGlutWindow();
     ~ofAppGlutWindow() override = default;
 
-    // A GLUT display string used instead of the default RGBA, double-buffered, alpha and depth mode; only
-    // effective before openWindow.
+    /// A GLUT display string used instead of the default RGBA, double-buffered, alpha and depth mode; only
+    /// effective before openWindow.
     void setDisplayString(const std::string& displayString);
 
     void openWindow(int width, int height, int mode) override;

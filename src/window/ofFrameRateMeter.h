@@ -1,14 +1,15 @@
 #pragma once
-// The frame-rate measurement of a window: each completed frame hands over the elapsed-time clock's millisecond
-// reading; the meter keeps the last frame's duration and a rate smoothed with weight 0.1 for the newest frame.
-// Durations are whole milliseconds taken modulo 2^32, so they stay exact however long the program runs, across
-// the clock's wrap as well. Two frames within one millisecond leave the rate alone and last 0 seconds.
+/// @file
+/// The frame-rate measurement of a window: each completed frame hands over the elapsed-time clock's millisecond
+/// reading; the meter keeps the last frame's duration and a rate smoothed with weight 0.1 for the newest frame.
+/// Durations are whole milliseconds taken modulo 2^32, so they stay exact however long the program runs, across
+/// the clock's wrap as well. Two frames within one millisecond leave the rate alone and last 0 seconds.
 #include <cstdint>
 
 class ofFrameRateMeter {
 public:
     void frameCompleted(std::uint32_t nowMillis);
-    // The measurement starts again from a target rate (setting a target frame rate does this).
+    /// The measurement starts again from a target rate (setting a target frame rate does this).
     void startFrom(float framesPerSecond) { smoothedRate = framesPerSecond; }
 
     float rate() const { return smoothedRate; }

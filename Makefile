@@ -1,5 +1,5 @@
 # Sparkfield: `make run` runs the demo, `make test` runs every test. Both install what is missing first.
-# The build configurations are CMake presets (CMakePresets.json): release in build/, sanitize, memcheck.
+# The build configurations are CMake presets (CMakePresets.json): release in build/, sanitize, memcheck, package.
 JOBS := $(shell nproc)
 
 .PHONY: all deps configure build demo run test check-install docs package check-packages bench screenshot sanitize \

@@ -27,9 +27,9 @@ install(FILES ${PROJECT_BINARY_DIR}/SparkfieldConfig.cmake ${PROJECT_BINARY_DIR}
 # pkg-config: Debian's Poco has no .pc file, so its library is named here. A static libsparkfield needs its own
 # dependencies on the program's link line as well.
 if(SPARKFIELD_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")
-  set(SPARKFIELD_PC_REQUIRES_PRIVATE "glut glew glu glx x11")
+  set(SPARKFIELD_PC_REQUIRES_PRIVATE "glut glfw3 glew glu glx x11")
 else()
-  set(SPARKFIELD_PC_REQUIRES "glut glew glu glx x11")
+  set(SPARKFIELD_PC_REQUIRES "glut glfw3 glew glu glx x11")
 endif()
 # Relocatable: the prefix is found from where the .pc file lies.
 file(RELATIVE_PATH SPARKFIELD_PC_PREFIX_FROM_PCFILEDIR /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)

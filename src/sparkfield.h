@@ -1,6 +1,6 @@
 #pragma once
 /// @file
-/// The whole layer in one include: the application base class, the runner and the GLUT window, the core events
+/// The whole layer in one include: the application base class, the runner and the two windows (GLUT, GLFW), the core events
 /// (with Poco's delegates), drawing, bitmap text, the utilities and the version.
 #include <Poco/Delegate.h>
 #include <sparkfield/version.h>
@@ -21,5 +21,6 @@
 #include "utils/ofLog.h"
 #include "utils/ofRandom.h"
 #include "utils/ofToString.h"
+#include "window/ofAppGlfwWindow.h"
 #include "window/ofAppGlutWindow.h"
 #include "window/ofFrameRateMeter.h"

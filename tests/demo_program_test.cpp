@@ -12,9 +12,12 @@
 
 using namespace demo;
 
-TEST(Demo, ShowsTheFramedMessageTheStatusAndTheInstruction) {
+class Demo : public OnEachWindow {};
+RUN_ON_EACH_WINDOW(Demo);
+
+TEST_P(Demo, ShowsTheFramedMessageTheStatusAndTheInstruction) {
     TemporaryDataFolder folder("a\nb");
-    RunningDemo demo(folder.directory());
+    RunningDemo demo(GetParam(), folder.directory());
     std::this_thread::sleep_for(startingParticlesGone);
     const WindowView view = demo.look();
 
@@ -47,8 +50,8 @@ TEST(Demo, ShowsTheFramedMessageTheStatusAndTheInstruction) {
     EXPECT_EQ(demo.output(), warningLine);
 }
 
-TEST(Demo, RunsFromBinWithItsOwnReadmeAndIgnoresTheCommandLine) {
-    RunningDemo demo(SPARKFIELD_BIN_DIR, {"-geometry", "100x100+5+5", "-display", "nowhere:0", "--help"});
+TEST_P(Demo, RunsFromBinWithItsOwnReadmeAndIgnoresTheCommandLine) {
+    RunningDemo demo(GetParam(), SPARKFIELD_BIN_DIR, {"-geometry", "100x100+5+5", "-display", "nowhere:0", "--help"});
     std::this_thread::sleep_for(startingParticlesGone);
     const WindowView view = demo.look();
     // The box of bin/data/readme.txt frames its 13 entries (12 lines and the empty last one): y 260 to 450.

@@ -15,7 +15,7 @@ namespace {
 
 // The demo in a working directory whose readme has two lines, with its window up.
 struct DemoWithTwoLines {
-    DemoWithTwoLines() : folder("a\nb"), program(folder.directory()) {}
+    explicit DemoWithTwoLines(const OnWindow& window) : folder("a\nb"), program(window, folder.directory()) {}
     // The box's top edge and the status text are drawn where they belong.
     bool drawsCorrectly() {
         return eventually([&] {
@@ -33,22 +33,26 @@ struct DemoWithTwoLines {
 
 }  // namespace
 
-TEST(Faults, WithoutAnXDisplayOneClearLineAndAFailureStatus) {
+class Faults : public OnEachWindow {};
+RUN_ON_EACH_WINDOW(Faults);
+
+TEST_P(Faults, WithoutAnXDisplayOneClearLineAndAFailureStatus) {
     for (const std::string& display : {std::string("DISPLAY"), std::string("DISPLAY=nowhere:0")}) {
-        ProgramRun demo(SPARKFIELD_EXECUTABLE, SPARKFIELD_BIN_DIR, {}, {display});
+        ProgramRun demo(GetParam().demoExecutable, SPARKFIELD_BIN_DIR, {}, {display});
         const int status = demo.waitForExit();
         EXPECT_GT(status, 0) << display;
         EXPECT_LT(status, 128) << display << ": ended by a signal";
         const std::string errors = demo.errorOutput();
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-        // freeglut signs its message with the program's name.
-        EXPECT_EQ(errors.rfind("freeglut (sparkfield): failed to open display", 0), 0u) << errors;
+        // The window system signs its message with the program's name.
+        const std::string program = std::filesystem::path(GetParam().demoExecutable).filename();
+        EXPECT_EQ(errors.rfind(GetParam().noDisplayMessage(program), 0), 0u) << errors;
         EXPECT_EQ(demo.output(), "") << display;
     }
 }
 
-TEST(Faults, ATinyWindowKeepsRunningAndRecovers) {
-    DemoWithTwoLines run;
+TEST_P(Faults, ATinyWindowKeepsRunningAndRecovers) {
+    DemoWithTwoLines run(GetParam());
     const std::string window = std::to_string(run.program.window());
     runCommand({"xdotool", "windowsize", window, "1", "1"});
     EXPECT_TRUE(eventually([&] { return run.program.geometry().width == 1; }));
@@ -58,8 +62,8 @@ TEST(Faults, ATinyWindowKeepsRunningAndRecovers) {
     EXPECT_TRUE(run.program.running());
 }
 
-TEST(Faults, FiftyQuickFPressesEndInAWindowAgain) {
-    DemoWithTwoLines run;
+TEST_P(Faults, FiftyQuickFPressesEndInAWindowAgain) {
+    DemoWithTwoLines run(GetParam());
     const WindowGeometry before = run.program.geometry();
     run.program.moveMouse(640, 360);
     runCommand({"xdotool", "key", "--delay", "15", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f",
@@ -76,8 +80,8 @@ TEST(Faults, FiftyQuickFPressesEndInAWindowAgain) {
     EXPECT_EQ(run.program.waitForExit(), 0);
 }
 
-TEST(Faults, ABurstOfThousandsOfEventsLeavesItRunning) {
-    DemoWithTwoLines run;
+TEST_P(Faults, ABurstOfThousandsOfEventsLeavesItRunning) {
+    DemoWithTwoLines run(GetParam());
     run.program.moveMouse(640, 360);
     std::vector<std::string> keys{"xdotool", "key", "--delay", "0"};
     for (int i = 0; i < 1000; ++i) keys.push_back(i % 2 ? "Up" : "f");  // an even number of F presses

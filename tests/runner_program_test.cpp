@@ -23,8 +23,11 @@ std::vector<std::string> linesStartingWith(const std::string& text, const std::v
 
 }  // namespace
 
-TEST(Runner, StartsWithSetupAndUpdateThenAlternatesUpdateAndDraw) {
-    ProgramRun probe(PROBE_APP, "/tmp", {}, {"SPARKFIELD_EXIT_AFTER_FRAMES=3"});
+class Runner : public OnEachWindow {};
+RUN_ON_EACH_WINDOW(Runner);
+
+TEST_P(Runner, StartsWithSetupAndUpdateThenAlternatesUpdateAndDraw) {
+    ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({}), {"SPARKFIELD_EXIT_AFTER_FRAMES=3"});
     EXPECT_EQ(probe.waitForExit(), 0);
     EXPECT_EQ(probe.output(),
               "app setup\napp update\nevent setup\nevent update\n"
@@ -35,21 +38,21 @@ TEST(Runner, StartsWithSetupAndUpdateThenAlternatesUpdateAndDraw) {
                   probeShutdownLines);
 }
 
-TEST(Runner, RaisesEveryEventWithoutAnApplication) {
-    ProgramRun probe(PROBE_APP, "/tmp", {"--no-app"}, {"SPARKFIELD_EXIT_AFTER_FRAMES=2"});
+TEST_P(Runner, RaisesEveryEventWithoutAnApplication) {
+    ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({"--no-app"}), {"SPARKFIELD_EXIT_AFTER_FRAMES=2"});
     EXPECT_EQ(probe.waitForExit(), 0);
     EXPECT_EQ(probe.output(),
               "event setup\nevent update\nevent resize 640 480\nevent draw\nevent update\nevent draw\nevent exit\n");
 }
 
-TEST(Runner, PacesIdleCallbacksToTheTargetPeriod) {
+TEST_P(Runner, PacesIdleCallbacksToTheTargetPeriod) {
     ProgramRun probe(PROBE_APP, "/tmp",
-                     {
+                     GetParam().probeOptions({
                          "--fps",
                          "30",
                          "--timing",
                          "--quiet-frames",
-                     },
+                     }),
                      {"SPARKFIELD_EXIT_AFTER_FRAMES=12"});
     EXPECT_EQ(probe.waitForExit(), 0);
     const std::string output = probe.output();
@@ -64,8 +67,8 @@ TEST(Runner, PacesIdleCallbacksToTheTargetPeriod) {
     EXPECT_GE(idleMillis.back() - idleMillis[1], 33 * static_cast<int>(idleMillis.size() - 2) - 1);
 }
 
-TEST(Runner, DeliversKeyCodesForCharactersAndSpecialKeys) {
-    RunningProbe probe;
+TEST_P(Runner, DeliversKeyCodesForCharactersAndSpecialKeys) {
+    RunningProbe probe(GetParam());
     probe.key("a");
     probe.key("F1");
     probe.key("Left");
@@ -80,8 +83,8 @@ TEST(Runner, DeliversKeyCodesForCharactersAndSpecialKeys) {
     EXPECT_TRUE(endsWith(output, "app keyPressed 27\nevent keyDown 27\n" + probeShutdownLines)) << output;
 }
 
-TEST(Runner, DeliversMouseMovesPressesDragsAndReleases) {
-    RunningProbe probe;
+TEST_P(Runner, DeliversMouseMovesPressesDragsAndReleases) {
+    RunningProbe probe(GetParam());
     probe.moveMouse(100, 100);
     ASSERT_TRUE(probe.saysEventually("event mouseMove 100 100 0"));
     probe.mouseDown(1);
@@ -116,8 +119,8 @@ TEST(Runner, DeliversMouseMovesPressesDragsAndReleases) {
     EXPECT_EQ(linesStartingWith(probe.output(), {"app mouse", "event mouse"}), expected);
 }
 
-TEST(Runner, DropsMouseInputBeforeTheFirstFrame) {
-    ProgramRun probe(PROBE_APP, "/tmp", {"--sleep-setup", "3000", "--quiet-frames"});
+TEST_P(Runner, DropsMouseInputBeforeTheFirstFrame) {
+    ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({"--sleep-setup", "3000", "--quiet-frames"}));
     ASSERT_TRUE(probe.waitForWindow());
     probe.moveMouse(50, 60);
     probe.mouseDown(1);
@@ -128,31 +131,32 @@ TEST(Runner, DropsMouseInputBeforeTheFirstFrame) {
               (std::vector<std::string>{"app mouseReleasedAt 50 60 0", "app mouseReleased", "event mouseUp 50 60 0"}));
 }
 
-TEST(Runner, ReshapeIsReportedToTheApplicationAndTheResizeEvent) {
-    RunningProbe probe;
+TEST_P(Runner, ReshapeIsReportedToTheApplicationAndTheResizeEvent) {
+    RunningProbe probe(GetParam());
     probe.key("r");
     ASSERT_TRUE(probe.saysEventually("event resize 300 200"));
     EXPECT_TRUE(probe.saysEventually("app windowResized 300 200\nevent resize 300 200\n"));
     EXPECT_TRUE(eventually([&] { return probe.geometry().width == 300 && probe.geometry().height == 200; }));
 }
 
-TEST(Runner, GameModeThatCannotBeHadIsLoggedWithItsModeString) {
-    // Xvfb cannot change its screen mode; freeglut then reports that itself and gives up.
-    ProgramRun probe(PROBE_APP, "/tmp", {"--mode", "2", "--quiet-frames"});
-    probe.waitForExit();
-    EXPECT_EQ(probe.output().rfind("OF_ERROR: game mode error: selected format (640x480:32@60) not available \n\n", 0),
-              0u)
-        << probe.output();
+TEST_P(Runner, GameModeThatCannotBeHadIsLoggedWithItsModeString) {
+    // Xvfb cannot change its screen mode. freeglut then reports that itself and gives up; GLFW takes the screen's
+    // own mode.
+    ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({"--mode", "2", "--quiet-frames"}));
+    const std::string line = "OF_ERROR: game mode error: selected format (640x480:32@60) not available \n\n";
+    EXPECT_TRUE(probe.saysEventually(line));
+    EXPECT_EQ(probe.output().rfind(line, 0), 0u) << probe.output();
 }
 
-TEST(Runner, AskingForVerticalSyncWhereTheDisplayHasNoneIsHarmless) {
-    ProgramRun probe(PROBE_APP, "/tmp", {"--vsync", "--quiet-frames"}, {"SPARKFIELD_EXIT_AFTER_FRAMES=3"});
+TEST_P(Runner, AskingForVerticalSyncWhereTheDisplayHasNoneIsHarmless) {
+    ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({"--vsync", "--quiet-frames"}),
+                     {"SPARKFIELD_EXIT_AFTER_FRAMES=3"});
     EXPECT_EQ(probe.waitForExit(), 0);
     EXPECT_TRUE(endsWith(probe.output(), probeShutdownLines));
 }
 
-TEST(Runner, WithAutoClearOffFramesAccumulateOnScreen) {
-    ProgramRun probe(PROBE_APP, "/tmp", {"--trail", "--quiet-frames", "--fps", "30"});
+TEST_P(Runner, WithAutoClearOffFramesAccumulateOnScreen) {
+    ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({"--trail", "--quiet-frames", "--fps", "30"}));
     ASSERT_TRUE(probe.waitForWindow());
     // Each frame adds a square further right; none is cleared away, so after a second about thirty stand side
     // by side on the starting grey.
@@ -168,8 +172,8 @@ TEST(Runner, WithAutoClearOffFramesAccumulateOnScreen) {
     EXPECT_EQ(probe.waitForExit(), 0);
 }
 
-TEST(Runner, WithEscapeKeptEscapeIsAKeyLikeAnyOther) {
-    RunningProbe probe({"--escape-kept"});
+TEST_P(Runner, WithEscapeKeptEscapeIsAKeyLikeAnyOther) {
+    RunningProbe probe(GetParam(), {"--escape-kept"});
     probe.key("Escape");
     ASSERT_TRUE(probe.saysEventually("event keyUp 27"));
     EXPECT_TRUE(probe.running());
@@ -178,9 +182,9 @@ TEST(Runner, WithEscapeKeptEscapeIsAKeyLikeAnyOther) {
     EXPECT_EQ(probe.waitForExit(), 0);
 }
 
-TEST(Runner, AnUnusableFrameCountInTheEnvironmentAsksForNothing) {
+TEST_P(Runner, AnUnusableFrameCountInTheEnvironmentAsksForNothing) {
     for (const char* frames : {"0", "-3", "2x", "", "99999999999"}) {
-        RunningProbe probe({}, {std::string("SPARKFIELD_EXIT_AFTER_FRAMES=") + frames});
+        RunningProbe probe(GetParam(), {}, {std::string("SPARKFIELD_EXIT_AFTER_FRAMES=") + frames});
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_TRUE(probe.running()) << frames;
         probe.sendCloseRequest();
@@ -188,8 +192,8 @@ TEST(Runner, AnUnusableFrameCountInTheEnvironmentAsksForNothing) {
     }
 }
 
-TEST(Runner, TheWindowSystemsOwnMessagesCarryTheProgramsName) {
-    ProgramRun probe(PROBE_APP, "/tmp", {}, {"DISPLAY"});
+TEST_P(Runner, TheWindowSystemsOwnMessagesCarryTheProgramsName) {
+    ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({}), {"DISPLAY"});
     EXPECT_EQ(probe.waitForExit(), 1);
-    EXPECT_EQ(probe.errorOutput().rfind("freeglut (probe_app): failed to open display", 0), 0u) << probe.errorOutput();
+    EXPECT_EQ(probe.errorOutput().rfind(GetParam().noDisplayMessage("probe_app"), 0), 0u) << probe.errorOutput();
 }

@@ -20,17 +20,20 @@ int countLines(const std::string& text, const std::string& line) {
 
 }  // namespace
 
-TEST(Soundness, WithItsStandardStreamsClosedTheDemoRunsAndQuits) {
+class Soundness : public OnEachWindow {};
+RUN_ON_EACH_WINDOW(Soundness);
+
+TEST_P(Soundness, WithItsStandardStreamsClosedTheDemoRunsAndQuits) {
     const TemporaryDataFolder folder("hello\n");
     // The X connection would otherwise take descriptor 1 and the start-up warning would corrupt it.
-    RunningDemo demo(folder.directory(), "exec \"$0\" <&- >&- 2>&-");
+    RunningDemo demo(GetParam(), folder.directory(), "exec \"$0\" <&- >&- 2>&-");
     EXPECT_TRUE(eventually([&] { return demo.look().at(demo::boxLeft, 360) == demo::white; }));
     demo.key("Escape");
     EXPECT_EQ(demo.waitForExit(), 0);
 }
 
-TEST(Soundness, ModifierKeysAloneAreNoKeyPresses) {
-    RunningProbe probe;
+TEST_P(Soundness, ModifierKeysAloneAreNoKeyPresses) {
+    RunningProbe probe(GetParam());
     probe.key("shift+a");
     probe.key("ctrl+b");
     probe.key("alt+c");
@@ -49,8 +52,8 @@ TEST(Soundness, ModifierKeysAloneAreNoKeyPresses) {
     }
 }
 
-TEST(Soundness, AWheelStepPressesAndReleasesNoButton) {
-    RunningProbe probe;
+TEST_P(Soundness, AWheelStepPressesAndReleasesNoButton) {
+    RunningProbe probe(GetParam());
     probe.moveMouse(100, 100);
     ASSERT_TRUE(probe.saysEventually("event mouseMove 100 100 0"));
     for (const char* button : {"4", "5", "6", "7"}) EXPECT_EQ(runCommand({"xdotool", "click", button}), 0);
@@ -64,8 +67,8 @@ TEST(Soundness, AWheelStepPressesAndReleasesNoButton) {
     EXPECT_EQ(output.find("mouseUp 100 100 5"), std::string::npos) << output;
 }
 
-TEST(Soundness, AHeldKeyArrivesAsRepeatedPressesAndOneRelease) {
-    RunningProbe probe;
+TEST_P(Soundness, AHeldKeyArrivesAsRepeatedPressesAndOneRelease) {
+    RunningProbe probe(GetParam());
     probe.moveMouse(100, 100);
     ASSERT_EQ(runCommand({"xdotool", "keydown", "a"}), 0);
     // The server repeats a held key after 660 ms, then 25 times a second.
@@ -77,8 +80,8 @@ TEST(Soundness, AHeldKeyArrivesAsRepeatedPressesAndOneRelease) {
     EXPECT_EQ(countLines(probe.output(), "app keyReleased 97"), 1) << probe.output();
 }
 
-TEST(Soundness, AutoClearTurnedOnAgainShowsEachNewFrame) {
-    ProgramRun probe(PROBE_APP, "/tmp", {"--trail", "--quiet-frames", "--fps", "30"});
+TEST_P(Soundness, AutoClearTurnedOnAgainShowsEachNewFrame) {
+    ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({"--trail", "--quiet-frames", "--fps", "30"}));
     ASSERT_TRUE(probe.waitForWindow());
     const auto squaresOnScreen = [&] {
         const WindowGeometry where = probe.geometry();
@@ -97,8 +100,8 @@ TEST(Soundness, AutoClearTurnedOnAgainShowsEachNewFrame) {
     EXPECT_EQ(probe.waitForExit(), 0);
 }
 
-TEST(Soundness, OnAScreenOfTheWindowsSizeFullScreenReturnsWhereTheUserPutIt) {
-    RunningProbe probe({"--size", "1920x1080"});
+TEST_P(Soundness, OnAScreenOfTheWindowsSizeFullScreenReturnsWhereTheUserPutIt) {
+    RunningProbe probe(GetParam(), {"--size", "1920x1080"});
     const auto fullScreenAndBack = [&] {
         probe.key("f");
         probe.key("m");

@@ -5,6 +5,7 @@
 #include <sparkfield/utils/ofLog.h>
 #include <sparkfield/utils/ofRandom.h>
 #include <sparkfield/utils/ofToString.h>
+#include <sparkfield/window/ofContentScale.h>
 #include <sparkfield/window/ofFrameRateMeter.h>
 
 #include <climits>
@@ -258,4 +259,20 @@ TEST(FrameRateMeter, TwoFramesWithinOneMillisecondLeaveTheRate) {
     meter.frameCompleted(50);
     EXPECT_EQ(meter.rate(), rate);
     EXPECT_EQ(meter.lastFrameSeconds(), 0.0);
+}
+
+TEST(ContentScale, WindowPositionsBecomeFramebufferPixels) {
+    struct Case {
+        double position;
+        int windowExtent, framebufferExtent, pixel;
+    };
+    const Case cases[] = {
+        {0.0, 640, 640, 0},      {639.5, 640, 640, 639},    // no scale: the pixel the position falls in
+        {100.0, 640, 1280, 200}, {100.75, 640, 1280, 201},  // twice as many pixels as window units
+        {-0.5, 640, 1280, -1},                              // left of the window stays left of it
+        {10.0, 0, 0, 0},                                    // a window of no extent
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ofWindowToFramebuffer(c.position, c.windowExtent, c.framebufferExtent), c.pixel)
+            << c.position << " in " << c.windowExtent << " to " << c.framebufferExtent;
 }

@@ -3,14 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <tuple>
 
 #include "support/RunningPrograms.h"
 #include "support/TemporaryDataFolder.h"
 
 using demo::Pixel;
 
-TEST(ProgramHarness, StartsFindsLooksAtAndClosesAProgram) {
-    ProgramRun probe(PROBE_APP, "/tmp", {"--quiet-frames"});
+class ProgramHarness : public OnEachWindow {};
+RUN_ON_EACH_WINDOW(ProgramHarness);
+
+class Window : public OnEachWindow {};
+RUN_ON_EACH_WINDOW(Window);
+
+class DemoWindow : public OnEachWindow {};
+RUN_ON_EACH_WINDOW(DemoWindow);
+
+TEST_P(ProgramHarness, StartsFindsLooksAtAndClosesAProgram) {
+    ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({"--quiet-frames"}));
     ASSERT_TRUE(probe.waitForWindow());
     EXPECT_TRUE(eventually([&] { return probe.geometry().width == 640 && probe.geometry().height == 480; }));
     const WindowGeometry where = probe.geometry();
@@ -34,27 +44,34 @@ struct WayOut {
 
 void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
 
-class WaysOut : public ::testing::TestWithParam<WayOut> {};
+class WaysOut : public ::testing::TestWithParam<std::tuple<OnWindow, WayOut>> {};
 
 TEST_P(WaysOut, EndTheProcessThroughTheShutdownHandler) {
-    RunningProbe probe;
-    GetParam().take(probe);
-    EXPECT_EQ(probe.waitForExit(), GetParam().status);
-    EXPECT_TRUE(endsWith(probe.output(), std::string(GetParam().lastLineBefore) + "\n" + probeShutdownLines))
+    const auto& [window, way] = GetParam();
+    RunningProbe probe(window);
+    way.take(probe);
+    EXPECT_EQ(probe.waitForExit(), way.status);
+    EXPECT_TRUE(endsWith(probe.output(), std::string(way.lastLineBefore) + "\n" + probeShutdownLines))
         << probe.output();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Window, WaysOut,
-    ::testing::Values(WayOut{"Escape", [](ProgramRun& p) { p.key("Escape"); }, "event keyDown 27", 0},
-                      WayOut{"CloseRequest", [](ProgramRun& p) { p.sendCloseRequest(); }, "event resize 640 480", 0},
-                      WayOut{"DestroyedWindow", [](ProgramRun& p) { p.destroyWindow(); }, "event resize 640 480", 0},
-                      // The probe calls ofExit(3) after it has written the key.
-                      WayOut{"ofExit", [](ProgramRun& p) { p.key("e"); }, "app keyPressed 101", 3}),
-    [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
+    ::testing::Combine(::testing::Values(glutWindow, glfwWindow),
+                       ::testing::Values(WayOut{"Escape", [](ProgramRun& p) { p.key("Escape"); }, "event keyDown 27",
+                                                0},
+                                         WayOut{"CloseRequest", [](ProgramRun& p) { p.sendCloseRequest(); },
+                                                "event resize 640 480", 0},
+                                         WayOut{"DestroyedWindow", [](ProgramRun& p) { p.destroyWindow(); },
+                                                "event resize 640 480", 0},
+                                         // The probe calls ofExit(3) after it has written the key.
+                                         WayOut{"ofExit", [](ProgramRun& p) { p.key("e"); }, "app keyPressed 101", 3})),
+    [](const ::testing::TestParamInfo<std::tuple<OnWindow, WayOut>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
-TEST(Window, FullScreenFillsTheScreenAndLeavingRestoresSizeAndPlace) {
-    RunningProbe probe;
+TEST_P(Window, FullScreenFillsTheScreenAndLeavingRestoresSizeAndPlace) {
+    RunningProbe probe(GetParam());
     const WindowGeometry before = probe.geometry();
     probe.key("f");
     EXPECT_TRUE(eventually([&] { return probe.geometry() == WindowGeometry{0, 0, 1920, 1080}; }));
@@ -71,8 +88,8 @@ TEST(Window, FullScreenFillsTheScreenAndLeavingRestoresSizeAndPlace) {
     EXPECT_TRUE(probe.saysEventually("mode 0"));
 }
 
-TEST(Window, FullScreenTwiceWithinOneFrameLeavesTheWindowWhereItWas) {
-    RunningProbe probe;
+TEST_P(Window, FullScreenTwiceWithinOneFrameLeavesTheWindowWhereItWas) {
+    RunningProbe probe(GetParam());
     ASSERT_EQ(runCommand({"xdotool", "windowmove", std::to_string(probe.window()), "200", "150"}), 0);
     ASSERT_TRUE(eventually([&] { return probe.geometry().x != 0 || probe.geometry().y != 0; }));
     const WindowGeometry before = probe.geometry();
@@ -86,9 +103,9 @@ TEST(Window, FullScreenTwiceWithinOneFrameLeavesTheWindowWhereItWas) {
     EXPECT_TRUE(probe.geometry() == before);
 }
 
-TEST(DemoWindow, FKeepsTheMessageAndSwitchesFullScreenAndAnyOtherKeyHidesIt) {
+TEST_P(DemoWindow, FKeepsTheMessageAndSwitchesFullScreenAndAnyOtherKeyHidesIt) {
     TemporaryDataFolder folder("a\nb");
-    RunningDemo program(folder.directory());
+    RunningDemo program(GetParam(), folder.directory());
     const WindowGeometry before = program.geometry();
     program.key("f");
     EXPECT_TRUE(eventually([&] { return program.geometry() == WindowGeometry{0, 0, 1920, 1080}; }));
@@ -115,9 +132,9 @@ TEST(DemoWindow, FKeepsTheMessageAndSwitchesFullScreenAndAnyOtherKeyHidesIt) {
     EXPECT_EQ(program.waitForExit(), 0);
 }
 
-TEST(DemoWindow, ShiftFSwitchesToFullScreenAndKeepsTheMessage) {
+TEST_P(DemoWindow, ShiftFSwitchesToFullScreenAndKeepsTheMessage) {
     const TemporaryDataFolder folder("hello\n");
-    RunningDemo program(folder.directory());
+    RunningDemo program(GetParam(), folder.directory());
     program.key("shift+f");
     ASSERT_TRUE(eventually([&] { return program.geometry().width == 1920; }));
     EXPECT_TRUE(eventually([&] { return program.look().at(demo::fullScreenBoxLeft, 540) == demo::white; }));
@@ -125,9 +142,9 @@ TEST(DemoWindow, ShiftFSwitchesToFullScreenAndKeepsTheMessage) {
     EXPECT_EQ(program.waitForExit(), 0);
 }
 
-TEST(DemoWindow, AHeldButtonSpraysParticlesAtThePointer) {
+TEST_P(DemoWindow, AHeldButtonSpraysParticlesAtThePointer) {
     TemporaryDataFolder folder("");
-    RunningDemo program(folder.directory());
+    RunningDemo program(GetParam(), folder.directory());
     program.key("x");
     std::this_thread::sleep_for(demo::startingParticlesGone);
     EXPECT_FALSE(demo::whiteNear(program.look(), 1000, 600, 40));

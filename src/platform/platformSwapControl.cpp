@@ -35,9 +35,9 @@ void sparkfield::platformSetSwapInterval(int interval) {
     Display* display = glXGetCurrentDisplay();
     const GLXDrawable drawable = glXGetCurrentDrawable();
     if (!display || !drawable) return;
-    XWindowAttributes window{};
-    if (!XGetWindowAttributes(display, drawable, &window)) return;
-    const char* extensions = glXQueryExtensionsString(display, XScreenNumberOfScreen(window.screen));
+    int screen = 0;
+    if (glXQueryContext(display, glXGetCurrentContext(), GLX_SCREEN, &screen) != Success) return;
+    const char* extensions = glXQueryExtensionsString(display, screen);
     if (!extensions) return;
 
     // The request is made with the X errors it may raise caught and dropped: Xlib's default handler would end

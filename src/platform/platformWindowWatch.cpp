@@ -9,6 +9,8 @@ namespace {
 
 Display* watchConnection = nullptr;
 Window watchedWindow = 0;
+// The GL drawable of the window: the window itself, or a GLX window made on it.
+GLXDrawable watchedDrawable = 0;
 bool destroyed = false;
 int glxErrorBase = -1;
 // GLX's own error numbers, offset by the extension's error base.
@@ -16,7 +18,7 @@ constexpr int glxBadDrawable = 2;
 constexpr int glxBadWindow = 12;
 
 bool saysWindowIsGone(const XErrorEvent& error) {
-    if (error.resourceid != watchedWindow) return false;
+    if (error.resourceid != watchedWindow && error.resourceid != watchedDrawable) return false;
     if (error.error_code == BadWindow || error.error_code == BadDrawable) return true;
     return glxErrorBase >= 0 &&
            (error.error_code == glxErrorBase + glxBadDrawable || error.error_code == glxErrorBase + glxBadWindow);
@@ -32,12 +34,15 @@ bool claimXError(const XErrorEvent& error) {
 
 }  // namespace
 
-void sparkfield::platformWatchCurrentWindow() {
+void sparkfield::platformWatchCurrentWindow() { platformWatchCurrentWindow(glXGetCurrentDrawable()); }
+
+void sparkfield::platformWatchCurrentWindow(unsigned long xWindow) {
     Display* display = glXGetCurrentDisplay();
     if (!display || watchConnection) return;
     watchConnection = XOpenDisplay(DisplayString(display));
     if (!watchConnection) return;
-    watchedWindow = glXGetCurrentDrawable();
+    watchedWindow = xWindow;
+    watchedDrawable = glXGetCurrentDrawable();
     int eventBase = 0;
     if (!glXQueryExtension(display, &glxErrorBase, &eventBase)) glxErrorBase = -1;
     XSelectInput(watchConnection, watchedWindow, StructureNotifyMask);

@@ -13,16 +13,21 @@ int routeXError(Display* display, XErrorEvent* error) {
     return previousHandler ? previousHandler(display, error) : 0;
 }
 
-void install() {
-    if (installed) return;
-    previousHandler = XSetErrorHandler(routeXError);
+// The handler found in place keeps the errors nobody asked for.
+void routeErrorsHere() {
+    const XErrorHandler found = XSetErrorHandler(routeXError);
+    if (found != routeXError) previousHandler = found;
     installed = true;
 }
 
 }  // namespace
 
+void sparkfield::platformRestoreXErrorRoute() {
+    if (installed) routeErrorsHere();
+}
+
 void sparkfield::platformGrabXErrors(Display* display) {
-    install();
+    routeErrorsHere();
     XSync(display, False);
     grabbed = true;
 }
@@ -33,6 +38,6 @@ void sparkfield::platformReleaseXErrors(Display* display) {
 }
 
 void sparkfield::platformSetXErrorInterest(XErrorInterest interest) {
-    install();
+    routeErrorsHere();
     standingInterest = interest;
 }

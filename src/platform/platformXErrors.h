@@ -11,6 +11,10 @@ namespace sparkfield {
 void platformGrabXErrors(Display* display);
 void platformReleaseXErrors(Display* display);
 
+// Installs the route again where another library has put its own handler (or Xlib's default) in its place; the
+// handler found there takes the errors nobody asked for from then on.
+void platformRestoreXErrorRoute();
+
 // The function claims an error by returning true. One interest at a time; installing it again replaces it.
 using XErrorInterest = bool (*)(const XErrorEvent& error);
 void platformSetXErrorInterest(XErrorInterest interest);

@@ -4,20 +4,15 @@
 
 #include <cstdio>
 
-#include "../core/ofBaseApp.h"
-#include "../core/ofCurrentWindow.h"
-#include "../core/ofEvents.h"
 #include "../core/ofKeys.h"
 #include "../graphics/ofScreen.h"
 #include "../platform/platformFullScreen.h"
 #include "../platform/platformKeyRepeat.h"
 #include "../platform/platformProgramName.h"
 #include "../platform/platformStandardStreams.h"
-#include "../platform/platformTime.h"
 #include "../platform/platformWindowWatch.h"
-#include "../utils/ofElapsedTime.h"
 #include "../utils/ofLog.h"
-#include "ofFrameRateMeter.h"
+#include "ofFrameLoop.h"
 #include "ofInputDispatch.h"
 #include "ofShutdown.h"
 
@@ -27,12 +22,7 @@ namespace {
 struct GlutWindowState {
     int activeMode = OF_MODE_WINDOW;
     bool modeChangePending = true;
-    bool autoScreenSetup = true;
-    bool frameRateCapped = false;
-    int millisPerFrame = 0;
-    std::uint32_t prevIdleMillis = 0;
-    ofFrameRateMeter frameMeter;
-    int framesSinceResize = 0;
+    ofFrameLoop loop;
     int requestedWidth = 0;
     int requestedHeight = 0;
     int savedWindowX = -1;
@@ -59,13 +49,7 @@ bool isModifier(int specialKey) { return specialKey >= firstModifierKey && speci
 bool isWheelStep(int button) { return button >= 3 && button <= 6; }
 
 // Mouse input is dropped until the first frame has been drawn.
-bool mouseInputOpen() { return window.frameMeter.framesCompleted() > 0; }
-
-void clearToBackground() {
-    const ofFloatColor& background = ofBackgroundColor();
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
+bool mouseInputOpen() { return window.loop.framesCompleted() > 0; }
 
 void applyPendingModeChange() {
     if (window.activeMode == OF_MODE_GAME || !window.modeChangePending) return;
@@ -88,7 +72,7 @@ void applyPendingModeChange() {
         glutReshapeWindow(window.requestedWidth, window.requestedHeight);
         // F pressed twice between two frames never reached full screen: the window is still where it was, and
         // no place was saved to go back to.
-        if (window.fullScreenApplied && window.frameMeter.framesCompleted() > 0)
+        if (window.fullScreenApplied && window.loop.framesCompleted() > 0)
             glutPositionWindow(window.savedWindowX, window.savedWindowY);
         window.fullScreenApplied = false;
     }
@@ -97,48 +81,14 @@ void applyPendingModeChange() {
 
 void idleCallback() {
     if (sparkfield::platformWatchedWindowDestroyed()) ofWindowClosed();
-    if (window.frameMeter.framesCompleted() != 0 && window.frameRateCapped) {
-        // Taken modulo 2^32, so that the clock's wrap after weeks of running is a step like any other.
-        const int elapsed = ofMillisBetween(window.prevIdleMillis, static_cast<std::uint32_t>(ofElapsedMillis()));
-        if (elapsed <= window.millisPerFrame) sparkfield::platformSleepMillis(window.millisPerFrame - elapsed);
-    }
-    window.prevIdleMillis = static_cast<std::uint32_t>(ofElapsedMillis());
-    if (ofBaseApp* app = ofRunningApp()) app->update();
-    static ofEventArgs updateArgs;
-    notifyEvent(appEvents.updateEvent, updateArgs);
+    window.loop.idle();
     glutPostRedisplay();
 }
 
 void displayCallback() {
     applyPendingModeChange();
-
-    const int height = ofWindowHeight();
-    glViewport(0, 0, ofWindowWidth(), height < 1 ? 1 : height);
-
-    const bool autoClear = ofBackgroundAutoClear();
-    // Back to the back buffer as soon as auto-clear is on again, or the window would freeze on an old frame.
-    glDrawBuffer(autoClear ? GL_BACK : GL_FRONT);
-    const int framesDrawn = window.frameMeter.framesCompleted();
-    if (autoClear || framesDrawn < 3) clearToBackground();
-    if (window.autoScreenSetup) ofPrepareScreen();
-
-    if (ofBaseApp* app = ofRunningApp()) app->draw();
-    static ofEventArgs drawArgs;
-    notifyEvent(appEvents.drawEvent, drawArgs);
-
-    // With auto-clear off the frames accumulate in the front buffer; the first frames after a start or a resize
-    // are cleared again, since the window system may show stale contents there.
-    if (autoClear) {
-        glutSwapBuffers();
-    } else if (window.framesSinceResize < 3) {
-        clearToBackground();
-    } else if (framesDrawn < 3) {
-        glutSwapBuffers();
-    } else {
-        glFlush();
-    }
-    ++window.framesSinceResize;
-    window.frameMeter.frameCompleted(static_cast<std::uint32_t>(ofElapsedMillis()));
+    if (window.loop.drawFrame()) glutSwapBuffers();
+    window.loop.frameCompleted();
 }
 
 void reshapeCallback(int width, int height) {
@@ -147,12 +97,7 @@ void reshapeCallback(int width, int height) {
     // The saved place stays in use from entering full screen until the window reports its size as a window again;
     // the move back to that place was asked for together with the resize, so it has been made by then.
     if (!window.fullScreenApplied) window.savedPlaceInUse = false;
-    if (ofBaseApp* app = ofRunningApp()) app->windowResized(width, height);
-    static ofResizeEventArgs resizeArgs;
-    resizeArgs.width = width;
-    resizeArgs.height = height;
-    notifyEvent(appEvents.resizeEvent, resizeArgs);
-    window.framesSinceResize = 0;
+    window.loop.resized(width, height);
 }
 
 // A window that leaves full screen on a screen of its own size reports no new size, only its move back.
@@ -244,7 +189,7 @@ void ofAppGlutWindow::installCallbacks() {
     glutReshapeFunc(reshapeCallback);
     glutPositionFunc(positionCallback);
     sparkfield::platformReportHeldKeysAsRepeatedPresses();
-    window.framesSinceResize = 0;
+    window.loop.restartClearing();
     // freeglut would otherwise end the main loop or the process itself after the close callback.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     glutCloseFunc(closeCallback);
@@ -252,13 +197,7 @@ void ofAppGlutWindow::installCallbacks() {
 }
 
 void ofAppGlutWindow::runLoop(ofBaseApp* app) {
-    if (app) {
-        app->setup();
-        app->update();
-    }
-    static ofEventArgs startArgs;
-    notifyEvent(appEvents.setupEvent, startArgs);
-    notifyEvent(appEvents.updateEvent, startArgs);
+    window.loop.start(app);
     glutMainLoop();
 }
 
@@ -274,11 +213,11 @@ void ofAppGlutWindow::resizeWindow(int width, int height) {
     window.requestedHeight = height;
 }
 
-int ofAppGlutWindow::frameCount() { return window.frameMeter.framesCompleted(); }
+int ofAppGlutWindow::frameCount() { return window.loop.framesCompleted(); }
 
-float ofAppGlutWindow::measuredFrameRate() { return window.frameMeter.rate(); }
+float ofAppGlutWindow::measuredFrameRate() { return window.loop.measuredRate(); }
 
-double ofAppGlutWindow::lastFrameSeconds() { return window.frameMeter.lastFrameSeconds(); }
+double ofAppGlutWindow::lastFrameSeconds() { return window.loop.lastFrameSeconds(); }
 
 ofPoint ofAppGlutWindow::windowPosition() {
     return ofPoint(static_cast<float>(glutGet(GLUT_WINDOW_X)), static_cast<float>(glutGet(GLUT_WINDOW_Y)), 0.0f);
@@ -293,15 +232,7 @@ ofPoint ofAppGlutWindow::screenSize() {
                    0.0f);
 }
 
-void ofAppGlutWindow::setTargetFrameRate(float framesPerSecond) {
-    if (framesPerSecond == 0.0f) {
-        window.frameRateCapped = false;
-        return;
-    }
-    window.frameRateCapped = true;
-    window.millisPerFrame = static_cast<int>((1.0f / framesPerSecond) * 1000.0f);
-    window.frameMeter.startFrom(framesPerSecond);
-}
+void ofAppGlutWindow::setTargetFrameRate(float framesPerSecond) { window.loop.setTargetFrameRate(framesPerSecond); }
 
 void ofAppGlutWindow::setTitle(const std::string& title) { glutSetWindowTitle(title.c_str()); }
 
@@ -320,6 +251,6 @@ void ofAppGlutWindow::toggleFullscreen() {
     setFullscreen(window.activeMode == OF_MODE_WINDOW);
 }
 
-void ofAppGlutWindow::enableAutoScreenSetup() { window.autoScreenSetup = true; }
+void ofAppGlutWindow::enableAutoScreenSetup() { window.loop.setAutoScreenSetup(true); }
 
-void ofAppGlutWindow::disableAutoScreenSetup() { window.autoScreenSetup = false; }
+void ofAppGlutWindow::disableAutoScreenSetup() { window.loop.setAutoScreenSetup(false); }

@@ -11,6 +11,7 @@
 //   --leak N        lose N bytes of its own in setup (the memory checker's own test)
 //   --size WxH      open a window of that size instead of 640x480
 //   --escape-kept   ofSetEscapeQuitsApp(false): Escape is a key like any other
+//   --glfw          run on the GLFW window instead of the GLUT window
 // Keys the application acts on after writing them: f ofFlipFullscreen, g ofUseFullscreen(true),
 // h ofUseFullscreen(false), r ofReshapeWindow(300, 200), m writes the window mode, t ofFlipFullscreen twice
 // (two presses of F within one frame), a turns auto-clear off or on, e ofExit(3).
@@ -22,6 +23,7 @@
 #include <sparkfield/graphics/ofScreen.h>
 #include <sparkfield/runner/ofRunner.h>
 #include <sparkfield/utils/ofElapsedTime.h>
+#include <sparkfield/window/ofAppGlfwWindow.h>
 #include <sparkfield/window/ofAppGlutWindow.h>
 
 #include <cstdarg>
@@ -142,6 +144,7 @@ void listen() {
 
 int main(int argc, char** argv) {
     bool withApp = true;
+    bool glfw = false;
     int mode = OF_MODE_WINDOW;
     int width = 640, height = 480;
     for (int i = 1; i < argc; ++i) {
@@ -151,6 +154,7 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--vsync")) vsync = true;
         if (!std::strcmp(argv[i], "--trail")) trail = true;
         if (!std::strcmp(argv[i], "--escape-kept")) ofSetEscapeQuitsApp(false);
+        if (!std::strcmp(argv[i], "--glfw")) glfw = true;
         if (i + 1 < argc && !std::strcmp(argv[i], "--fps")) targetFps = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--mode")) mode = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--sleep-setup")) sleepInSetup = std::atoi(argv[i + 1]);
@@ -158,8 +162,9 @@ int main(int argc, char** argv) {
         if (i + 1 < argc && !std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &width, &height);
     }
     listen();
-    ofAppGlutWindow window;
-    ofSetupWindow(&window, width, height, mode);
+    ofAppGlutWindow glutWindow;
+    ofAppGlfwWindow glfwWindow;
+    ofSetupWindow(glfw ? static_cast<ofAppBaseWindow*>(&glfwWindow) : &glutWindow, width, height, mode);
     ofStartApp(withApp ? new ProbeApp : nullptr);
     return 0;
 }

@@ -3,19 +3,58 @@
 // writes every callback and core event it sees) and the demo.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "support/DemoFacts.h"
 #include "support/XSession.h"
 
+// The window a program runs on. Program tests run once on each (the suites' parameter): the probe is told which
+// to open, and the demo comes as sparkfield (GLUT) and sparkfield-glfw.
+struct OnWindow {
+    const char* name;
+    const char* demoExecutable;
+    const char* probeOption;  // null for the GLUT window, the probe's default
+    // How the window system signs its own messages, and what its message says when there is no display to open.
+    const char* systemName;
+    const char* noDisplayText;
+
+    // The start of that message from the program.
+    std::string noDisplayMessage(const std::string& program) const {
+        return std::string(systemName) + " (" + program + "): " + noDisplayText;
+    }
+
+    // The probe's options with the one that picks this window.
+    std::vector<std::string> probeOptions(std::vector<std::string> options) const {
+        if (probeOption) options.push_back(probeOption);
+        return options;
+    }
+};
+
+inline const OnWindow glutWindow{"Glut", SPARKFIELD_EXECUTABLE, nullptr, "freeglut", "failed to open display"};
+// GLFW's message goes on to name the display, or to say that DISPLAY is not set.
+inline const OnWindow glfwWindow{"Glfw", SPARKFIELD_GLFW_EXECUTABLE, "--glfw", "glfw", "X11: "};
+
+inline void PrintTo(const OnWindow& window, std::ostream* out) { *out << window.name; }
+
+// A suite of program tests run once on each window.
+class OnEachWindow : public ::testing::TestWithParam<OnWindow> {};
+
+#define RUN_ON_EACH_WINDOW(suite)                                 \
+    INSTANTIATE_TEST_SUITE_P(                                     \
+        Window, suite, ::testing::Values(glutWindow, glfwWindow), \
+        [](const ::testing::TestParamInfo<OnWindow>& info) { return std::string(info.param.name); })
+
 // What the probe writes as it ends through the shutdown handler.
 const std::string probeShutdownLines = "app exit\nevent exit\napp destroyed\n";
 
-// The probe in /tmp with --quiet-frames and the given options, once it has reported its window's size.
+// The probe on the window, in /tmp with --quiet-frames and the given options, once it has reported its window's
+// size.
 struct RunningProbe : ProgramRun {
-    explicit RunningProbe(std::vector<std::string> options = {}, const std::vector<std::string>& environment = {})
-        : ProgramRun(PROBE_APP, "/tmp", withQuietFrames(std::move(options)), environment) {
+    explicit RunningProbe(const OnWindow& window, std::vector<std::string> options = {},
+                          const std::vector<std::string>& environment = {})
+        : ProgramRun(PROBE_APP, "/tmp", window.probeOptions(withQuietFrames(std::move(options))), environment) {
         EXPECT_TRUE(waitForWindow());
         EXPECT_TRUE(saysEventually("resize"));
     }
@@ -27,15 +66,16 @@ private:
     }
 };
 
-// The demo in the working directory, once its window is 1280x720. The arguments go to the demo; with a wrapper
-// (a shell command line that runs "$0"), the demo is started through it.
+// The demo on the window, in the working directory, once its window is 1280x720. The arguments go to the demo;
+// with a wrapper (a shell command line that runs "$0"), the demo is started through it.
 struct RunningDemo : ProgramRun {
-    explicit RunningDemo(const std::string& workingDirectory, const std::vector<std::string>& arguments = {})
-        : ProgramRun(SPARKFIELD_EXECUTABLE, workingDirectory, arguments) {
+    RunningDemo(const OnWindow& window, const std::string& workingDirectory,
+                const std::vector<std::string>& arguments = {})
+        : ProgramRun(window.demoExecutable, workingDirectory, arguments) {
         waitForItsWindow();
     }
-    RunningDemo(const std::string& workingDirectory, const std::string& wrapper)
-        : ProgramRun("/bin/sh", workingDirectory, {"-c", wrapper, SPARKFIELD_EXECUTABLE}) {
+    RunningDemo(const OnWindow& window, const std::string& workingDirectory, const std::string& wrapper)
+        : ProgramRun("/bin/sh", workingDirectory, {"-c", wrapper, window.demoExecutable}) {
         waitForItsWindow();
     }
 

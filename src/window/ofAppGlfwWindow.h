@@ -1,0 +1,46 @@
+#pragma once
+/// @file
+/// A window over GLFW, which a program picks instead of ofAppGlutWindow with one line in its main. It keeps the
+/// GLUT window's contract: the three modes, F's full screen and back to the same place and size, frame pacing with
+/// a blocking sleep and the same measured rate, the same start order and frame steps, the same key codes and mouse
+/// buttons, the same ways out. Sizes and positions are framebuffer pixels, so a program draws the same on a screen
+/// with a content scale. Key rules where GLFW tells more than GLUT: Ctrl+letter is the control character (Ctrl+A
+/// is 1), Alt+key the key's own character, characters beyond one byte are dropped, and a key's release reports the
+/// code its press did.
+#include <memory>
+#include <string>
+
+#include "../core/ofAppBaseWindow.h"
+
+class ofAppGlfwWindow : public ofAppBaseWindow {
+public:
+    ofAppGlfwWindow();
+    ~ofAppGlfwWindow() override;
+
+    void openWindow(int width, int height, int mode) override;
+    void installCallbacks() override;
+    void runLoop(ofBaseApp* app) override;
+    void hideCursor() override;
+    void showCursor() override;
+    void moveWindow(int x, int y) override;
+    void resizeWindow(int width, int height) override;
+    int frameCount() override;
+    float measuredFrameRate() override;
+    double lastFrameSeconds() override;
+    ofPoint windowPosition() override;
+    ofPoint windowSize() override;
+    ofPoint screenSize() override;
+    void setTargetFrameRate(float framesPerSecond) override;
+    void setTitle(const std::string& title) override;
+    int windowMode() override;
+    void setFullscreen(bool fullscreen) override;
+    void toggleFullscreen() override;
+    void enableAutoScreenSetup() override;
+    void disableAutoScreenSetup() override;
+
+    /// What GLFW's callbacks reach through the window's user pointer.
+    struct State;
+
+private:
+    std::unique_ptr<State> state;
+};

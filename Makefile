@@ -18,7 +18,7 @@ build: configure
 
 # Only what the demo needs, so that a first run is quick.
 demo: configure
-	@cmake --build --preset release -j$(JOBS) --target sparkfield
+	@cmake --build --preset release -j$(JOBS) --target sparkfield sparkfield-glfw
 
 run: demo
 	@scripts/run-demo

@@ -1,10 +1,12 @@
-// Frame pacing of the demo's own testApp in the real runner, timed by a listener on the draw event, and the
-// start-up time to the first completed frame. Runs from bin/ for SECONDS seconds (default 20), then prints one
-// table and writes every frame period (ms) to PERIODS_FILE, one per line.
-//   bench_pacing PERIODS_FILE [SECONDS]      (SPARKFIELD_LAUNCH_NS: the launch time, CLOCK_REALTIME in ns)
+// Frame pacing of the demo's own testApp in the real runner on the GLUT or the GLFW window, timed by a listener on
+// the draw event, and the start-up time to the first completed frame. Runs from bin/ for SECONDS seconds (default
+// 20), then prints one row of a table (window, frames, median/p95/p99/max period, CPU per frame, rate shown,
+// start-up) and writes every frame period (ms) to PERIODS_FILE, one per line.
+//   bench_pacing glut|glfw PERIODS_FILE [SECONDS]   (SPARKFIELD_LAUNCH_NS: the launch time, CLOCK_REALTIME in ns)
 #include <Poco/Delegate.h>
 #include <sparkfield/core/ofEvents.h>
 #include <sparkfield/runner/ofRunner.h>
+#include <sparkfield/window/ofAppGlfwWindow.h>
 #include <sparkfield/window/ofAppGlutWindow.h>
 
 #include <algorithm>
@@ -34,6 +36,7 @@ double realtimeNanos() {
 }
 
 struct PacingListener {
+    const char* window = nullptr;
     const char* periodsFile = nullptr;
     double seconds = 20;
     std::vector<Clock::time_point> frameEnds;
@@ -63,11 +66,8 @@ struct PacingListener {
         const auto at = [&](double q) {
             return periods[std::min(periods.size() - 1, std::size_t(q * periods.size()))];
         };
-        std::printf("Frame pacing of testApp in the runner, %.0f s\n\n", seconds);
-        std::printf("| frames | median ms | p95 ms | p99 ms | max ms | CPU ms/frame | rate shown | start-up ms |\n");
-        std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|\n");
-        std::printf("| %zu | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.0f |\n", periods.size(), at(0.5), at(0.95),
-                    at(0.99), periods.back(), cpuPerFrame, ofMeasuredFrameRate(), startupMs);
+        std::printf("| %s | %zu | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.0f |\n", window, periods.size(), at(0.5),
+                    at(0.95), at(0.99), periods.back(), cpuPerFrame, ofMeasuredFrameRate(), startupMs);
         std::fflush(stdout);
         std::exit(0);
     }
@@ -78,15 +78,19 @@ PacingListener listener;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_pacing PERIODS_FILE [SECONDS]\n");
+    const std::string window = argc > 1 ? argv[1] : "";
+    if (argc < 3 || (window != "glut" && window != "glfw")) {
+        std::fprintf(stderr, "usage: bench_pacing glut|glfw PERIODS_FILE [SECONDS]\n");
         return 2;
     }
-    listener.periodsFile = argv[1];
-    if (argc > 2) listener.seconds = std::atof(argv[2]);
+    listener.window = argv[1];
+    listener.periodsFile = argv[2];
+    if (argc > 3) listener.seconds = std::atof(argv[3]);
     appEvents.drawEvent += Poco::delegate(&listener, &PacingListener::onDraw);
-    ofAppGlutWindow window;
-    ofSetupWindow(&window, 1280, 720, OF_MODE_WINDOW);
+    ofAppGlutWindow glutWindow;
+    ofAppGlfwWindow glfwWindow;
+    ofSetupWindow(window == "glfw" ? static_cast<ofAppBaseWindow*>(&glfwWindow) : &glutWindow, 1280, 720,
+                  OF_MODE_WINDOW);
     ofStartApp(new testApp);
     return 0;
 }

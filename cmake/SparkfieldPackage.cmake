@@ -22,7 +22,8 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME sparkfield)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_DEMO_DESCRIPTION "The particle demo: particles in a 1280x720 OpenGL window, sprayed from a held
-mouse button; F for full screen, Escape to quit. Start it with the command sparkfield.")
+mouse button; F for full screen, Escape to quit. Start it with the command sparkfield (on the GLUT window) or
+sparkfield-glfw (on the GLFW window).")
 set(CPACK_DEBIAN_DEMO_PACKAGE_SHLIBDEPS ON)
 
 include(CPack)

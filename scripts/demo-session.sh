@@ -39,6 +39,8 @@ start_demo() {
 photograph_program() {
   local name=$1 program=$2
   shot=$(mktemp --suffix=".$name.png")
+  # The pointer waits in the screen's far corner, away from the window, so that it moves nothing there.
+  xdotool mousemove 1919 1079
   start_demo "$program" env SPARKFIELD_EXIT_AFTER_FRAMES=150
   sleep 1
   import -window root "$shot"

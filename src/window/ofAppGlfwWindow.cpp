@@ -264,6 +264,7 @@ void ofAppGlfwWindow::openWindow(int width, int height, int mode) {
     glfwWindowHint(GLFW_DOUBLEBUFFER, GLFW_TRUE);
     glfwWindowHint(GLFW_ALPHA_BITS, 8);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
 
     state->activeMode = mode;
     state->modeChangePending = true;

@@ -1,7 +1,7 @@
 #pragma once
 /// @file
-/// The whole layer in one include: the application base class, the runner and the two windows (GLUT, GLFW), the core events
-/// (with Poco's delegates), drawing, bitmap text, the utilities and the version.
+/// The whole layer in one include: the application base class, the runner and the two windows (GLUT, GLFW), the core
+/// events (with Poco's delegates), drawing, bitmap text, the utilities and the version.
 #include <Poco/Delegate.h>
 #include <sparkfield/version.h>
 

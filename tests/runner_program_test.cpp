@@ -166,7 +166,7 @@ TEST_P(Runner, WithAutoClearOffFramesAccumulateOnScreen) {
         int squares = 0;
         for (int k = 0; k < 30; ++k)
             squares += shot.at(where.x + 15 + 20 * k, where.y + 15) == Screenshot::Pixel{255, 255, 255};
-        return squares >= 25 && shot.at(where.x + 25, where.y + 15) == Screenshot::Pixel{200, 200, 200};
+        return squares >= 25 && shot.at(where.x + 25, where.y + 15) == RunningProbe::startingGrey;
     }));
     probe.sendCloseRequest();
     EXPECT_EQ(probe.waitForExit(), 0);

@@ -26,7 +26,8 @@ TEST_P(ProgramHarness, StartsFindsLooksAtAndClosesAProgram) {
     const WindowGeometry where = probe.geometry();
     // A fresh window is cleared to the starting grey.
     EXPECT_TRUE(eventually([&] {
-        return probe.screenshot().at(where.x + where.width / 2, where.y + where.height / 2) == Pixel{200, 200, 200};
+        return probe.screenshot().at(where.x + where.width / 2, where.y + where.height / 2) ==
+               RunningProbe::startingGrey;
     }));
     probe.sendCloseRequest();
     EXPECT_EQ(probe.waitForExit(), 0);

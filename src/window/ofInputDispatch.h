@@ -17,7 +17,7 @@ public:
 
 private:
     int lastMouseButton = 0;
-    // Each source keeps its own record, filled just before each notification.
-    ofKeyEventArgs keyDownArgs, keyUpArgs, specialDownArgs, specialUpArgs;
-    ofMouseEventArgs moveArgs, dragArgs, buttonArgs;
+    // Each source keeps its own record, filled just before each notification; a move leaves its button at 0.
+    ofKeyEventArgs keyDownArgs{}, keyUpArgs{}, specialDownArgs{}, specialUpArgs{};
+    ofMouseEventArgs moveArgs{}, dragArgs{}, buttonArgs{};
 };

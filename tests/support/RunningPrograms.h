@@ -50,14 +50,21 @@ class OnEachWindow : public ::testing::TestWithParam<OnWindow> {};
 const std::string probeShutdownLines = "app exit\nevent exit\napp destroyed\n";
 
 // The probe on the window, in /tmp with --quiet-frames and the given options, once it has reported its window's
-// size.
+// size and shown its first frame (the starting grey in the window's middle). Input sent before that first frame
+// would be dropped, so a test's input waits for it.
 struct RunningProbe : ProgramRun {
     explicit RunningProbe(const OnWindow& window, std::vector<std::string> options = {},
                           const std::vector<std::string>& environment = {})
         : ProgramRun(PROBE_APP, "/tmp", window.probeOptions(withQuietFrames(std::move(options))), environment) {
         EXPECT_TRUE(waitForWindow());
         EXPECT_TRUE(saysEventually("resize"));
+        EXPECT_TRUE(eventually([&] {
+            const WindowView view = look();
+            return view.at(view.where.width / 2, view.where.height / 2) == startingGrey;
+        }));
     }
+
+    static constexpr Screenshot::Pixel startingGrey{200, 200, 200};
 
 private:
     static std::vector<std::string> withQuietFrames(std::vector<std::string> options) {

@@ -18,18 +18,17 @@
 #include "ofFrameLoop.h"
 #include "ofInputDispatch.h"
 #include "ofShutdown.h"
+#include "ofWindowModeSwitch.h"
 
 struct ofAppGlfwWindow::State {
     GLFWwindow* window = nullptr;
-    int activeMode = OF_MODE_WINDOW;
-    bool modeChangePending = true;
+    ofWindowModeSwitch mode;
     ofFrameLoop loop;
     int requestedWidth = 0;
     int requestedHeight = 0;
-    int savedWindowX = 0;
-    int savedWindowY = 0;
-    bool fullScreenApplied = false;
-    bool savedPlaceInUse = false;
+    // Window coordinates (GLFW's for the pointer) and framebuffer pixels (the layer's) of the same window.
+    int windowWidth = 0;
+    int windowHeight = 0;
     int framebufferWidth = 0;
     int framebufferHeight = 0;
     ofInputDispatch input;
@@ -147,12 +146,9 @@ void characterCallback(GLFWwindow* window, unsigned int codepoint) {
 }
 
 // The pointer in framebuffer pixels.
-void pointerPosition(GLFWwindow* window, double x, double y, int& pixelX, int& pixelY) {
-    int width = 0, height = 0;
-    glfwGetWindowSize(window, &width, &height);
-    const State& state = stateOf(window);
-    pixelX = ofWindowToFramebuffer(x, width, state.framebufferWidth);
-    pixelY = ofWindowToFramebuffer(y, height, state.framebufferHeight);
+void pointerPosition(const State& state, double x, double y, int& pixelX, int& pixelY) {
+    pixelX = ofWindowToFramebuffer(x, state.windowWidth, state.framebufferWidth);
+    pixelY = ofWindowToFramebuffer(y, state.windowHeight, state.framebufferHeight);
 }
 
 // GLUT's numbering: left 0, middle 1, right 2. Other buttons are none of these.
@@ -177,7 +173,7 @@ void mouseButtonCallback(GLFWwindow* window, int glfwButton, int action, int) {
     double x = 0, y = 0;
     glfwGetCursorPos(window, &x, &y);
     int pixelX = 0, pixelY = 0;
-    pointerPosition(window, x, y, pixelX, pixelY);
+    pointerPosition(state, x, y, pixelX, pixelY);
     if (action == GLFW_PRESS) {
         state.heldButtons |= 1u << button;
         state.input.mousePressed(pixelX, pixelY, button);
@@ -191,7 +187,7 @@ void cursorCallback(GLFWwindow* window, double x, double y) {
     State& state = stateOf(window);
     if (state.loop.framesCompleted() == 0) return;
     int pixelX = 0, pixelY = 0;
-    pointerPosition(window, x, y, pixelX, pixelY);
+    pointerPosition(state, x, y, pixelX, pixelY);
     if (state.heldButtons) {
         state.input.mouseDragged(pixelX, pixelY);
     } else {
@@ -199,47 +195,49 @@ void cursorCallback(GLFWwindow* window, double x, double y) {
     }
 }
 
+void windowSizeCallback(GLFWwindow* window, int width, int height) {
+    State& state = stateOf(window);
+    state.windowWidth = width;
+    state.windowHeight = height;
+}
+
 void framebufferSizeCallback(GLFWwindow* window, int width, int height) {
     State& state = stateOf(window);
     state.framebufferWidth = width;
     state.framebufferHeight = height;
-    // The saved place stays in use from entering full screen until the window reports its size as a window again.
-    if (!state.fullScreenApplied) state.savedPlaceInUse = false;
+    state.mode.windowReported();
     state.loop.resized(width, height);
 }
 
 // A window that leaves full screen on a screen of its own size reports no new size, only its move back.
-void positionCallback(GLFWwindow* window, int, int) {
-    State& state = stateOf(window);
-    if (!state.fullScreenApplied) state.savedPlaceInUse = false;
-}
+void positionCallback(GLFWwindow* window, int, int) { stateOf(window).mode.windowReported(); }
 
 void closeCallback(GLFWwindow*) { ofWindowClosed(); }
 
 void applyPendingModeChange(State& state) {
-    if (state.activeMode == OF_MODE_GAME || !state.modeChangePending) return;
-    if (state.activeMode == OF_MODE_FULLSCREEN) {
-        // With F pressed quickly the window may still stand where full screen put it; its real place is the one
-        // saved before.
-        if (!state.savedPlaceInUse) {
-            glfwGetWindowPos(state.window, &state.savedWindowX, &state.savedWindowY);
-            state.savedPlaceInUse = true;
+    switch (state.mode.takePendingChange(state.loop.framesCompleted())) {
+        case ofModeChange::none:
+            return;
+        case ofModeChange::saveThenEnterFullScreen: {
+            int x = 0, y = 0;
+            glfwGetWindowPos(state.window, &x, &y);
+            state.mode.savePlace(x, y);
+            [[fallthrough]];
         }
-        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
-        if (const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr)
-            glfwSetWindowMonitor(state.window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
-        state.fullScreenApplied = true;
-    } else {
-        // F pressed twice between two frames never reached full screen: the window is still where it was.
-        if (state.fullScreenApplied && state.loop.framesCompleted() > 0) {
-            glfwSetWindowMonitor(state.window, nullptr, state.savedWindowX, state.savedWindowY, state.requestedWidth,
+        case ofModeChange::enterFullScreen: {
+            GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+            if (const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr)
+                glfwSetWindowMonitor(state.window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+            return;
+        }
+        case ofModeChange::leaveToSavedPlace:
+            glfwSetWindowMonitor(state.window, nullptr, state.mode.savedX(), state.mode.savedY(), state.requestedWidth,
                                  state.requestedHeight, GLFW_DONT_CARE);
-        } else {
+            return;
+        case ofModeChange::leaveInPlace:
             glfwSetWindowSize(state.window, state.requestedWidth, state.requestedHeight);
-        }
-        state.fullScreenApplied = false;
+            return;
     }
-    state.modeChangePending = false;
 }
 
 // A video mode of the primary monitor of exactly this size, if it has one.
@@ -266,8 +264,7 @@ void ofAppGlfwWindow::openWindow(int width, int height, int mode) {
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     glfwWindowHint(GLFW_STENCIL_BITS, 0);
 
-    state->activeMode = mode;
-    state->modeChangePending = true;
+    state->mode = ofWindowModeSwitch(mode);
     GLFWmonitor* monitor = nullptr;
     if (mode == OF_MODE_GAME) {
         monitor = glfwGetPrimaryMonitor();
@@ -281,7 +278,9 @@ void ofAppGlfwWindow::openWindow(int width, int height, int mode) {
     glfwMakeContextCurrent(state->window);
     ofInitDrawingState();
     glfwGetFramebufferSize(state->window, &state->framebufferWidth, &state->framebufferHeight);
-    glfwGetWindowSize(state->window, &state->requestedWidth, &state->requestedHeight);
+    glfwGetWindowSize(state->window, &state->windowWidth, &state->windowHeight);
+    state->requestedWidth = state->windowWidth;
+    state->requestedHeight = state->windowHeight;
 }
 
 void ofAppGlfwWindow::installCallbacks() {
@@ -289,6 +288,7 @@ void ofAppGlfwWindow::installCallbacks() {
     glfwSetCharCallback(state->window, characterCallback);
     glfwSetMouseButtonCallback(state->window, mouseButtonCallback);
     glfwSetCursorPosCallback(state->window, cursorCallback);
+    glfwSetWindowSizeCallback(state->window, windowSizeCallback);
     glfwSetFramebufferSizeCallback(state->window, framebufferSizeCallback);
     glfwSetWindowPosCallback(state->window, positionCallback);
     glfwSetWindowCloseCallback(state->window, closeCallback);
@@ -353,20 +353,11 @@ void ofAppGlfwWindow::setTargetFrameRate(float framesPerSecond) { state->loop.se
 
 void ofAppGlfwWindow::setTitle(const std::string& title) { glfwSetWindowTitle(state->window, title.c_str()); }
 
-int ofAppGlfwWindow::windowMode() { return state->activeMode; }
+int ofAppGlfwWindow::windowMode() { return state->mode.mode(); }
 
-void ofAppGlfwWindow::setFullscreen(bool fullscreen) {
-    if (state->activeMode == OF_MODE_GAME) return;
-    const int wanted = fullscreen ? OF_MODE_FULLSCREEN : OF_MODE_WINDOW;
-    if (wanted == state->activeMode) return;
-    state->activeMode = wanted;
-    state->modeChangePending = true;
-}
+void ofAppGlfwWindow::setFullscreen(bool fullscreen) { state->mode.setFullscreen(fullscreen); }
 
-void ofAppGlfwWindow::toggleFullscreen() {
-    if (state->activeMode == OF_MODE_GAME) return;
-    setFullscreen(state->activeMode == OF_MODE_WINDOW);
-}
+void ofAppGlfwWindow::toggleFullscreen() { state->mode.toggleFullscreen(); }
 
 void ofAppGlfwWindow::enableAutoScreenSetup() { state->loop.setAutoScreenSetup(true); }
 

@@ -15,20 +15,16 @@
 #include "ofFrameLoop.h"
 #include "ofInputDispatch.h"
 #include "ofShutdown.h"
+#include "ofWindowModeSwitch.h"
 
 namespace {
 
 // Everything the GLUT window knows between callbacks.
 struct GlutWindowState {
-    int activeMode = OF_MODE_WINDOW;
-    bool modeChangePending = true;
+    ofWindowModeSwitch mode;
     ofFrameLoop loop;
     int requestedWidth = 0;
     int requestedHeight = 0;
-    int savedWindowX = -1;
-    int savedWindowY = -1;
-    bool fullScreenApplied = false;
-    bool savedPlaceInUse = false;
     int currentWidth = 0;
     int currentHeight = 0;
     ofInputDispatch input;
@@ -52,31 +48,28 @@ bool isWheelStep(int button) { return button >= 3 && button <= 6; }
 bool mouseInputOpen() { return window.loop.framesCompleted() > 0; }
 
 void applyPendingModeChange() {
-    if (window.activeMode == OF_MODE_GAME || !window.modeChangePending) return;
-    if (window.activeMode == OF_MODE_FULLSCREEN) {
-        // With F pressed quickly the window may still stand where full screen put it; its real place is the one
-        // saved before.
-        if (!window.savedPlaceInUse) {
-            window.savedWindowX = glutGet(GLUT_WINDOW_X);
-            window.savedWindowY = glutGet(GLUT_WINDOW_Y);
-            window.savedPlaceInUse = true;
-        }
-        if (sparkfield::platformWindowManagerDoesFullScreen()) {
-            glutFullScreen();
-        } else {
-            glutPositionWindow(0, 0);
-            glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
-        }
-        window.fullScreenApplied = true;
-    } else {
-        glutReshapeWindow(window.requestedWidth, window.requestedHeight);
-        // F pressed twice between two frames never reached full screen: the window is still where it was, and
-        // no place was saved to go back to.
-        if (window.fullScreenApplied && window.loop.framesCompleted() > 0)
-            glutPositionWindow(window.savedWindowX, window.savedWindowY);
-        window.fullScreenApplied = false;
+    switch (window.mode.takePendingChange(window.loop.framesCompleted())) {
+        case ofModeChange::none:
+            return;
+        case ofModeChange::saveThenEnterFullScreen:
+            window.mode.savePlace(glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y));
+            [[fallthrough]];
+        case ofModeChange::enterFullScreen:
+            if (sparkfield::platformWindowManagerDoesFullScreen()) {
+                glutFullScreen();
+            } else {
+                glutPositionWindow(0, 0);
+                glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+            }
+            return;
+        case ofModeChange::leaveToSavedPlace:
+            glutReshapeWindow(window.requestedWidth, window.requestedHeight);
+            glutPositionWindow(window.mode.savedX(), window.mode.savedY());
+            return;
+        case ofModeChange::leaveInPlace:
+            glutReshapeWindow(window.requestedWidth, window.requestedHeight);
+            return;
     }
-    window.modeChangePending = false;
 }
 
 void idleCallback() {
@@ -94,16 +87,12 @@ void displayCallback() {
 void reshapeCallback(int width, int height) {
     window.currentWidth = width;
     window.currentHeight = height;
-    // The saved place stays in use from entering full screen until the window reports its size as a window again;
-    // the move back to that place was asked for together with the resize, so it has been made by then.
-    if (!window.fullScreenApplied) window.savedPlaceInUse = false;
+    window.mode.windowReported();
     window.loop.resized(width, height);
 }
 
 // A window that leaves full screen on a screen of its own size reports no new size, only its move back.
-void positionCallback(int, int) {
-    if (!window.fullScreenApplied) window.savedPlaceInUse = false;
-}
+void positionCallback(int, int) { window.mode.windowReported(); }
 
 void keyDownCallback(unsigned char key, int, int) { window.input.keyPressed(key); }
 
@@ -155,8 +144,7 @@ void ofAppGlutWindow::openWindow(int width, int height, int mode) {
     } else {
         glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_ALPHA | GLUT_DEPTH);
     }
-    window.activeMode = mode;
-    window.modeChangePending = true;
+    window.mode = ofWindowModeSwitch(mode);
 
     if (mode == OF_MODE_GAME) {
         char gameModeString[64];
@@ -236,20 +224,11 @@ void ofAppGlutWindow::setTargetFrameRate(float framesPerSecond) { window.loop.se
 
 void ofAppGlutWindow::setTitle(const std::string& title) { glutSetWindowTitle(title.c_str()); }
 
-int ofAppGlutWindow::windowMode() { return window.activeMode; }
+int ofAppGlutWindow::windowMode() { return window.mode.mode(); }
 
-void ofAppGlutWindow::setFullscreen(bool fullscreen) {
-    if (window.activeMode == OF_MODE_GAME) return;
-    const int wanted = fullscreen ? OF_MODE_FULLSCREEN : OF_MODE_WINDOW;
-    if (wanted == window.activeMode) return;
-    window.activeMode = wanted;
-    window.modeChangePending = true;
-}
+void ofAppGlutWindow::setFullscreen(bool fullscreen) { window.mode.setFullscreen(fullscreen); }
 
-void ofAppGlutWindow::toggleFullscreen() {
-    if (window.activeMode == OF_MODE_GAME) return;
-    setFullscreen(window.activeMode == OF_MODE_WINDOW);
-}
+void ofAppGlutWindow::toggleFullscreen() { window.mode.toggleFullscreen(); }
 
 void ofAppGlutWindow::enableAutoScreenSetup() { window.loop.setAutoScreenSetup(true); }
 

@@ -1,0 +1,59 @@
+// The window mode switch both windows share: what a frame's start asks of the window after the switches since the
+// last frame.
+#include <gtest/gtest.h>
+#include <sparkfield/window/ofWindowModeSwitch.h>
+
+TEST(WindowModeSwitch, AWindowOpensAtItsRequestedSizeInPlace) {
+    ofWindowModeSwitch mode(OF_MODE_WINDOW);
+    EXPECT_EQ(mode.takePendingChange(0), ofModeChange::leaveInPlace);
+    EXPECT_EQ(mode.takePendingChange(1), ofModeChange::none);
+}
+
+TEST(WindowModeSwitch, FullScreenSavesThePlaceAndLeavingGoesBackToIt) {
+    ofWindowModeSwitch mode(OF_MODE_WINDOW);
+    mode.takePendingChange(0);
+    mode.toggleFullscreen();
+    EXPECT_EQ(mode.mode(), OF_MODE_FULLSCREEN);
+    ASSERT_EQ(mode.takePendingChange(5), ofModeChange::saveThenEnterFullScreen);
+    mode.savePlace(200, 150);
+    mode.windowReported();  // the full-screen size: the place stays saved
+    mode.setFullscreen(false);
+    EXPECT_EQ(mode.takePendingChange(6), ofModeChange::leaveToSavedPlace);
+    EXPECT_EQ(mode.savedX(), 200);
+    EXPECT_EQ(mode.savedY(), 150);
+}
+
+TEST(WindowModeSwitch, BackToFullScreenBeforeTheWindowReportedKeepsTheSavedPlace) {
+    ofWindowModeSwitch mode(OF_MODE_WINDOW);
+    mode.takePendingChange(0);
+    mode.setFullscreen(true);
+    ASSERT_EQ(mode.takePendingChange(1), ofModeChange::saveThenEnterFullScreen);
+    mode.savePlace(300, 200);
+    mode.setFullscreen(false);
+    ASSERT_EQ(mode.takePendingChange(2), ofModeChange::leaveToSavedPlace);
+    // The window may still stand where full screen put it: its place is not taken again.
+    mode.setFullscreen(true);
+    EXPECT_EQ(mode.takePendingChange(3), ofModeChange::enterFullScreen);
+    mode.setFullscreen(false);
+    mode.takePendingChange(4);
+    mode.windowReported();  // a window again: the next full screen saves anew
+    mode.setFullscreen(true);
+    EXPECT_EQ(mode.takePendingChange(5), ofModeChange::saveThenEnterFullScreen);
+}
+
+TEST(WindowModeSwitch, TwoSwitchesWithinOneFrameComeToNoMove) {
+    ofWindowModeSwitch mode(OF_MODE_WINDOW);
+    mode.takePendingChange(0);
+    mode.toggleFullscreen();
+    mode.toggleFullscreen();
+    EXPECT_EQ(mode.mode(), OF_MODE_WINDOW);
+    EXPECT_EQ(mode.takePendingChange(3), ofModeChange::leaveInPlace);
+}
+
+TEST(WindowModeSwitch, GameModeStaysAndAsksForNothing) {
+    ofWindowModeSwitch mode(OF_MODE_GAME);
+    mode.toggleFullscreen();
+    mode.setFullscreen(false);
+    EXPECT_EQ(mode.mode(), OF_MODE_GAME);
+    EXPECT_EQ(mode.takePendingChange(0), ofModeChange::none);
+}

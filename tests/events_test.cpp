@@ -69,14 +69,45 @@ TEST_F(EventTest, ListenersAddedDuringAPassAreCalledFromTheNextRaising) {
     EXPECT_EQ(log, "a1a2b2");
 }
 
-TEST_F(EventTest, ListenersRemovedDuringAPassAreStillCalledInIt) {
+TEST_F(EventTest, ListenersRemovedDuringAPassAreNotCalledAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> removeB;
+    };
+    const Case cases[] = {
+        {"removed", [this] { event -= Poco::delegate(&b, &Recorder::onEvent); }},
+        {"cleared", [this] { event.clear(); }},
+    };
+    for (const Case& c : cases) {
+        event.clear();
+        log.clear();
+        event += Poco::delegate(&a, &Recorder::onEvent);
+        event += Poco::delegate(&b, &Recorder::onEvent);
+        a.action = c.removeB;
+        raise(1);
+        EXPECT_EQ(log, "a1") << c.name;
+    }
+}
+
+// The pattern that showed the fault: an object that leaves the event in its destructor, deleted by an earlier
+// listener of the same raise. AddressSanitizer reports the call into freed memory if the removal waits.
+TEST_F(EventTest, AListenerDeletedByAnEarlierListenerIsNotCalled) {
+    struct SelfRemoving {
+        SelfRemoving(ofEvent<ofKeyEventArgs>& event, std::string& log) : event(event), log(log) {
+            event += Poco::delegate(this, &SelfRemoving::onEvent);
+        }
+        ~SelfRemoving() { event -= Poco::delegate(this, &SelfRemoving::onEvent); }
+        void onEvent(const void*, ofKeyEventArgs&) { log += "gone object called"; }
+        ofEvent<ofKeyEventArgs>& event;
+        std::string& log;
+    };
     event += Poco::delegate(&a, &Recorder::onEvent);
-    event += Poco::delegate(&b, &Recorder::onEvent);
-    a.action = [&] { event -= Poco::delegate(&b, &Recorder::onEvent); };
+    auto doomed = std::make_unique<SelfRemoving>(event, log);
+    a.action = [&] { doomed.reset(); };
     raise(1);
-    EXPECT_EQ(log, "a1b1");
+    EXPECT_EQ(log, "a1");
     raise(2);
-    EXPECT_EQ(log, "a1b1a2");
+    EXPECT_EQ(log, "a1a2");
 }
 
 TEST_F(EventTest, AListenerMayRaiseAnotherEvent) {

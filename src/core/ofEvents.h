@@ -2,8 +2,10 @@
 /// @file
 /// The core events: every moment the runner hands to the application (setup, update, draw, exit, resize, keys,
 /// mouse) is raised afterwards on appEvents, so other objects can listen. Delivery: listeners run in registration
-/// order outside the event's lock; registering a listener again moves it to the end, and it is called once;
-/// additions and removals made during a raise count from the next raise on. Listeners always see a null sender.
+/// order outside the event's lock; registering a listener again moves it to the end, and it is called once. A
+/// listener added (or moved to the end) during a raise is called there from the next raise on; a listener removed
+/// (or cleared) during a raise is not called again, not even later in that raise, so an object may leave an event
+/// in its destructor while the event is being raised. Listeners always see a null sender.
 ///
 /// Cost: a raise shares the listener list instead of copying it (a change made while a raise holds the list
 /// copies it first), so raising allocates nothing and costs one delegate call per listener. Registering and
@@ -84,7 +86,7 @@ public:
     template <class D>
     void operator+=(const D& listener) {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
-        removeLocked(listener);
+        removeLocked(listener, Removal::move);
         appendLocked(listener);
     }
     template <class D>
@@ -94,7 +96,7 @@ public:
     template <class D>
     void operator-=(const D& listener) {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
-        removeLocked(listener);
+        removeLocked(listener, Removal::leave);
     }
     template <class D>
     void remove(const D& listener) {
@@ -102,6 +104,8 @@ public:
     }
     void clear() {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
+        for (const auto& listener : *slots)
+            if (listener) listener->disable();
         slots = std::make_shared<Slots>();
         identities.clear();
         index.clear();
@@ -149,8 +153,12 @@ private:
         }
     }
 
+    // A listener that leaves is disabled at once, for a raise in progress too; one that moves to the end stays
+    // where it was for that raise.
+    enum class Removal { leave, move };
+
     template <class D>
-    void removeLocked(const D& listener) {
+    void removeLocked(const D& listener, Removal removal) {
         std::size_t slot = 0;
         bool found = false;
         if constexpr (ofDelegateIdentityOf<D>::known) {
@@ -174,6 +182,8 @@ private:
             found = true;
         }
         if (!found) return;
+        // A raise in progress shares the delegate: disabled, it calls nobody for the rest of that raise.
+        if (removal == Removal::leave) (*slots)[slot]->disable();
         ownSlots()[slot].reset();
         if (++holes * 2 > slots->size()) closeHoles();
     }

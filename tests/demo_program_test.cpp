@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "support/RunningPrograms.h"
 #include "support/TemporaryDataFolder.h"
@@ -18,8 +17,8 @@ RUN_ON_EACH_WINDOW(Demo);
 TEST_P(Demo, ShowsTheFramedMessageTheStatusAndTheInstruction) {
     TemporaryDataFolder folder("a\nb");
     RunningDemo demo(GetParam(), folder.directory());
-    std::this_thread::sleep_for(startingParticlesGone);
-    const WindowView view = demo.look();
+    const WindowView view = lookOnceParticlesAreGone(demo);
+    ASSERT_EQ(shownParticleCount(view), 0);
 
     EXPECT_TRUE(boxShown(view));
     EXPECT_EQ(view.at(boxLeft - 1, boxTop), black);
@@ -52,8 +51,7 @@ TEST_P(Demo, ShowsTheFramedMessageTheStatusAndTheInstruction) {
 
 TEST_P(Demo, RunsFromBinWithItsOwnReadmeAndIgnoresTheCommandLine) {
     RunningDemo demo(GetParam(), SPARKFIELD_BIN_DIR, {"-geometry", "100x100+5+5", "-display", "nowhere:0", "--help"});
-    std::this_thread::sleep_for(startingParticlesGone);
-    const WindowView view = demo.look();
+    const WindowView view = lookOnceParticlesAreGone(demo);
     // The box of bin/data/readme.txt frames its 13 entries (12 lines and the empty last one): y 260 to 450.
     for (int x = boxLeft; x <= boxRight; ++x) ASSERT_EQ(view.at(x, 260), white) << x;
     demo.sendCloseRequest();

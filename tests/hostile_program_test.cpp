@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <thread>
 #include <tuple>
 
 #include "support/RunningPrograms.h"
@@ -43,8 +42,8 @@ TEST_P(HostileReadme, TheDemoShowsWhatTheRulesSayAndKeepsRunning) {
     {
         RunningDemo program(window, folder.directory());
         // Once the starting particles are gone, the box's left side crosses the window's middle row.
-        std::this_thread::sleep_for(demo::startingParticlesGone);
-        const WindowView view = program.look();
+        const WindowView view = demo::lookOnceParticlesAreGone(program);
+        ASSERT_EQ(demo::shownParticleCount(view), 0);
         EXPECT_EQ(view.at(demo::boxLeft, demo::windowHeight / 2) == demo::white, c.box);
         EXPECT_EQ(view.at(640, 700), demo::black);
         EXPECT_TRUE(program.running());

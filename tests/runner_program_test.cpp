@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <thread>
 
 #include "support/RunningPrograms.h"
 
@@ -182,13 +181,18 @@ TEST_P(Runner, WithEscapeKeptEscapeIsAKeyLikeAnyOther) {
     EXPECT_EQ(probe.waitForExit(), 0);
 }
 
-TEST_P(Runner, AnUnusableFrameCountInTheEnvironmentAsksForNothing) {
-    for (const char* frames : {"0", "-3", "2x", "", "99999999999"}) {
+TEST_P(Runner, AnUnusableFrameCountInTheEnvironmentIsReportedAndAsksForNothing) {
+    for (const char* frames : {"0", "-1", "-3", "2x", "abc", "99999999999", "18446744073709551616", ""}) {
         RunningProbe probe(GetParam(), {}, {std::string("SPARKFIELD_EXIT_AFTER_FRAMES=") + frames});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // Well past any count the value might be taken for.
+        ASSERT_TRUE(probe.framesGoBy(5)) << frames;
         EXPECT_TRUE(probe.running()) << frames;
         probe.sendCloseRequest();
         EXPECT_EQ(probe.waitForExit(), 0) << frames;
+        const std::string warning = *frames ? std::string("OF_WARNING: SPARKFIELD_EXIT_AFTER_FRAMES=\"") + frames +
+                                                  "\" is not a whole number of frames from 1 to 2147483647; ignored\n"
+                                            : "";
+        EXPECT_EQ(probe.output().rfind(warning + "app setup\n", 0), 0u) << frames << "\n" << probe.output();
     }
 }
 

@@ -1,8 +1,10 @@
 // Programs met as an unlucky or careless user meets them: closed standard streams, modifier keys, the wheel, a
-// held key, auto-clear turned off and on again, F pressed twice within a frame, a screen of the window's size.
+// held key, auto-clear turned off and on again, F pressed twice within a frame, a screen of the window's size, a
+// modifier released before its key, a button released while the window is hidden, a window hidden from the start.
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "support/RunningPrograms.h"
 #include "support/TemporaryDataFolder.h"
@@ -102,11 +104,12 @@ TEST_P(Soundness, AutoClearTurnedOnAgainShowsEachNewFrame) {
 
 TEST_P(Soundness, OnAScreenOfTheWindowsSizeFullScreenReturnsWhereTheUserPutIt) {
     RunningProbe probe(GetParam(), {"--size", "1920x1080"});
+    // Each switch is applied at a frame's start and the server has answered a frame later.
     const auto fullScreenAndBack = [&] {
         probe.key("f");
-        probe.key("m");
-        EXPECT_TRUE(probe.saysEventually("mode 1"));
+        ASSERT_TRUE(probe.framesGoBy(3));
         probe.key("f");
+        ASSERT_TRUE(probe.framesGoBy(3));
     };
     fullScreenAndBack();
     ASSERT_EQ(runCommand({"xdotool", "windowmove", std::to_string(probe.window()), "300", "200"}), 0);
@@ -115,4 +118,86 @@ TEST_P(Soundness, OnAScreenOfTheWindowsSizeFullScreenReturnsWhereTheUserPutIt) {
     fullScreenAndBack();
     EXPECT_TRUE(eventually([&] { return probe.geometry() == placed; }))
         << probe.geometry().x << "," << probe.geometry().y;
+}
+
+TEST_P(Soundness, AKeyReleasedAfterItsModifierReleasesTheCodeItsPressDelivered) {
+    RunningProbe probe(GetParam());
+    probe.moveMouse(100, 100);
+    for (const char* key : {"shift", "a"}) ASSERT_EQ(runCommand({"xdotool", "keydown", key}), 0);
+    ASSERT_TRUE(probe.saysEventually("event keyDown 65\n"));
+    for (const char* key : {"shift", "a"}) ASSERT_EQ(runCommand({"xdotool", "keyup", key}), 0);
+    ASSERT_TRUE(probe.saysEventually("event keyUp "));
+    const std::string output = probe.output();
+    EXPECT_EQ(countLines(output, "app keyReleased 65"), 1) << output;
+    EXPECT_EQ(countLines(output, "event keyUp 65"), 1) << output;
+    EXPECT_EQ(output.find("keyReleased 97"), std::string::npos) << output;
+}
+
+TEST_P(Soundness, AButtonReleasedWhileTheWindowIsUnmappedIsReleasedOnceItShowsAgain) {
+    RunningProbe probe(GetParam());
+    probe.moveMouse(100, 100);
+    probe.mouseDown(1);
+    ASSERT_TRUE(probe.saysEventually("event mouseDown 100 100 0\n"));
+    const std::string window = std::to_string(probe.window());
+    ASSERT_EQ(runCommand({"xdotool", "windowunmap", "--sync", window}), 0);
+    probe.mouseUp(1);
+    ASSERT_EQ(runCommand({"xdotool", "windowmap", "--sync", window}), 0);
+    EXPECT_TRUE(probe.saysEventually("event mouseUp ")) << probe.output();
+    EXPECT_EQ(countLines(probe.output(), "app mouseReleased"), 1) << probe.output();
+    probe.sendCloseRequest();
+    EXPECT_EQ(probe.waitForExit(), 0);
+}
+
+TEST_P(Soundness, AWindowHiddenBeforeItsFirstFrameIsPacedAndDrawsOnceShown) {
+    // Setup holds the first frame back while the test hides the window.
+    ProgramRun probe(PROBE_APP, "/tmp",
+                     GetParam().probeOptions({"--quiet-frames", "--timing", "--fps", "30", "--sleep-setup", "3000"}));
+    ASSERT_TRUE(probe.waitForWindow());
+    const std::string window = std::to_string(probe.window());
+    ASSERT_EQ(runCommand({"xdotool", "windowunmap", "--sync", window}), 0);
+    const auto idleMillis = [&] {
+        std::vector<int> millis;
+        std::istringstream in(probe.output());
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("idle ", 0) == 0) millis.push_back(std::stoi(line.substr(5)));
+        return millis;
+    };
+    ASSERT_TRUE(eventually([&] { return idleMillis().size() >= 8; }, std::chrono::seconds(60)));
+    // Without a frame to show, each pass still waits out the target period (a reading may lag by a millisecond).
+    const std::vector<int> millis = idleMillis();
+    for (std::size_t i = 2; i < millis.size(); ++i) EXPECT_GE(millis[i] - millis[i - 1], 32) << i;
+    ASSERT_EQ(runCommand({"xdotool", "windowmap", "--sync", window}), 0);
+    EXPECT_TRUE(eventually([&] { return probe.look().at(320, 240) == RunningProbe::startingGrey; }));
+    probe.sendCloseRequest();
+    EXPECT_EQ(probe.waitForExit(), 0);
+}
+
+TEST_P(Soundness, WithoutAWindowManagerAWindowOpensWhollyOnTheScreen) {
+    RunningProbe probe(GetParam(), {"--size", "1x1"});
+    EXPECT_EQ(probe.geometry(), (WindowGeometry{0, 0, 1, 1}));
+    EXPECT_EQ(probe.screenshot().at(0, 0), RunningProbe::startingGrey);
+}
+
+namespace {
+
+// The screen made smaller than it was when the program started (RandR; Xvfb has one output, so only the screen's
+// own size changes), and put back afterwards.
+struct SmallerScreen {
+    SmallerScreen() { runCommand({"sh", "-c", "xrandr --fb 1024x768 >/dev/null 2>&1"}); }
+    ~SmallerScreen() { runCommand({"sh", "-c", "xrandr --fb 1920x1080 >/dev/null 2>&1"}); }
+};
+
+}  // namespace
+
+// GLUT keeps the screen's size from its start; the GLFW window takes its monitor's video mode from GLFW, which
+// follows RandR's notices itself.
+TEST(GlutWindow, FullScreenFillsTheScreenAtTheSizeItHasNow) {
+    RunningProbe probe(glutWindow);
+    const SmallerScreen screen;
+    ASSERT_EQ(probe.screenshot().width, 1024);
+    probe.key("f");
+    EXPECT_TRUE(eventually([&] { return probe.geometry() == WindowGeometry{0, 0, 1024, 768}; }))
+        << probe.geometry().width << "x" << probe.geometry().height;
+    probe.key("Escape");
+    EXPECT_EQ(probe.waitForExit(), 0);
 }

@@ -1,8 +1,8 @@
 // The utilities: data paths, number text, random numbers, elapsed time and log lines.
 #include <gtest/gtest.h>
+#include <sparkfield/core/ofLog.h>
 #include <sparkfield/utils/ofDataPath.h>
 #include <sparkfield/utils/ofElapsedTime.h>
-#include <sparkfield/utils/ofLog.h>
 #include <sparkfield/utils/ofRandom.h>
 #include <sparkfield/utils/ofToString.h>
 #include <sparkfield/window/ofContentScale.h>
@@ -210,6 +210,32 @@ TEST_F(LogTest, AChannelReceivesThePassingLinesAndAnEmptyOnePutsBackStandardOutp
     EXPECT_EQ(written, "OF_ERROR: back\n");
     const std::vector<std::pair<int, std::string>> expected{
         {OF_WARNING, "count 5 of " + std::string(300, 'x')}, {7, "100%d"}, {OF_ERROR, ""}};
+    EXPECT_EQ(received, expected);
+}
+
+// A channel that clears or replaces the channel, or logs, while it runs: the running function stays alive until
+// it returns (its captured text is read after the change), and its own lines go to standard output.
+TEST_F(LogTest, AChannelMayReplaceItselfAndLogWhileItRuns) {
+    std::vector<std::string> received;
+    const std::string written = captureStdout([&] {
+        const std::string name(64, 'n');  // on the heap, inside the function object
+        ofSetLogChannel([&received, name](int, const std::string& message) {
+            ofSetLogChannel(nullptr);
+            ofLogf(OF_ERROR, "inside %s", message.c_str());
+            received.push_back(name + message);
+        });
+        ofLogText(OF_ERROR, "first");
+        ofLogText(OF_ERROR, "second");
+        ofSetLogChannel([&received](int, const std::string& message) {
+            ofLogText(OF_WARNING, "nested " + message);
+            ofSetLogChannel([&received](int, const std::string& m) { received.push_back("replacement " + m); });
+            received.push_back(message);
+        });
+        ofLogText(OF_ERROR, "third");
+        ofLogText(OF_ERROR, "fourth");
+    });
+    EXPECT_EQ(written, "OF_ERROR: inside first\nOF_ERROR: second\nOF_WARNING: nested third\n");
+    const std::vector<std::string> expected{std::string(64, 'n') + "first", "third", "replacement fourth"};
     EXPECT_EQ(received, expected);
 }
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sparkfield/window/ofWindowModeSwitch.h>
 
-TEST(WindowModeSwitch, AWindowOpensAtItsRequestedSizeInPlace) {
-    ofWindowModeSwitch mode(OF_MODE_WINDOW);
-    EXPECT_EQ(mode.takePendingChange(0), ofModeChange::leaveInPlace);
-    EXPECT_EQ(mode.takePendingChange(1), ofModeChange::none);
+// The window opens at its size: a first frame that sized it again would undo a resize made before it.
+TEST(WindowModeSwitch, AWindowOpensWithNothingToChangeAndFullScreenOpensIntoFullScreen) {
+    EXPECT_EQ(ofWindowModeSwitch(OF_MODE_WINDOW).takePendingChange(0), ofModeChange::none);
+    ofWindowModeSwitch fullScreen(OF_MODE_FULLSCREEN);
+    EXPECT_EQ(fullScreen.takePendingChange(0), ofModeChange::saveThenEnterFullScreen);
+    EXPECT_EQ(fullScreen.takePendingChange(1), ofModeChange::none);
 }
 
 TEST(WindowModeSwitch, FullScreenSavesThePlaceAndLeavingGoesBackToIt) {

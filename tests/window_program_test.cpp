@@ -120,8 +120,7 @@ TEST_P(DemoWindow, FKeepsTheMessageAndSwitchesFullScreenAndAnyOtherKeyHidesIt) {
     EXPECT_TRUE(eventually([&] {
         return program.geometry() == WindowGeometry{before.x, before.y, demo::windowWidth, demo::windowHeight};
     }));
-    std::this_thread::sleep_for(demo::startingParticlesGone);
-    EXPECT_TRUE(demo::boxShown(program.look()));
+    EXPECT_TRUE(demo::boxShown(demo::lookOnceParticlesAreGone(program)));
     program.key("x");
     EXPECT_TRUE(eventually([&] {
         const WindowView view = program.look();
@@ -147,16 +146,16 @@ TEST_P(DemoWindow, AHeldButtonSpraysParticlesAtThePointer) {
     TemporaryDataFolder folder("");
     RunningDemo program(GetParam(), folder.directory());
     program.key("x");
-    std::this_thread::sleep_for(demo::startingParticlesGone);
-    EXPECT_FALSE(demo::whiteNear(program.look(), 1000, 600, 40));
+    EXPECT_FALSE(demo::whiteNear(demo::lookOnceParticlesAreGone(program), 1000, 600, 40));
     program.moveMouse(1000, 600);
     program.mouseDown(1);
     EXPECT_TRUE(eventually([&] { return demo::whiteNear(program.look(), 1000, 600, 15); }));
     program.moveMouse(200, 600);
     EXPECT_TRUE(eventually([&] { return demo::whiteNear(program.look(), 200, 600, 15); }));
     program.mouseUp(1);
-    std::this_thread::sleep_for(demo::startingParticlesGone);
-    EXPECT_FALSE(demo::whiteNear(program.look(), 200, 600, 40));
+    const WindowView afterwards = demo::lookOnceParticlesAreGone(program);
+    EXPECT_EQ(demo::shownParticleCount(afterwards), 0);
+    EXPECT_FALSE(demo::whiteNear(afterwards, 200, 600, 40));
     program.sendCloseRequest();
     EXPECT_EQ(program.waitForExit(), 0);
     EXPECT_EQ(program.output(), demo::warningLine);

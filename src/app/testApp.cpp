@@ -1,11 +1,11 @@
 #include "testApp.h"
 
 #include <sparkfield/core/ofCurrentWindow.h>
+#include <sparkfield/core/ofLog.h>
 #include <sparkfield/graphics/ofBitmapText.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofScreen.h>
 #include <sparkfield/utils/ofDataPath.h>
-#include <sparkfield/utils/ofLog.h>
 #include <sparkfield/utils/ofToString.h>
 
 #include <algorithm>

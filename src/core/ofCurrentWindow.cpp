@@ -4,45 +4,82 @@
 
 #include "../platform/platformSwapControl.h"
 #include "../platform/platformTime.h"
+#include "ofLog.h"
 
 namespace {
 
 ofAppBaseWindow* currentWindow = nullptr;
 ofBaseApp* runningApp = nullptr;
 
+// The current window, or (after one error line naming the call) a window that does nothing and reports zeros.
+ofAppBaseWindow& windowFor(const char* call) {
+    static ofAppBaseWindow none;
+    return ofHasWindow(call) ? *currentWindow : none;
+}
+
+// A side of a window: from 1 to the largest a window may have, reported when it is not.
+int clampedSide(const char* call, const char* side, int pixels) {
+    if (pixels >= 1 && pixels <= OF_MAX_WINDOW_SIDE) return pixels;
+    const int clamped = pixels < 1 ? 1 : OF_MAX_WINDOW_SIDE;
+    ofLogf(OF_ERROR, "%s: a %s of %d pixels is out of range; %d is used", call, side, pixels, clamped);
+    return clamped;
+}
+
 }  // namespace
 
 void ofSetupWindow(ofAppBaseWindow* window, int width, int height, int mode) {
+    if (!window) {
+        ofLogf(OF_ERROR, "ofSetupWindow: no window given; nothing is opened");
+        return;
+    }
+    if (mode != OF_MODE_WINDOW && mode != OF_MODE_FULLSCREEN && mode != OF_MODE_GAME) {
+        ofLogf(OF_ERROR, "ofSetupWindow: %d is no window mode; the window opens in window mode", mode);
+        mode = OF_MODE_WINDOW;
+    }
+    width = clampedSide("ofSetupWindow", "width", width);
+    height = clampedSide("ofSetupWindow", "height", height);
     currentWindow = window;
     currentWindow->openWindow(width, height, mode);
 }
 
-ofAppBaseWindow& ofCurrentWindow() { return *currentWindow; }
+bool ofHasWindow(const char* call) {
+    if (currentWindow) return true;
+    if (call) ofLogf(OF_ERROR, "%s: there is no window yet; call ofSetupWindow first", call);
+    return false;
+}
+ofAppBaseWindow& ofCurrentWindow() { return windowFor("ofCurrentWindow"); }
 
 ofBaseApp* ofRunningApp() { return runningApp; }
 void ofSetRunningApp(ofBaseApp* app) { runningApp = app; }
 
-int ofFrameCount() { return currentWindow->frameCount(); }
-float ofMeasuredFrameRate() { return currentWindow->measuredFrameRate(); }
-double ofLastFrameDuration() { return currentWindow->lastFrameSeconds(); }
-void ofSetTargetFrameRate(int framesPerSecond) {
-    currentWindow->setTargetFrameRate(static_cast<float>(framesPerSecond));
+int ofFrameCount() { return windowFor("ofFrameCount").frameCount(); }
+float ofMeasuredFrameRate() { return windowFor("ofMeasuredFrameRate").measuredFrameRate(); }
+double ofLastFrameDuration() { return windowFor("ofLastFrameDuration").lastFrameSeconds(); }
+void ofSetTargetFrameRate(float framesPerSecond) {
+    windowFor("ofSetTargetFrameRate").setTargetFrameRate(framesPerSecond);
 }
 void ofPauseMillis(int milliseconds) { sparkfield::platformSleepMillis(milliseconds); }
-void ofCursorHide() { currentWindow->hideCursor(); }
-void ofCursorShow() { currentWindow->showCursor(); }
-void ofPlaceWindow(int x, int y) { currentWindow->moveWindow(x, y); }
-void ofReshapeWindow(int width, int height) { currentWindow->resizeWindow(width, height); }
-int ofWindowLeft() { return static_cast<int>(currentWindow->windowPosition().x); }
-int ofWindowTop() { return static_cast<int>(currentWindow->windowPosition().y); }
-int ofDisplayWidth() { return static_cast<int>(currentWindow->screenSize().x); }
-int ofDisplayHeight() { return static_cast<int>(currentWindow->screenSize().y); }
-int ofWindowWidth() { return static_cast<int>(currentWindow->windowSize().x); }
-int ofWindowHeight() { return static_cast<int>(currentWindow->windowSize().y); }
-void ofAutoScreenSetupOn() { currentWindow->enableAutoScreenSetup(); }
-void ofAutoScreenSetupOff() { currentWindow->disableAutoScreenSetup(); }
-void ofFlipFullscreen() { currentWindow->toggleFullscreen(); }
-void ofUseFullscreen(bool fullscreen) { currentWindow->setFullscreen(fullscreen); }
-int ofCurrentWindowMode() { return currentWindow->windowMode(); }
-void ofRetitleWindow(const char* title) { currentWindow->setTitle(std::string(title)); }
-void ofSetVSync(bool on) { sparkfield::platformSetSwapInterval(on ? 1 : 0); }
+void ofCursorHide() { windowFor("ofCursorHide").hideCursor(); }
+void ofCursorShow() { windowFor("ofCursorShow").showCursor(); }
+void ofPlaceWindow(int x, int y) { windowFor("ofPlaceWindow").moveWindow(x, y); }
+void ofReshapeWindow(int width, int height) {
+    ofAppBaseWindow& window = windowFor("ofReshapeWindow");
+    width = clampedSide("ofReshapeWindow", "width", width);
+    height = clampedSide("ofReshapeWindow", "height", height);
+    window.resizeWindow(width, height);
+}
+int ofWindowLeft() { return static_cast<int>(windowFor("ofWindowLeft").windowPosition().x); }
+int ofWindowTop() { return static_cast<int>(windowFor("ofWindowTop").windowPosition().y); }
+int ofDisplayWidth() { return static_cast<int>(windowFor("ofDisplayWidth").screenSize().x); }
+int ofDisplayHeight() { return static_cast<int>(windowFor("ofDisplayHeight").screenSize().y); }
+int ofWindowWidth() { return static_cast<int>(windowFor("ofWindowWidth").windowSize().x); }
+int ofWindowHeight() { return static_cast<int>(windowFor("ofWindowHeight").windowSize().y); }
+void ofAutoScreenSetupOn() { windowFor("ofAutoScreenSetupOn").enableAutoScreenSetup(); }
+void ofAutoScreenSetupOff() { windowFor("ofAutoScreenSetupOff").disableAutoScreenSetup(); }
+void ofFlipFullscreen() { windowFor("ofFlipFullscreen").toggleFullscreen(); }
+void ofUseFullscreen(bool fullscreen) { windowFor("ofUseFullscreen").setFullscreen(fullscreen); }
+int ofCurrentWindowMode() { return windowFor("ofCurrentWindowMode").windowMode(); }
+void ofRetitleWindow(const char* title) { windowFor("ofRetitleWindow").setTitle(std::string(title ? title : "")); }
+void ofSetVSync(bool on) {
+    if (ofHasWindow("ofSetVSync")) sparkfield::platformSetSwapInterval(on ? 1 : 0);
+}

@@ -1,13 +1,21 @@
 #pragma once
 /// @file
 /// The process's one window and the application it runs, and the functions that reach them from anywhere. Every
-/// window accessor forwards to the window set by ofSetupWindow, which must come first.
+/// window accessor forwards to the window set by ofSetupWindow, which must come first: called before it, an
+/// accessor writes one OF_ERROR line naming itself and does nothing, or returns 0.
 #include "ofAppBaseWindow.h"
 
 class ofBaseApp;
 
-/// Makes the window current and opens it.
+/// The largest width or height a window may be given, in pixels.
+constexpr int OF_MAX_WINDOW_SIDE = 16384;
+
+/// Makes the window current and opens it. A side below 1 or above OF_MAX_WINDOW_SIDE is logged and clamped; a mode
+/// other than OF_MODE_WINDOW, OF_MODE_FULLSCREEN and OF_MODE_GAME is logged and taken as OF_MODE_WINDOW.
 void ofSetupWindow(ofAppBaseWindow* window, int width, int height, int mode);
+/// Whether ofSetupWindow has given the process its window. Given the name of a call that needs it, also writes the
+/// OF_ERROR line naming that call when there is none.
+bool ofHasWindow(const char* call = nullptr);
 ofAppBaseWindow& ofCurrentWindow();
 /// The application ofStartApp was given (null before, or when it was given none).
 ofBaseApp* ofRunningApp();
@@ -17,13 +25,16 @@ void ofSetRunningApp(ofBaseApp* app);
 int ofFrameCount();
 float ofMeasuredFrameRate();
 double ofLastFrameDuration();
-/// 0 turns frame pacing off.
-void ofSetTargetFrameRate(int framesPerSecond);
+/// Frames per second the loop paces itself to; 0 (the start) turns pacing off. NaN, infinities and negative rates
+/// are logged and ignored.
+void ofSetTargetFrameRate(float framesPerSecond);
 /// Blocks the calling thread; nothing for 0 or less.
 void ofPauseMillis(int milliseconds);
 void ofCursorHide();
 void ofCursorShow();
 void ofPlaceWindow(int x, int y);
+/// Asks for a new size; sides out of range are logged and clamped as ofSetupWindow does. ofWindowWidth and
+/// ofWindowHeight report the size the window really has, once it has it.
 void ofReshapeWindow(int width, int height);
 int ofWindowLeft();
 int ofWindowTop();

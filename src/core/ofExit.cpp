@@ -1,15 +1,74 @@
 #include "ofExit.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
+
+#include "../platform/platformEndSignals.h"
+#include "ofBaseApp.h"
+#include "ofCurrentWindow.h"
+#include "ofEvents.h"
+#include "ofExitPath.h"
 
 namespace {
 
 bool escapeQuits = true;
 
+// The loop's own thread, once ofStartApp runs; before, any thread is the program's only one.
+std::atomic<bool> loopStarted{false};
+std::thread::id loopThread;
+
+// Set on the loop's thread once the exit path has begun; the status the process ends with.
+bool ending = false;
+bool shutdownDone = false;
+int endingStatus = 0;
+
+// A request from another thread: its status, published by the flag.
+std::atomic<bool> askedElsewhere{false};
+std::atomic<int> askedStatus{0};
+
+bool onLoopThread() { return !loopStarted.load() || std::this_thread::get_id() == loopThread; }
+
 }  // namespace
 
-// The shutdown handler that ofStartApp registered runs during exit processing.
-void ofExit(int status) { std::exit(status); }
+void ofShutdownHandler() {
+    if (shutdownDone) return;
+    shutdownDone = true;
+    ending = true;
+    ofBaseApp* app = ofRunningApp();
+    if (app) app->exit();
+    static ofEventArgs exitArgs;
+    notifyEvent(appEvents.exitEvent, exitArgs);
+    ofSetRunningApp(nullptr);
+    delete app;
+}
+
+void ofExit(int status) {
+    if (!onLoopThread()) {
+        askedStatus.store(status);
+        askedElsewhere.store(true);
+        return;
+    }
+    // Inside the exit path (the application's exit, a listener, a destructor): the path goes on to its end, which
+    // then takes this status.
+    endingStatus = status;
+    if (ending) return;
+    ending = true;
+    ofShutdownHandler();
+    std::exit(endingStatus);
+}
+
+void ofStartExitPath() {
+    loopThread = std::this_thread::get_id();
+    loopStarted.store(true);
+    std::atexit(ofShutdownHandler);
+    sparkfield::platformCatchEndSignals();
+}
+
+void ofEndIfAsked() {
+    if (const int signal = sparkfield::platformEndSignalCaught()) ofExit(128 + signal);
+    if (askedElsewhere.load()) ofExit(askedStatus.load());
+}
 
 void ofSetEscapeQuitsApp(bool quits) { escapeQuits = quits; }
 

@@ -1,8 +1,11 @@
 #pragma once
 /// @file
-/// Ending the program from within: ofExit takes the path Escape takes (the application's exit, exitEvent, the
-/// application deleted, then the process ends), with the status given. Escape itself can be turned off for
-/// programs that use the key.
+/// Ending the program from within. ofExit takes the path Escape and the window's close button take: the
+/// application's exit, exitEvent, the application deleted, then the process ends with the status given. The path
+/// runs once and whole: ofExit called again inside it (from exit, a listener or a destructor) only changes the status
+/// the process ends with. From another thread (a watchdog), ofExit asks the frame loop's thread to take that path at
+/// its next frame and returns at once. SIGTERM, SIGINT and SIGHUP take the same path once the program runs, with
+/// status 128 + the signal's number, as shells report it; a second such signal ends the process at once.
 
 void ofExit(int status = 0);
 /// On by default: Escape ends the program with status 0 after the application and the listeners have seen the key.

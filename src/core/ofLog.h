@@ -20,6 +20,9 @@ void ofSetLogThreshold(int level);
 
 /// Where log lines go: a function of the program's that receives each line that passes the threshold, as its
 /// level and its message (expanded, with no prefix and no newline added). An empty function puts back the
-/// standard-output lines.
+/// standard-output lines. The channel serves every line up to the end of the process's exit path (the application's
+/// exit, exitEvent listeners, global destructors). It may replace or clear the channel while it runs (it finishes
+/// as it started); a line it logs itself goes to standard output instead of back into it. Safe to call from any
+/// thread.
 using ofLogChannel = std::function<void(int level, const std::string& message)>;
 void ofSetLogChannel(ofLogChannel channel);

@@ -74,8 +74,13 @@ bool startLine(float x, float y, float& windowX) {
 
 // Draws one line (no line feed in it) from the current raster position, which is windowX across the window.
 void drawLine(std::string_view line, float windowX, float rightEdge) {
-    if (windowX >= rightEdge) return;
-    long glyphsLeft = static_cast<long>(std::ceil((rightEdge - windowX) / glyphAdvance));
+    // Nothing shows from a start at or beyond the right edge, nor from a start that is no number.
+    if (!(windowX < rightEdge)) return;
+    // No more glyphs than the line has, however far left it starts.
+    const double glyphsToEdge = std::ceil((static_cast<double>(rightEdge) - windowX) / glyphAdvance);
+    long glyphsLeft = glyphsToEdge < static_cast<double>(line.size()) ? static_cast<long>(glyphsToEdge)
+                                                                      : static_cast<long>(line.size());
+    if (glyphsLeft == 0) return;
     const auto bytesToWalk = static_cast<std::size_t>(2 * glyphsLeft);
     if (line.size() > bytesToWalk) line = line.substr(0, bytesToWalk);
     for (const char byte : line) {
@@ -94,6 +99,7 @@ void ofDrawGlyph(int code) {
 }
 
 void ofDrawText(std::string_view text, float x, float y) {
+    if (!ofHasWindow("ofDrawText")) return;
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     setGlyphUnpacking();
     // GL clips bitmaps at the window, not at the viewport, so the window's edge is where glyphs stop showing.

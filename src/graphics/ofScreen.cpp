@@ -43,6 +43,7 @@ void ofInitDrawingState() {
 }
 
 void ofPrepareScreen() {
+    if (!ofHasWindow("ofPrepareScreen")) return;
     const int w = ofWindowWidth();
     // A window 0 pixels high (minimised) is set up as 1 pixel high, like the viewport, to keep the matrices finite.
     const int h = ofWindowHeight() < 1 ? 1 : ofWindowHeight();

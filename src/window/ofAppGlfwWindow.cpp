@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "../core/ofExit.h"
 #include "../core/ofKeys.h"
+#include "../core/ofLog.h"
 #include "../graphics/ofScreen.h"
 #include "../platform/platformDisplaySync.h"
 #include "../platform/platformGlfwX11.h"
@@ -13,11 +15,9 @@
 #include "../platform/platformStandardStreams.h"
 #include "../platform/platformWindowWatch.h"
 #include "../platform/platformXErrors.h"
-#include "../utils/ofLog.h"
 #include "ofContentScale.h"
 #include "ofFrameLoop.h"
 #include "ofInputDispatch.h"
-#include "ofShutdown.h"
 #include "ofWindowModeSwitch.h"
 
 struct ofAppGlfwWindow::State {
@@ -212,7 +212,7 @@ void framebufferSizeCallback(GLFWwindow* window, int width, int height) {
 // A window that leaves full screen on a screen of its own size reports no new size, only its move back.
 void positionCallback(GLFWwindow* window, int, int) { stateOf(window).mode.windowReported(); }
 
-void closeCallback(GLFWwindow*) { ofWindowClosed(); }
+void closeCallback(GLFWwindow*) { ofExit(0); }
 
 void applyPendingModeChange(State& state) {
     switch (state.mode.takePendingChange(state.loop.framesCompleted())) {
@@ -226,8 +226,12 @@ void applyPendingModeChange(State& state) {
         }
         case ofModeChange::enterFullScreen: {
             GLFWmonitor* monitor = glfwGetPrimaryMonitor();
-            if (const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr)
+            if (const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr) {
                 glfwSetWindowMonitor(state.window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+            } else {
+                ofLogf(OF_ERROR, "full screen: GLFW reports no monitor to fill; the window stays a window");
+                state.mode.fullScreenUnavailable();
+            }
             return;
         }
         case ofModeChange::leaveToSavedPlace:
@@ -307,7 +311,7 @@ void ofAppGlfwWindow::runLoop(ofBaseApp* app) {
         // GLFW puts Xlib's default error handler back after some of its own calls.
         sparkfield::platformRestoreXErrorRoute();
         glfwPollEvents();
-        if (sparkfield::platformWatchedWindowDestroyed()) ofWindowClosed();
+        if (sparkfield::platformWatchedWindowDestroyed()) ofExit(0);
         applyPendingModeChange(*state);
         if (state->loop.drawFrame()) glfwSwapBuffers(state->window);
         state->loop.frameCompleted();

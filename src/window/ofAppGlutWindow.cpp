@@ -4,17 +4,18 @@
 
 #include <cstdio>
 
+#include "../core/ofExit.h"
 #include "../core/ofKeys.h"
+#include "../core/ofLog.h"
 #include "../graphics/ofScreen.h"
-#include "../platform/platformFullScreen.h"
-#include "../platform/platformKeyRepeat.h"
+#include "../platform/platformKeyboard.h"
+#include "../platform/platformPointer.h"
 #include "../platform/platformProgramName.h"
+#include "../platform/platformScreen.h"
 #include "../platform/platformStandardStreams.h"
 #include "../platform/platformWindowWatch.h"
-#include "../utils/ofLog.h"
 #include "ofFrameLoop.h"
 #include "ofInputDispatch.h"
-#include "ofShutdown.h"
 #include "ofWindowModeSwitch.h"
 
 namespace {
@@ -28,6 +29,14 @@ struct GlutWindowState {
     int currentWidth = 0;
     int currentHeight = 0;
     ofInputDispatch input;
+    // The code each key's press delivered, by X key code, for its release; -1 while the key is up.
+    int pressedCode[256];
+    // The buttons held, bit by GLUT button number.
+    unsigned heldButtons = 0;
+
+    GlutWindowState() {
+        for (int& code : pressedCode) code = -1;
+    }
 };
 
 GlutWindowState window;
@@ -58,8 +67,11 @@ void applyPendingModeChange() {
             if (sparkfield::platformWindowManagerDoesFullScreen()) {
                 glutFullScreen();
             } else {
+                // The screen's size now: GLUT's keeps the size the screen had when the program started.
+                int width = glutGet(GLUT_SCREEN_WIDTH), height = glutGet(GLUT_SCREEN_HEIGHT);
+                sparkfield::platformScreenSize(width, height);
                 glutPositionWindow(0, 0);
-                glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+                glutReshapeWindow(width, height);
             }
             return;
         case ofModeChange::leaveToSavedPlace:
@@ -73,7 +85,7 @@ void applyPendingModeChange() {
 }
 
 void idleCallback() {
-    if (sparkfield::platformWatchedWindowDestroyed()) ofWindowClosed();
+    if (sparkfield::platformWatchedWindowDestroyed()) ofExit(0);
     window.loop.idle();
     glutPostRedisplay();
 }
@@ -94,9 +106,21 @@ void reshapeCallback(int width, int height) {
 // A window that leaves full screen on a screen of its own size reports no new size, only its move back.
 void positionCallback(int, int) { window.mode.windowReported(); }
 
-void keyDownCallback(unsigned char key, int, int) { window.input.keyPressed(key); }
+// GLUT reports a key's release as the character the modifiers held at that moment make of it; the release is
+// delivered with the code its press delivered.
+void keyDownCallback(unsigned char character, int, int) {
+    if (const int key = sparkfield::platformKeyOfCharacter(character)) window.pressedCode[key] = character;
+    window.input.keyPressed(character);
+}
 
-void keyUpCallback(unsigned char key, int, int) { window.input.keyReleased(key); }
+void keyUpCallback(unsigned char character, int, int) {
+    int code = character;
+    if (const int key = sparkfield::platformKeyOfCharacter(character)) {
+        if (window.pressedCode[key] >= 0) code = window.pressedCode[key];
+        window.pressedCode[key] = -1;
+    }
+    window.input.keyReleased(code);
+}
 
 void specialDownCallback(int key, int, int) {
     if (!isModifier(key)) window.input.keyPressed(OF_KEY_SPECIAL + key);
@@ -106,12 +130,29 @@ void specialUpCallback(int key, int, int) {
     if (!isModifier(key)) window.input.keyReleased(OF_KEY_SPECIAL + key);
 }
 
+constexpr unsigned buttonBit(int button) { return button >= 0 && button < 32 ? 1u << button : 0u; }
+
 void mouseButtonCallback(int button, int state, int x, int y) {
     if (!mouseInputOpen() || isWheelStep(button)) return;
     if (state == GLUT_DOWN) {
+        window.heldButtons |= buttonBit(button);
         window.input.mousePressed(x, y, button);
     } else if (state == GLUT_UP) {
+        window.heldButtons &= ~buttonBit(button);
         window.input.mouseReleased(x, y, button);
+    }
+}
+
+// A release made while the window was unmapped never reaches it: once the window shows again, the left, middle
+// and right buttons it holds for pressed that the server reports up are released where the pointer is.
+void windowStatusCallback(int status) {
+    if (status == GLUT_HIDDEN || status == GLUT_FULLY_COVERED || !window.heldButtons) return;
+    sparkfield::PlatformPointer pointer{};
+    if (!sparkfield::platformQueryPointer(pointer)) return;
+    for (int button = 0; button < 3; ++button) {
+        if (!(window.heldButtons & buttonBit(button)) || (pointer.buttonsHeld & buttonBit(button))) continue;
+        window.heldButtons &= ~buttonBit(button);
+        window.input.mouseReleased(pointer.x, pointer.y, button);
     }
 }
 
@@ -123,7 +164,7 @@ void passiveMotionCallback(int x, int y) {
     if (mouseInputOpen()) window.input.mouseMoved(x, y);
 }
 
-void closeCallback() { ofWindowClosed(); }
+void closeCallback() { ofExit(0); }
 
 }  // namespace
 
@@ -155,6 +196,9 @@ void ofAppGlutWindow::openWindow(int width, int height, int mode) {
         glutEnterGameMode();
     } else {
         glutInitWindowSize(width, height);
+        // Without a window manager to place it, a window would sit at (-1, -1), its first column and row off the
+        // screen; the GLFW window opens at the screen's corner there too.
+        if (!sparkfield::platformWindowManagerRuns()) glutInitWindowPosition(0, 0);
         glutCreateWindow("");
         ofInitDrawingState();
         window.requestedWidth = glutGet(GLUT_WINDOW_WIDTH);
@@ -176,6 +220,7 @@ void ofAppGlutWindow::installCallbacks() {
     glutSpecialUpFunc(specialUpCallback);
     glutReshapeFunc(reshapeCallback);
     glutPositionFunc(positionCallback);
+    glutWindowStatusFunc(windowStatusCallback);
     sparkfield::platformReportHeldKeysAsRepeatedPresses();
     window.loop.restartClearing();
     // freeglut would otherwise end the main loop or the process itself after the close callback.
@@ -216,8 +261,9 @@ ofPoint ofAppGlutWindow::windowSize() {
 }
 
 ofPoint ofAppGlutWindow::screenSize() {
-    return ofPoint(static_cast<float>(glutGet(GLUT_SCREEN_WIDTH)), static_cast<float>(glutGet(GLUT_SCREEN_HEIGHT)),
-                   0.0f);
+    int width = glutGet(GLUT_SCREEN_WIDTH), height = glutGet(GLUT_SCREEN_HEIGHT);
+    sparkfield::platformScreenSize(width, height);
+    return ofPoint(static_cast<float>(width), static_cast<float>(height), 0.0f);
 }
 
 void ofAppGlutWindow::setTargetFrameRate(float framesPerSecond) { window.loop.setTargetFrameRate(framesPerSecond); }

@@ -2,11 +2,17 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofEvents.h"
+#include "../core/ofExit.h"
+#include "../core/ofExitPath.h"
+#include "../core/ofLog.h"
 #include "../graphics/ofScreen.h"
 #include "../platform/platformTime.h"
 #include "../utils/ofElapsedTime.h"
+#include "ofScriptedRun.h"
 
 namespace {
 
@@ -18,9 +24,13 @@ void clearToBackground() {
 
 std::uint32_t nowMillis() { return static_cast<std::uint32_t>(ofElapsedMillis()); }
 
+// The longest frame period pacing keeps to: a slower rate would leave input unanswered for longer.
+constexpr int longestPeriodMillis = 60000;
+
 }  // namespace
 
 void ofFrameLoop::start(ofBaseApp* app) {
+    framesBeforeExit = ofScriptedFrameCount();
     if (app) {
         app->setup();
         app->update();
@@ -31,11 +41,15 @@ void ofFrameLoop::start(ofBaseApp* app) {
 }
 
 void ofFrameLoop::idle() {
-    if (meter.framesCompleted() != 0 && frameRateCapped) {
+    ofEndIfAsked();
+    // Paced from the second pass on, whether or not a frame was shown in between: a window that is covered, or not
+    // yet shown, draws nothing but must not spin.
+    if (idledBefore && frameRateCapped) {
         // Taken modulo 2^32, so that the clock's wrap after weeks of running is a step like any other.
         const int elapsed = ofMillisBetween(prevIdleMillis, nowMillis());
         if (elapsed <= millisPerFrame) sparkfield::platformSleepMillis(millisPerFrame - elapsed);
     }
+    idledBefore = true;
     prevIdleMillis = nowMillis();
     if (ofBaseApp* app = ofRunningApp()) app->update();
     static ofEventArgs updateArgs;
@@ -72,6 +86,7 @@ bool ofFrameLoop::drawFrame() {
 void ofFrameLoop::frameCompleted() {
     ++framesSinceResize;
     meter.frameCompleted(nowMillis());
+    if (framesBeforeExit > 0 && meter.framesCompleted() >= framesBeforeExit) ofExit(0);
 }
 
 void ofFrameLoop::resized(int width, int height) {
@@ -84,11 +99,16 @@ void ofFrameLoop::resized(int width, int height) {
 }
 
 void ofFrameLoop::setTargetFrameRate(float framesPerSecond) {
+    if (!std::isfinite(framesPerSecond) || framesPerSecond < 0.0f) {
+        ofLogf(OF_ERROR, "ofSetTargetFrameRate: %g is no frame rate; the pacing stays as it was", framesPerSecond);
+        return;
+    }
     if (framesPerSecond == 0.0f) {
         frameRateCapped = false;
         return;
     }
     frameRateCapped = true;
-    millisPerFrame = static_cast<int>((1.0f / framesPerSecond) * 1000.0f);
+    const double period = 1000.0 / framesPerSecond;
+    millisPerFrame = period < longestPeriodMillis ? static_cast<int>(period) : longestPeriodMillis;
     meter.startFrom(framesPerSecond);
 }

@@ -4,7 +4,7 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofExit.h"
 #include "../core/ofKeys.h"
-#include "../utils/ofLog.h"
+#include "../core/ofLog.h"
 
 namespace {
 

@@ -33,6 +33,12 @@ void ofWindowModeSwitch::savePlace(int x, int y) {
     savedPlaceInUse = true;
 }
 
+void ofWindowModeSwitch::fullScreenUnavailable() {
+    activeMode = OF_MODE_WINDOW;
+    fullScreenApplied = false;
+    changePending = false;
+}
+
 // The move back to the saved place was asked for together with the resize, so it has been made once the window
 // reports itself as a window.
 void ofWindowModeSwitch::windowReported() {

@@ -21,8 +21,9 @@ enum class ofModeChange {
 
 class ofWindowModeSwitch {
 public:
-    // The mode the window opens in; a change is pending for the first frame.
-    explicit ofWindowModeSwitch(int mode = OF_MODE_WINDOW) : activeMode(mode) {}
+    // The mode the window opens in. A window opens at its size; full screen is entered by the first frame.
+    explicit ofWindowModeSwitch(int mode = OF_MODE_WINDOW)
+        : activeMode(mode), changePending(mode == OF_MODE_FULLSCREEN) {}
 
     int mode() const { return activeMode; }
     // Game mode stays as it is.
@@ -33,6 +34,8 @@ public:
     // has shown it full screen.
     ofModeChange takePendingChange(int framesDrawn);
     void savePlace(int x, int y);
+    // The window could not fill the screen: it stays a window, and the mode says so.
+    void fullScreenUnavailable();
     int savedX() const { return placeX; }
     int savedY() const { return placeY; }
     // The window reported its size or its place: outside full screen the saved place is free again.
@@ -40,7 +43,7 @@ public:
 
 private:
     int activeMode;
-    bool changePending = true;
+    bool changePending;
     bool fullScreenApplied = false;
     bool savedPlaceInUse = false;
     int placeX = -1;

@@ -12,13 +12,26 @@
 //   --size WxH      open a window of that size instead of 640x480
 //   --escape-kept   ofSetEscapeQuitsApp(false): Escape is a key like any other
 //   --glfw          run on the GLFW window instead of the GLUT window
+// Careless programs, each doing what its option says:
+//   --log-channel      in setup, a log channel with a captured prefix writes "channel <line>"; exit logs a line
+//   --watchdog N       a thread of its own calls ofExit(N) once three frames have been drawn
+//   --exit-in-exit N   the application's exit calls ofExit(N)
+//   --slow-exit        the application's exit blocks for a minute
+//   --start-again      setup calls ofStartApp again
+//   --clear-draw-event setup clears every drawEvent listener
+//   --before-window    calls window functions and draws text before ofSetupWindow
+//   --no-window        calls ofStartApp without ofSetupWindow
+//   --bad-numbers      NaN, infinite and huge numbers to the frame rate and to drawing
 // Keys the application acts on after writing them: f ofFlipFullscreen, g ofUseFullscreen(true),
 // h ofUseFullscreen(false), r ofReshapeWindow(300, 200), m writes the window mode, t ofFlipFullscreen twice
-// (two presses of F within one frame), a turns auto-clear off or on, e ofExit(3).
+// (two presses of F within one frame), a turns auto-clear off or on, e ofExit(3), n writes "frames N" (the frames
+// drawn so far), z ofReshapeWindow(0, 70000).
 #include <Poco/Delegate.h>
 #include <sparkfield/core/ofBaseApp.h>
 #include <sparkfield/core/ofEvents.h>
 #include <sparkfield/core/ofExit.h>
+#include <sparkfield/core/ofLog.h>
+#include <sparkfield/graphics/ofBitmapText.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofScreen.h>
 #include <sparkfield/runner/ofRunner.h>
@@ -26,10 +39,14 @@
 #include <sparkfield/window/ofAppGlfwWindow.h>
 #include <sparkfield/window/ofAppGlutWindow.h>
 
+#include <atomic>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -42,6 +59,14 @@ bool trail = false;
 int leakBytes = 0;
 // Written and overwritten, so that the block is allocated and then lost for certain.
 void* volatile lostBlock = nullptr;
+bool logChannel = false;
+int watchdogStatus = -1;
+int exitStatusInExit = -1;
+bool slowExit = false;
+bool startAgain = false;
+bool clearDrawEvent = false;
+bool badNumbers = false;
+std::atomic<int> framesDrawn{0};
 
 void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void say(const char* format, ...) {
@@ -70,19 +95,48 @@ public:
             lostBlock = std::malloc(static_cast<std::size_t>(leakBytes));
             lostBlock = nullptr;
         }
+        if (logChannel)
+            ofSetLogChannel([prefix = std::string("channel ")](int, const std::string& line) {
+                say("%s%s", prefix.c_str(), line.c_str());
+            });
+        if (watchdogStatus >= 0)
+            std::thread([] {
+                while (framesDrawn.load() < 3) std::this_thread::yield();
+                ofExit(watchdogStatus);
+            }).detach();
+        if (startAgain) ofStartApp(new ProbeApp);
+        if (clearDrawEvent) appEvents.drawEvent.clear();
+        if (badNumbers)
+            for (const float rate : {NAN, INFINITY, -5.0f}) {
+                ofSetTargetFrameRate(rate);
+                say("rate %.1f", ofMeasuredFrameRate());
+            }
     }
     void update() override {
         if (timing) say("idle %d", ofElapsedMillis());
         if (!quietFrames) say("app update");
     }
     void draw() override {
+        ++framesDrawn;
         if (!quietFrames) say("app draw");
+        if (badNumbers) {
+            ofDrawText("no number", NAN, NAN);
+            ofDrawText("far away", -1e30f, 1e30f);
+            ofDrawText("far away", 1e30f, -1e30f);
+            ofDrawCircle(NAN, INFINITY, 1e30f);
+            ofDrawRect(-1e30f, NAN, INFINITY, -INFINITY);
+        }
         if (trail) {
             ofSetColorHex(0xffffff);
             ofDrawRect(10.0f + 20.0f * (ofFrameCount() % 30), 10.0f, 10.0f, 10.0f);
         }
     }
-    void exit() override { say("app exit"); }
+    void exit() override {
+        say("app exit");
+        if (logChannel) ofLogText(OF_ERROR, "from exit");
+        if (exitStatusInExit >= 0) ofExit(exitStatusInExit);
+        if (slowExit) ofPauseMillis(60000);
+    }
     void windowResized(int w, int h) override { say("app windowResized %d %d", w, h); }
     void keyPressed(int key) override {
         say("app keyPressed %d", key);
@@ -97,6 +151,8 @@ public:
         }
         if (key == 'a') ofSetBackgroundAutoClear(!ofBackgroundAutoClear());
         if (key == 'e') ofExit(3);
+        if (key == 'n') say("frames %d", ofFrameCount());
+        if (key == 'z') ofReshapeWindow(0, 70000);
     }
     void keyReleased(int key) override { say("app keyReleased %d", key); }
     void mouseMoved(int x, int y) override { say("app mouseMoved %d %d mouse %d %d", x, y, mouseX, mouseY); }
@@ -145,6 +201,8 @@ void listen() {
 int main(int argc, char** argv) {
     bool withApp = true;
     bool glfw = false;
+    bool beforeWindow = false;
+    bool noWindow = false;
     int mode = OF_MODE_WINDOW;
     int width = 640, height = 480;
     for (int i = 1; i < argc; ++i) {
@@ -155,6 +213,15 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--trail")) trail = true;
         if (!std::strcmp(argv[i], "--escape-kept")) ofSetEscapeQuitsApp(false);
         if (!std::strcmp(argv[i], "--glfw")) glfw = true;
+        if (!std::strcmp(argv[i], "--log-channel")) logChannel = true;
+        if (!std::strcmp(argv[i], "--slow-exit")) slowExit = true;
+        if (!std::strcmp(argv[i], "--start-again")) startAgain = true;
+        if (!std::strcmp(argv[i], "--clear-draw-event")) clearDrawEvent = true;
+        if (!std::strcmp(argv[i], "--before-window")) beforeWindow = true;
+        if (!std::strcmp(argv[i], "--no-window")) noWindow = true;
+        if (!std::strcmp(argv[i], "--bad-numbers")) badNumbers = true;
+        if (i + 1 < argc && !std::strcmp(argv[i], "--watchdog")) watchdogStatus = std::atoi(argv[i + 1]);
+        if (i + 1 < argc && !std::strcmp(argv[i], "--exit-in-exit")) exitStatusInExit = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--fps")) targetFps = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--mode")) mode = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--sleep-setup")) sleepInSetup = std::atoi(argv[i + 1]);
@@ -162,9 +229,15 @@ int main(int argc, char** argv) {
         if (i + 1 < argc && !std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &width, &height);
     }
     listen();
+    if (beforeWindow) {
+        say("width %d", ofWindowWidth());
+        ofFlipFullscreen();
+        ofSetTargetFrameRate(30);
+        ofDrawText("early", 10, 10);
+    }
     ofAppGlutWindow glutWindow;
     ofAppGlfwWindow glfwWindow;
-    ofSetupWindow(glfw ? static_cast<ofAppBaseWindow*>(&glfwWindow) : &glutWindow, width, height, mode);
+    if (!noWindow) ofSetupWindow(glfw ? static_cast<ofAppBaseWindow*>(&glfwWindow) : &glutWindow, width, height, mode);
     ofStartApp(withApp ? new ProbeApp : nullptr);
     return 0;
 }

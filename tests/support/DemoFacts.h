@@ -23,14 +23,58 @@ constexpr int boxBottom = 390;
 // The box is centred: in a 1920x1080 full screen its left side lies at column 625.
 constexpr int fullScreenBoxLeft = 625;
 
-// A particle is gone at the latest 61 frames after its birth: a little over two seconds at 30 frames per second.
-constexpr auto startingParticlesGone = std::chrono::milliseconds(2600);
+// A particle is gone at the latest 61 frames after its birth: a little over two seconds at 30 frames per second,
+// much longer on a busy machine. Waits for the particles end when the demo shows none; this only bounds the wait.
+constexpr auto particlesGoneWithin = std::chrono::seconds(120);
 
 // The one line the demo writes on every run.
 const std::string warningLine = "WARNING: this program may have an unresolved memory leak!\n";
 
 using Pixel = Screenshot::Pixel;
 constexpr Pixel white{255, 255, 255}, black{0, 0, 0}, statusColour{255, 0, 128}, instructionColour{0, 128, 255};
+
+// The particle count the demo's status line shows ("Particles: N" at (10, 30) in the status colour, drawn over the
+// particles), read from the glyphs' pixels; -1 where no frame shows the line.
+inline int shownParticleCount(const WindowView& view) {
+    constexpr int lineLeft = 10;
+    constexpr int digitsLeft = lineLeft + 8 * 11;  // after "Particles: "
+    // Rows 1 to 12 of a glyph cell, counted up from the cell's bottom row at `bottom`, hold every ink of the
+    // letters and digits read here and none of the FPS line above.
+    const auto cellShows = [&](char code, int left, int bottom) {
+        const unsigned char* glyph = ofBitmapGlyphs[static_cast<unsigned char>(code)];
+        for (int row = 1; row <= 12; ++row)
+            for (int column = 0; column < 8; ++column) {
+                const bool ink = glyph[1 + row] & (0x80 >> column);
+                if (ink != (view.at(left + column, bottom - row) == statusColour)) return false;
+            }
+        return true;
+    };
+    for (int bottom = 25; bottom <= 40; ++bottom) {
+        if (!cellShows('P', lineLeft, bottom) || !cellShows(':', lineLeft + 8 * 9, bottom)) continue;
+        int count = -1;
+        for (int left = digitsLeft; left < digitsLeft + 8 * 7; left += 8) {
+            char digit = '0';
+            while (digit <= '9' && !cellShows(digit, left, bottom)) ++digit;
+            if (digit > '9') break;
+            count = (count < 0 ? 0 : count * 10) + (digit - '0');
+        }
+        return count;
+    }
+    return -1;
+}
+
+// Waits for a frame that shows no particle (the demo's starting ones, or those a held button sprayed) and returns
+// it; the wait is for frames, however long they take.
+inline WindowView lookOnceParticlesAreGone(const ProgramRun& program) {
+    WindowView view;
+    eventually(
+        [&] {
+            view = program.look();
+            return shownParticleCount(view) == 0;
+        },
+        particlesGoneWithin);
+    return view;
+}
 
 // The box's frame of a two-line readme: every corner lit but the bottom-left one.
 inline bool boxShown(const WindowView& view) {

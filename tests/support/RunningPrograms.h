@@ -49,13 +49,16 @@ class OnEachWindow : public ::testing::TestWithParam<OnWindow> {};
 // What the probe writes as it ends through the shutdown handler.
 const std::string probeShutdownLines = "app exit\nevent exit\napp destroyed\n";
 
-// The probe on the window, in /tmp with --quiet-frames and the given options, once it has reported its window's
+// The probe on the window, in /tmp with --quiet-frames and the given options, the pointer in the screen's far
+// corner, once it has reported its window's
 // size and shown its first frame (the starting grey in the window's middle). Input sent before that first frame
 // would be dropped, so a test's input waits for it.
 struct RunningProbe : ProgramRun {
     explicit RunningProbe(const OnWindow& window, std::vector<std::string> options = {},
                           const std::vector<std::string>& environment = {})
         : ProgramRun(PROBE_APP, "/tmp", window.probeOptions(withQuietFrames(std::move(options))), environment) {
+        // The pointer leaves where the last test put it, so that a test's first move over the window is a move.
+        runCommand({"xdotool", "mousemove", "1919", "1079"});
         EXPECT_TRUE(waitForWindow());
         EXPECT_TRUE(saysEventually("resize"));
         EXPECT_TRUE(eventually([&] {
@@ -66,14 +69,39 @@ struct RunningProbe : ProgramRun {
 
     static constexpr Screenshot::Pixel startingGrey{200, 200, 200};
 
+    // Waits until the probe has drawn `frames` frames more than when it was called, asking it with the n key: what
+    // a frame's start applies (a mode change, the moves and sizes it asks the server for) is done by then.
+    bool framesGoBy(int frames) {
+        const int first = framesDrawn();
+        return first >= 0 && eventually([&] { return framesDrawn() >= first + frames; }, std::chrono::seconds(60));
+    }
+
 private:
+    // Asks for the count and reads the answer; -1 if none comes.
+    int framesDrawn() {
+        const std::string before = output();
+        key("n");
+        int answer = -1;
+        eventually([&] {
+            const std::string now = output();
+            const std::size_t line = now.rfind("frames ");
+            if (line == std::string::npos || line < before.size()) return false;
+            const std::size_t end = now.find('\n', line);
+            if (end == std::string::npos) return false;
+            answer = std::stoi(now.substr(line + 7, end - line - 7));
+            return true;
+        });
+        return answer;
+    }
+
     static std::vector<std::string> withQuietFrames(std::vector<std::string> options) {
         options.push_back("--quiet-frames");
         return options;
     }
 };
 
-// The demo on the window, in the working directory, once its window is 1280x720. The arguments go to the demo;
+// The demo on the window, in the working directory, once its window is 1280x720 and shows its first frame (the
+// status line; input before it would be dropped, a resize undone). The arguments go to the demo;
 // with a wrapper (a shell command line that runs "$0"), the demo is started through it.
 struct RunningDemo : ProgramRun {
     RunningDemo(const OnWindow& window, const std::string& workingDirectory,
@@ -93,5 +121,6 @@ private:
             const WindowGeometry g = geometry();
             return g.width == demo::windowWidth && g.height == demo::windowHeight;
         }));
+        EXPECT_TRUE(eventually([&] { return demo::shownParticleCount(look()) >= 0; }, demo::particlesGoneWithin));
     }
 };

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -74,6 +75,7 @@ Window findWindowOf(Display* display, Window parent, pid_t pid) {
 }  // namespace
 
 Screenshot::Pixel Screenshot::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {-1, -1, -1};
     const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
 }
@@ -121,6 +123,8 @@ ProgramRun::ProgramRun(const std::string& program, const std::string& workingDir
                 setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
             }
         }
+        // As a shell starts a program in the foreground: whatever the test runner ignores, the program does not.
+        for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::signal(number, SIG_DFL);
         dup2(outputFd, STDOUT_FILENO);
         dup2(errorFd, STDERR_FILENO);
         execCommand(command);
@@ -226,6 +230,12 @@ void ProgramRun::destroyWindow() const {
     XDestroyWindow(display, windowId);
     XSync(display, False);
 }
+
+void ProgramRun::signal(int number) const {
+    if (pid > 0) kill(pid, number);
+}
+
+bool ProgramRun::endedBySignal() const { return WIFSIGNALED(status); }
 
 int ProgramRun::waitForExit(std::chrono::milliseconds timeout) {
     if (!eventually([&] { return !running(); }, timeout)) {

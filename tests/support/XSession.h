@@ -19,6 +19,7 @@ struct Screenshot {
         int r, g, b;
         bool operator==(const Pixel& other) const { return r == other.r && g == other.g && b == other.b; }
     };
+    // Off the screen, a pixel of no colour (-1, -1, -1).
     Pixel at(int x, int y) const;
 };
 
@@ -66,8 +67,13 @@ public:
     void sendCloseRequest() const;
     void destroyWindow() const;
 
-    // Waits for the program to end and returns its exit status, or -1 after the timeout (the program is killed).
+    // Sends the program a signal (SIGTERM, say).
+    void signal(int number) const;
+    // Waits for the program to end and returns its exit status (128 + the signal's number where a signal ended it),
+    // or -1 after the timeout (the program is killed).
     int waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // Once it has ended: whether a signal ended it, rather than its own exit.
+    bool endedBySignal() const;
     bool running();
     // Everything the program wrote to standard output, and to standard error, so far.
     std::string output() const;

@@ -1,0 +1,39 @@
+#include "platformEndSignals.h"
+
+#include <csignal>
+#include <initializer_list>
+
+namespace {
+
+volatile std::sig_atomic_t caughtSignal = 0;
+
+// Runs in signal context: only async-signal-safe calls.
+void onEndSignal(int signal) {
+    if (caughtSignal == 0) {
+        caughtSignal = signal;
+        return;
+    }
+    struct sigaction defaultAction {};
+    defaultAction.sa_handler = SIG_DFL;
+    sigemptyset(&defaultAction.sa_mask);
+    sigaction(signal, &defaultAction, nullptr);
+    raise(signal);
+}
+
+}  // namespace
+
+void sparkfield::platformCatchEndSignals() {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL ||
+            (current.sa_flags & SA_SIGINFO))
+            continue;
+        struct sigaction catching {};
+        catching.sa_handler = onEndSignal;
+        sigemptyset(&catching.sa_mask);
+        catching.sa_flags = SA_RESTART;
+        sigaction(signal, &catching, nullptr);
+    }
+}
+
+int sparkfield::platformEndSignalCaught() { return caughtSignal; }

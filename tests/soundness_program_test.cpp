@@ -180,24 +180,38 @@ TEST_P(Soundness, WithoutAWindowManagerAWindowOpensWhollyOnTheScreen) {
 
 namespace {
 
-// The screen made smaller than it was when the program started (RandR; Xvfb has one output, so only the screen's
-// own size changes), and put back afterwards.
+// The screen made smaller than it was when the program started (RandR), and put back afterwards. Xvfb's one output
+// does not fit the smaller screen, so it is switched off meanwhile: GLFW then reports no monitor.
 struct SmallerScreen {
     SmallerScreen() { runCommand({"sh", "-c", "xrandr --fb 1024x768 >/dev/null 2>&1"}); }
-    ~SmallerScreen() { runCommand({"sh", "-c", "xrandr --fb 1920x1080 >/dev/null 2>&1"}); }
+    ~SmallerScreen() { runCommand({"xrandr", "--fb", "1920x1080", "--output", "screen", "--mode", "1920x1080"}); }
 };
 
 }  // namespace
 
-// GLUT keeps the screen's size from its start; the GLFW window takes its monitor's video mode from GLFW, which
-// follows RandR's notices itself.
-TEST(GlutWindow, FullScreenFillsTheScreenAtTheSizeItHasNow) {
-    RunningProbe probe(glutWindow);
+// Full screen without a window manager on a screen whose size changed: GLUT (whose own record keeps the size the
+// screen had at its start) fills the screen as it is now; GLFW, which sees no monitor to fill, says so and stays a
+// window, and its mode says so too.
+TEST_P(Soundness, FullScreenOnAScreenThatChangedFillsItOrSaysWhyNot) {
+    RunningProbe probe(GetParam());
+    const WindowGeometry before = probe.geometry();
     const SmallerScreen screen;
     ASSERT_EQ(probe.screenshot().width, 1024);
     probe.key("f");
-    EXPECT_TRUE(eventually([&] { return probe.geometry() == WindowGeometry{0, 0, 1024, 768}; }))
-        << probe.geometry().width << "x" << probe.geometry().height;
+    if (GetParam().probeOption) {
+        ASSERT_TRUE(probe.framesGoBy(3));
+        probe.key("m");
+        EXPECT_TRUE(probe.saysEventually("mode 0"));
+        EXPECT_EQ(probe.geometry(), before);
+        const std::string line = "OF_ERROR: full screen: GLFW reports no monitor to fill; the window stays a window\n";
+        EXPECT_EQ(probe.output().find(line), probe.output().rfind(line)) << probe.output();
+        EXPECT_NE(probe.output().find(line), std::string::npos) << probe.output();
+    } else {
+        EXPECT_TRUE(eventually([&] {
+            return probe.geometry() == WindowGeometry{0, 0, 1024, 768};
+        })) << probe.geometry().width
+            << "x" << probe.geometry().height;
+    }
     probe.key("Escape");
     EXPECT_EQ(probe.waitForExit(), 0);
 }

@@ -6,13 +6,8 @@ set(SPARKFIELD_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Sparkfield)
 
 install(TARGETS sparkfield_layer EXPORT SparkfieldTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development NAMELINK_COMPONENT development)
-foreach(header IN LISTS SPARKFIELD_PUBLIC_HEADERS)
-  get_filename_component(folder ${header} DIRECTORY)
-  install(FILES src/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sparkfield/${folder} COMPONENT development)
-endforeach()
-install(FILES ${PROJECT_BINARY_DIR}/generated/sparkfield/version.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sparkfield COMPONENT development)
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development NAMELINK_COMPONENT development
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sparkfield COMPONENT development)
 
 get_target_property(SPARKFIELD_LIBRARY_TYPE sparkfield_layer TYPE)
 install(EXPORT SparkfieldTargets NAMESPACE Sparkfield:: DESTINATION ${SPARKFIELD_CMAKE_DIR} COMPONENT development)
@@ -26,10 +21,18 @@ install(FILES ${PROJECT_BINARY_DIR}/SparkfieldConfig.cmake ${PROJECT_BINARY_DIR}
 
 # pkg-config: Debian's Poco has no .pc file, so its library is named here. A static libsparkfield needs its own
 # dependencies on the program's link line as well.
+set(sparkfield_pc_modules glew glu glx x11)
+if(SPARKFIELD_GLUT_WINDOW)
+  list(PREPEND sparkfield_pc_modules glut)
+endif()
+if(SPARKFIELD_GLFW_WINDOW)
+  list(APPEND sparkfield_pc_modules glfw3)
+endif()
+list(JOIN sparkfield_pc_modules " " sparkfield_pc_modules)
 if(SPARKFIELD_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")
-  set(SPARKFIELD_PC_REQUIRES_PRIVATE "glut glfw3 glew glu glx x11")
+  set(SPARKFIELD_PC_REQUIRES_PRIVATE "${sparkfield_pc_modules}")
 else()
-  set(SPARKFIELD_PC_REQUIRES "glut glfw3 glew glu glx x11")
+  set(SPARKFIELD_PC_REQUIRES "${sparkfield_pc_modules}")
 endif()
 # Relocatable: the prefix is found from where the .pc file lies.
 file(RELATIVE_PATH SPARKFIELD_PC_PREFIX_FROM_PCFILEDIR /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)

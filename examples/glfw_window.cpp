@@ -1,5 +1,6 @@
-// The GLFW window: the same kind of program, opened in ofAppGlfwWindow instead of ofAppGlutWindow (the one line
-// that differs is in main). Sizes are framebuffer pixels, so on a screen with a content scale this draws the same.
+// The GLFW window: the same kind of program, opened in a window it picks itself (the lines that differ are in main;
+// the other examples take the layer's default window, the GLUT one). Sizes are framebuffer pixels, so on a screen
+// with a content scale this draws the same.
 #include <sparkfield/sparkfield.h>
 
 class RingsApp : public ofBaseApp {

@@ -56,7 +56,6 @@ private:
 };
 
 int main() {
-    ofAppGlutWindow window;
-    ofSetupWindow(&window, 640, 480, OF_MODE_WINDOW);
+    ofSetupWindow(640, 480, OF_MODE_WINDOW);
     ofStartApp(new InputApp);
 }

@@ -72,8 +72,7 @@ int main() {
     GrowingBar top(60), bottom(120);
     PointerRing ring;
 
-    ofAppGlutWindow window;
-    ofSetupWindow(&window, 640, 480, OF_MODE_WINDOW);
+    ofSetupWindow(640, 480, OF_MODE_WINDOW);
     ofSetTargetFrameRate(60);
     ofSetBackground(40, 0, 60);
     // No application of its own: the listeners do all the work.

@@ -38,7 +38,6 @@ public:
 };
 
 int main() {
-    ofAppGlutWindow window;
-    ofSetupWindow(&window, 640, 480, OF_MODE_WINDOW);
+    ofSetupWindow(640, 480, OF_MODE_WINDOW);
     ofStartApp(new TextApp);
 }

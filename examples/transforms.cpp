@@ -40,7 +40,6 @@ private:
 };
 
 int main() {
-    ofAppGlutWindow window;
-    ofSetupWindow(&window, 640, 480, OF_MODE_WINDOW);
+    ofSetupWindow(640, 480, OF_MODE_WINDOW);
     ofStartApp(new TransformsApp);
 }

@@ -4,6 +4,7 @@
 /// events (with Poco's delegates), drawing, bitmap text, the utilities and the version.
 #include <Poco/Delegate.h>
 #include <sparkfield/version.h>
+#include <sparkfield/windows.h>
 
 #include "core/ofAppBaseWindow.h"
 #include "core/ofBaseApp.h"
@@ -21,6 +22,9 @@
 #include "utils/ofElapsedTime.h"
 #include "utils/ofRandom.h"
 #include "utils/ofToString.h"
+#if SPARKFIELD_GLFW_WINDOW
 #include "window/ofAppGlfwWindow.h"
+#endif
+#if SPARKFIELD_GLUT_WINDOW
 #include "window/ofAppGlutWindow.h"
-#include "window/ofFrameRateMeter.h"
+#endif

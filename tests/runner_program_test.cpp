@@ -25,16 +25,26 @@ std::vector<std::string> linesStartingWith(const std::string& text, const std::v
 class Runner : public OnEachWindow {};
 RUN_ON_EACH_WINDOW(Runner);
 
+const std::string threeFrames =
+    "app setup\napp update\nevent setup\nevent update\n"
+    "app windowResized 640 480\nevent resize 640 480\n"
+    "app draw\nevent draw\napp update\nevent update\n"
+    "app draw\nevent draw\napp update\nevent update\n"
+    "app draw\nevent draw\n" +
+    probeShutdownLines;
+
 TEST_P(Runner, StartsWithSetupAndUpdateThenAlternatesUpdateAndDraw) {
     ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({}), {"SPARKFIELD_EXIT_AFTER_FRAMES=3"});
     EXPECT_EQ(probe.waitForExit(), 0);
-    EXPECT_EQ(probe.output(),
-              "app setup\napp update\nevent setup\nevent update\n"
-              "app windowResized 640 480\nevent resize 640 480\n"
-              "app draw\nevent draw\napp update\nevent update\n"
-              "app draw\nevent draw\napp update\nevent update\n"
-              "app draw\nevent draw\n" +
-                  probeShutdownLines);
+    EXPECT_EQ(probe.output(), threeFrames);
+}
+
+// The frame loop driven step by step from a loop of the program's own, as a browser drives it: the same start and
+// the same steps as the blocking loop, and no sleep inside a step.
+TEST(HostDrivenLoop, RunsTheSameStartAndStepsAsTheBlockingLoop) {
+    ProgramRun probe(PROBE_APP, "/tmp", {"--glfw", "--host-loop"}, {"SPARKFIELD_EXIT_AFTER_FRAMES=3"});
+    EXPECT_EQ(probe.waitForExit(), 0);
+    EXPECT_EQ(probe.output(), threeFrames);
 }
 
 TEST_P(Runner, RaisesEveryEventWithoutAnApplication) {
@@ -44,26 +54,30 @@ TEST_P(Runner, RaisesEveryEventWithoutAnApplication) {
               "event setup\nevent update\nevent resize 640 480\nevent draw\nevent update\nevent draw\nevent exit\n");
 }
 
-TEST_P(Runner, PacesIdleCallbacksToTheTargetPeriod) {
-    ProgramRun probe(PROBE_APP, "/tmp",
-                     GetParam().probeOptions({
-                         "--fps",
-                         "30",
-                         "--timing",
-                         "--quiet-frames",
-                     }),
-                     {"SPARKFIELD_EXIT_AFTER_FRAMES=12"});
+// Twelve frames at 30 per second: each update comes at least a period after the one before it.
+void expectUpdatesPacedToTheTargetPeriod(const std::vector<std::string>& windowOptions) {
+    std::vector<std::string> options{"--fps", "30", "--timing", "--quiet-frames"};
+    options.insert(options.end(), windowOptions.begin(), windowOptions.end());
+    ProgramRun probe(PROBE_APP, "/tmp", options, {"SPARKFIELD_EXIT_AFTER_FRAMES=12"});
     EXPECT_EQ(probe.waitForExit(), 0);
     const std::string output = probe.output();
     EXPECT_EQ(output.rfind("app setup\nrate before target 60.0\nrate after target 30.0\n", 0), 0u) << output;
     std::vector<int> idleMillis;
     for (const auto& line : linesStartingWith(output, {"idle "})) idleMillis.push_back(std::stoi(line.substr(5)));
     ASSERT_EQ(idleMillis.size(), 12u);
-    // The first reading comes from the update before the main loop; the idle callbacks follow it. Each reading is
-    // taken in the application's update, just after the idle callback's own, so it may lag by a millisecond.
+    // The first reading comes from the update before the main loop; the loop's updates follow it. Each reading is
+    // taken in the application's update, just after the loop's own, so it may lag by a millisecond.
     for (std::size_t i = 2; i < idleMillis.size(); ++i)
-        EXPECT_GE(idleMillis[i] - idleMillis[i - 1], 32) << "between idle callbacks " << i - 1 << " and " << i;
+        EXPECT_GE(idleMillis[i] - idleMillis[i - 1], 32) << "between updates " << i - 1 << " and " << i;
     EXPECT_GE(idleMillis.back() - idleMillis[1], 33 * static_cast<int>(idleMillis.size() - 2) - 1);
+}
+
+TEST_P(Runner, PacesIdleCallbacksToTheTargetPeriod) {
+    expectUpdatesPacedToTheTargetPeriod(GetParam().probeOptions({}));
+}
+
+TEST(HostDrivenLoop, IsPacedToTheTargetPeriodByAskingWhenAStepIsDue) {
+    expectUpdatesPacedToTheTargetPeriod({"--glfw", "--host-loop"});
 }
 
 TEST_P(Runner, DeliversKeyCodesForCharactersAndSpecialKeys) {

@@ -203,7 +203,7 @@ TEST_P(Soundness, FullScreenOnAScreenThatChangedFillsItOrSaysWhyNot) {
         probe.key("m");
         EXPECT_TRUE(probe.saysEventually("mode 0"));
         EXPECT_EQ(probe.geometry(), before);
-        const std::string line = "OF_ERROR: full screen: GLFW reports no monitor to fill; the window stays a window\n";
+        const std::string line = "OF_ERROR: full screen: there is no screen to fill; the window stays a window\n";
         EXPECT_EQ(probe.output().find(line), probe.output().rfind(line)) << probe.output();
         EXPECT_NE(probe.output().find(line), std::string::npos) << probe.output();
     } else {

@@ -19,6 +19,9 @@
 #include "support/SizedWindow.h"
 #include "support/TemporaryDataFolder.h"
 
+using sparkfield::ofFrameRateMeter;
+using sparkfield::ofWindowToFramebuffer;
+
 TEST(DataPath, MapsNamesIntoTheDataFolder) {
     const struct {
         const char* name;

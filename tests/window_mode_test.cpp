@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sparkfield/window/ofWindowModeSwitch.h>
 
+using sparkfield::ofModeChange;
+using sparkfield::ofWindowModeSwitch;
+
 // The window opens at its size: a first frame that sized it again would undo a resize made before it.
 TEST(WindowModeSwitch, AWindowOpensWithNothingToChangeAndFullScreenOpensIntoFullScreen) {
     EXPECT_EQ(ofWindowModeSwitch(OF_MODE_WINDOW).takePendingChange(0), ofModeChange::none);

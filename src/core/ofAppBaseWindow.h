@@ -35,4 +35,5 @@ public:
     virtual void toggleFullscreen() {}
     virtual void enableAutoScreenSetup() {}
     virtual void disableAutoScreenSetup() {}
+    virtual void setVerticalSync(bool /*on*/) {}
 };

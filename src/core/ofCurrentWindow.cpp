@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "../platform/platformSwapControl.h"
-#include "../platform/platformTime.h"
 #include "ofLog.h"
+#include "ofRunnerAccess.h"
 
 namespace {
 
@@ -47,10 +46,10 @@ bool ofHasWindow(const char* call) {
     if (call) ofLogf(OF_ERROR, "%s: there is no window yet; call ofSetupWindow first", call);
     return false;
 }
-ofAppBaseWindow& ofCurrentWindow() { return windowFor("ofCurrentWindow"); }
+ofAppBaseWindow& sparkfield::ofCurrentWindow() { return windowFor("ofCurrentWindow"); }
 
 ofBaseApp* ofRunningApp() { return runningApp; }
-void ofSetRunningApp(ofBaseApp* app) { runningApp = app; }
+void sparkfield::ofSetRunningApp(ofBaseApp* app) { runningApp = app; }
 
 int ofFrameCount() { return windowFor("ofFrameCount").frameCount(); }
 float ofMeasuredFrameRate() { return windowFor("ofMeasuredFrameRate").measuredFrameRate(); }
@@ -58,7 +57,6 @@ double ofLastFrameDuration() { return windowFor("ofLastFrameDuration").lastFrame
 void ofSetTargetFrameRate(float framesPerSecond) {
     windowFor("ofSetTargetFrameRate").setTargetFrameRate(framesPerSecond);
 }
-void ofPauseMillis(int milliseconds) { sparkfield::platformSleepMillis(milliseconds); }
 void ofCursorHide() { windowFor("ofCursorHide").hideCursor(); }
 void ofCursorShow() { windowFor("ofCursorShow").showCursor(); }
 void ofPlaceWindow(int x, int y) { windowFor("ofPlaceWindow").moveWindow(x, y); }
@@ -80,6 +78,4 @@ void ofFlipFullscreen() { windowFor("ofFlipFullscreen").toggleFullscreen(); }
 void ofUseFullscreen(bool fullscreen) { windowFor("ofUseFullscreen").setFullscreen(fullscreen); }
 int ofCurrentWindowMode() { return windowFor("ofCurrentWindowMode").windowMode(); }
 void ofRetitleWindow(const char* title) { windowFor("ofRetitleWindow").setTitle(std::string(title ? title : "")); }
-void ofSetVSync(bool on) {
-    if (ofHasWindow("ofSetVSync")) sparkfield::platformSetSwapInterval(on ? 1 : 0);
-}
+void ofSetVSync(bool on) { windowFor("ofSetVSync").setVerticalSync(on); }

@@ -16,11 +16,8 @@ void ofSetupWindow(ofAppBaseWindow* window, int width, int height, int mode);
 /// Whether ofSetupWindow has given the process its window. Given the name of a call that needs it, also writes the
 /// OF_ERROR line naming that call when there is none.
 bool ofHasWindow(const char* call = nullptr);
-ofAppBaseWindow& ofCurrentWindow();
 /// The application ofStartApp was given (null before, or when it was given none).
 ofBaseApp* ofRunningApp();
-/// Called by ofStartApp only.
-void ofSetRunningApp(ofBaseApp* app);
 
 int ofFrameCount();
 float ofMeasuredFrameRate();
@@ -28,8 +25,6 @@ double ofLastFrameDuration();
 /// Frames per second the loop paces itself to; 0 (the start) turns pacing off. NaN, infinities and negative rates
 /// are logged and ignored.
 void ofSetTargetFrameRate(float framesPerSecond);
-/// Blocks the calling thread; nothing for 0 or less.
-void ofPauseMillis(int milliseconds);
 void ofCursorHide();
 void ofCursorShow();
 void ofPlaceWindow(int x, int y);

@@ -9,6 +9,7 @@
 #include "ofCurrentWindow.h"
 #include "ofEvents.h"
 #include "ofExitPath.h"
+#include "ofRunnerAccess.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool onLoopThread() { return !loopStarted.load() || std::this_thread::get_id() =
 
 }  // namespace
 
-void ofShutdownHandler() {
+void sparkfield::ofShutdownHandler() {
     if (shutdownDone) return;
     shutdownDone = true;
     ending = true;
@@ -39,7 +40,7 @@ void ofShutdownHandler() {
     if (app) app->exit();
     static ofEventArgs exitArgs;
     notifyEvent(appEvents.exitEvent, exitArgs);
-    ofSetRunningApp(nullptr);
+    sparkfield::ofSetRunningApp(nullptr);
     delete app;
 }
 
@@ -54,18 +55,18 @@ void ofExit(int status) {
     endingStatus = status;
     if (ending) return;
     ending = true;
-    ofShutdownHandler();
+    sparkfield::ofShutdownHandler();
     std::exit(endingStatus);
 }
 
-void ofStartExitPath() {
+void sparkfield::ofStartExitPath() {
     loopThread = std::this_thread::get_id();
     loopStarted.store(true);
-    std::atexit(ofShutdownHandler);
+    std::atexit(sparkfield::ofShutdownHandler);
     sparkfield::platformCatchEndSignals();
 }
 
-void ofEndIfAsked() {
+void sparkfield::ofEndIfAsked() {
     if (const int signal = sparkfield::platformEndSignalCaught()) ofExit(128 + signal);
     if (askedElsewhere.load()) ofExit(askedStatus.load());
 }

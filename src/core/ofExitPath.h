@@ -4,6 +4,8 @@
 // that path (ofExit again, a close of the window) does not start it a second time. Requests from elsewhere (another
 // thread's ofExit, SIGTERM, SIGINT, SIGHUP) are taken at the next frame boundary.
 
+namespace sparkfield {
+
 // Called by ofStartApp on the loop's thread: the shutdown handler joins the C runtime's exit list (for programs that
 // call exit themselves), the end signals are caught, and ofExit from other threads becomes a request.
 void ofStartExitPath();
@@ -11,3 +13,5 @@ void ofStartExitPath();
 void ofEndIfAsked();
 // Runs the application's exit, exitEvent and the deletion, once; later calls do nothing.
 void ofShutdownHandler();
+
+}  // namespace sparkfield

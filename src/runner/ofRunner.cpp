@@ -1,13 +1,22 @@
 #include "ofRunner.h"
 
+#include <sparkfield/windows.h>
+
 #include <cstdlib>
 
 #include "../core/ofBaseApp.h"
 #include "../core/ofExitPath.h"
 #include "../core/ofLog.h"
+#include "../core/ofRunnerAccess.h"
 #include "../utils/ofElapsedTime.h"
 #include "../utils/ofRandom.h"
+#if SPARKFIELD_GLUT_WINDOW
 #include "../window/ofAppGlutWindow.h"
+using DefaultWindow = ofAppGlutWindow;
+#else
+#include "../window/ofAppGlfwWindow.h"
+using DefaultWindow = ofAppGlfwWindow;
+#endif
 
 namespace {
 
@@ -15,7 +24,7 @@ bool started = false;
 
 }  // namespace
 
-void ofSetupWindow(int width, int height, int mode) { ofSetupWindow(new ofAppGlutWindow, width, height, mode); }
+void ofSetupWindow(int width, int height, int mode) { ofSetupWindow(new DefaultWindow, width, height, mode); }
 
 void ofStartApp(ofBaseApp* app) {
     if (started) {
@@ -30,13 +39,13 @@ void ofStartApp(ofBaseApp* app) {
         std::exit(1);
     }
     started = true;
-    ofSetRunningApp(app);
+    sparkfield::ofSetRunningApp(app);
     if (app) {
         app->mouseX = 0;
         app->mouseY = 0;
     }
-    ofStartExitPath();
-    ofAppBaseWindow& window = ofCurrentWindow();
+    sparkfield::ofStartExitPath();
+    ofAppBaseWindow& window = sparkfield::ofCurrentWindow();
     window.installCallbacks();
     ofSeedRandom();
     ofResetElapsedTime();

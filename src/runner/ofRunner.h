@@ -6,7 +6,8 @@
 #include "../core/ofBaseApp.h"
 #include "../core/ofCurrentWindow.h"
 
-/// Creates a GLUT window object that lives until the process ends, makes it current and opens it.
+/// Creates a window object that lives until the process ends (the GLUT window, or the GLFW window in a layer built
+/// without the GLUT window), makes it current and opens it.
 void ofSetupWindow(int width, int height, int mode);
 /// Runs the application in the current window: registers the shutdown handler, installs the callbacks, seeds the
 /// random generator, restarts the elapsed-time clock, runs the application's setup and first update and enters the

@@ -19,3 +19,4 @@ void ofResetElapsedTime() { startMillis = sparkfield::platformMillis(); }
 int ofElapsedMillis() { return ofMillisBetween(startMillis, sparkfield::platformMillis()); }
 
 float ofElapsedSeconds() { return ofSecondsBetween(startMillis, sparkfield::platformMillis()); }
+void ofPauseMillis(int milliseconds) { sparkfield::platformSleepMillis(milliseconds); }

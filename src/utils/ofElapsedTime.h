@@ -7,6 +7,8 @@
 void ofResetElapsedTime();
 int ofElapsedMillis();
 float ofElapsedSeconds();
+/// Blocks the calling thread for the milliseconds given; nothing for 0 or less.
+void ofPauseMillis(int milliseconds);
 
 /// The arithmetic behind both readings, for a start and a current reading of the millisecond clock.
 int ofMillisBetween(std::uint32_t start, std::uint32_t now);

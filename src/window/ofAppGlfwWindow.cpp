@@ -16,31 +16,43 @@
 #include "../platform/platformWindowWatch.h"
 #include "../platform/platformXErrors.h"
 #include "ofContentScale.h"
-#include "ofFrameLoop.h"
-#include "ofInputDispatch.h"
-#include "ofWindowModeSwitch.h"
+#include "ofWindowCore.h"
 
-struct ofAppGlfwWindow::State {
+// GLFW's calls for what the core asks, and what GLFW's callbacks reach through the window's user pointer.
+struct ofAppGlfwWindow::State : sparkfield::WindowToolkit {
+    explicit State(sparkfield::WindowCore& core) : core(core) {}
+
+    ofPoint place() override {
+        int x = 0, y = 0;
+        glfwGetWindowPos(window, &x, &y);
+        return ofPoint(static_cast<float>(x), static_cast<float>(y), 0.0f);
+    }
+    bool fillScreen() override {
+        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+        const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+        if (!mode) return false;
+        glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+        return true;
+    }
+    void leaveFullScreen(const ofPoint* place, int width, int height) override {
+        if (place) {
+            glfwSetWindowMonitor(window, nullptr, static_cast<int>(place->x), static_cast<int>(place->y), width, height,
+                                 GLFW_DONT_CARE);
+        } else {
+            glfwSetWindowSize(window, width, height);
+        }
+    }
+    void resize(int width, int height) override { glfwSetWindowSize(window, width, height); }
+    void swapBuffers() override { glfwSwapBuffers(window); }
+
+    sparkfield::WindowCore& core;
     GLFWwindow* window = nullptr;
-    ofWindowModeSwitch mode;
-    ofFrameLoop loop;
-    int requestedWidth = 0;
-    int requestedHeight = 0;
-    // Window coordinates (GLFW's for the pointer) and framebuffer pixels (the layer's) of the same window.
+    // The window's size in window coordinates (GLFW's for the pointer); the core keeps the framebuffer's (the
+    // layer's pixels).
     int windowWidth = 0;
     int windowHeight = 0;
-    int framebufferWidth = 0;
-    int framebufferHeight = 0;
-    ofInputDispatch input;
-    // The code each key's press delivered, for its release; -1 while the key is up.
-    int pressedCode[GLFW_KEY_LAST + 1];
     // The key whose press waits for GLFW's character callback to say which character it is.
     int keyAwaitingCharacter = GLFW_KEY_UNKNOWN;
-    unsigned heldButtons = 0;
-
-    State() {
-        for (int& code : pressedCode) code = -1;
-    }
 };
 
 namespace {
@@ -111,23 +123,17 @@ int characterWithoutCallback(int key, int scancode, int mods) {
     return (mods & GLFW_MOD_SHIFT) && character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
 }
 
-void press(State& state, int key, int code) {
-    state.pressedCode[key] = code;
-    state.input.keyPressed(code);
-}
-
+// GLFW's key numbers pair a release with its press; they start at 32 (the space bar).
 void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods) {
     State& state = stateOf(window);
     if (key < 0 || key > GLFW_KEY_LAST) return;
-    if (action == GLFW_RELEASE) {
-        if (state.pressedCode[key] >= 0) state.input.keyReleased(state.pressedCode[key]);
-        state.pressedCode[key] = -1;
-        return;
-    }
-    if (const int special = specialKeyCode(key); special >= 0) return press(state, key, special);
-    if (const int control = controlKeyCode(key); control >= 0) return press(state, key, control);
+    sparkfield::ofInputDispatch& input = state.core.input;
+    // The release says no character: the dispatch delivers the code the press did.
+    if (action == GLFW_RELEASE) return input.keyUp(-1, key);
+    if (const int special = specialKeyCode(key); special >= 0) return input.keyDown(special, key);
+    if (const int control = controlKeyCode(key); control >= 0) return input.keyDown(control, key);
     if (const int character = characterWithoutCallback(key, scancode, mods); character >= 0)
-        return press(state, key, character);
+        return input.keyDown(character, key);
     // A printable key: its character follows in the character callback. Modifier keys alone never get one.
     state.keyAwaitingCharacter = key;
 }
@@ -140,18 +146,17 @@ void characterCallback(GLFWwindow* window, unsigned int codepoint) {
     if (codepoint > 255) return;
     // GLFW passes on a second press of a key within the same server millisecond as a character alone; its release
     // is the one the first press recorded.
-    const int code = static_cast<int>(codepoint);
-    if (key != GLFW_KEY_UNKNOWN) state.pressedCode[key] = code;
-    state.input.keyPressed(code);
+    state.core.input.keyDown(static_cast<int>(codepoint), key == GLFW_KEY_UNKNOWN ? 0 : key);
 }
 
 // The pointer in framebuffer pixels.
 void pointerPosition(const State& state, double x, double y, int& pixelX, int& pixelY) {
-    pixelX = ofWindowToFramebuffer(x, state.windowWidth, state.framebufferWidth);
-    pixelY = ofWindowToFramebuffer(y, state.windowHeight, state.framebufferHeight);
+    pixelX = sparkfield::ofWindowToFramebuffer(x, state.windowWidth, state.core.width);
+    pixelY = sparkfield::ofWindowToFramebuffer(y, state.windowHeight, state.core.height);
 }
 
-// GLUT's numbering: left 0, middle 1, right 2. Other buttons are none of these.
+// GLUT's numbering: left 0, middle 1, right 2, and the side buttons from 7 on, where X's buttons 8 and up are (X
+// gives 4 to 7 to the wheel, which GLFW reports as scrolling).
 int glutButton(int button) {
     switch (button) {
         case GLFW_MOUSE_BUTTON_LEFT:
@@ -161,38 +166,28 @@ int glutButton(int button) {
         case GLFW_MOUSE_BUTTON_RIGHT:
             return 2;
         default:
-            return -1;
+            return button + 4;
     }
 }
 
 void mouseButtonCallback(GLFWwindow* window, int glfwButton, int action, int) {
     State& state = stateOf(window);
-    const int button = glutButton(glfwButton);
-    // Mouse input is dropped until the first frame has been drawn.
-    if (button < 0 || state.loop.framesCompleted() == 0) return;
     double x = 0, y = 0;
     glfwGetCursorPos(window, &x, &y);
     int pixelX = 0, pixelY = 0;
     pointerPosition(state, x, y, pixelX, pixelY);
     if (action == GLFW_PRESS) {
-        state.heldButtons |= 1u << button;
-        state.input.mousePressed(pixelX, pixelY, button);
+        state.core.input.buttonDown(glutButton(glfwButton), pixelX, pixelY);
     } else {
-        state.heldButtons &= ~(1u << button);
-        state.input.mouseReleased(pixelX, pixelY, button);
+        state.core.input.buttonUp(glutButton(glfwButton), pixelX, pixelY);
     }
 }
 
 void cursorCallback(GLFWwindow* window, double x, double y) {
     State& state = stateOf(window);
-    if (state.loop.framesCompleted() == 0) return;
     int pixelX = 0, pixelY = 0;
     pointerPosition(state, x, y, pixelX, pixelY);
-    if (state.heldButtons) {
-        state.input.mouseDragged(pixelX, pixelY);
-    } else {
-        state.input.mouseMoved(pixelX, pixelY);
-    }
+    state.core.input.pointerMoved(pixelX, pixelY);
 }
 
 void windowSizeCallback(GLFWwindow* window, int width, int height) {
@@ -201,48 +196,12 @@ void windowSizeCallback(GLFWwindow* window, int width, int height) {
     state.windowHeight = height;
 }
 
-void framebufferSizeCallback(GLFWwindow* window, int width, int height) {
-    State& state = stateOf(window);
-    state.framebufferWidth = width;
-    state.framebufferHeight = height;
-    state.mode.windowReported();
-    state.loop.resized(width, height);
-}
+void framebufferSizeCallback(GLFWwindow* window, int width, int height) { stateOf(window).core.resized(width, height); }
 
 // A window that leaves full screen on a screen of its own size reports no new size, only its move back.
-void positionCallback(GLFWwindow* window, int, int) { stateOf(window).mode.windowReported(); }
+void positionCallback(GLFWwindow* window, int, int) { stateOf(window).core.moved(); }
 
 void closeCallback(GLFWwindow*) { ofExit(0); }
-
-void applyPendingModeChange(State& state) {
-    switch (state.mode.takePendingChange(state.loop.framesCompleted())) {
-        case ofModeChange::none:
-            return;
-        case ofModeChange::saveThenEnterFullScreen: {
-            int x = 0, y = 0;
-            glfwGetWindowPos(state.window, &x, &y);
-            state.mode.savePlace(x, y);
-            [[fallthrough]];
-        }
-        case ofModeChange::enterFullScreen: {
-            GLFWmonitor* monitor = glfwGetPrimaryMonitor();
-            if (const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr) {
-                glfwSetWindowMonitor(state.window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
-            } else {
-                ofLogf(OF_ERROR, "full screen: GLFW reports no monitor to fill; the window stays a window");
-                state.mode.fullScreenUnavailable();
-            }
-            return;
-        }
-        case ofModeChange::leaveToSavedPlace:
-            glfwSetWindowMonitor(state.window, nullptr, state.mode.savedX(), state.mode.savedY(), state.requestedWidth,
-                                 state.requestedHeight, GLFW_DONT_CARE);
-            return;
-        case ofModeChange::leaveInPlace:
-            glfwSetWindowSize(state.window, state.requestedWidth, state.requestedHeight);
-            return;
-    }
-}
 
 // A video mode of the primary monitor of exactly this size, if it has one.
 bool monitorHasMode(GLFWmonitor* monitor, int width, int height) {
@@ -255,7 +214,7 @@ bool monitorHasMode(GLFWmonitor* monitor, int width, int height) {
 
 }  // namespace
 
-ofAppGlfwWindow::ofAppGlfwWindow() : state(std::make_unique<State>()) {}
+ofAppGlfwWindow::ofAppGlfwWindow() : state(std::make_unique<State>(core())) {}
 
 ofAppGlfwWindow::~ofAppGlfwWindow() = default;
 
@@ -268,12 +227,10 @@ void ofAppGlfwWindow::openWindow(int width, int height, int mode) {
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     glfwWindowHint(GLFW_STENCIL_BITS, 0);
 
-    state->mode = ofWindowModeSwitch(mode);
     GLFWmonitor* monitor = nullptr;
     if (mode == OF_MODE_GAME) {
         monitor = glfwGetPrimaryMonitor();
-        if (!monitorHasMode(monitor, width, height))
-            ofLogf(OF_ERROR, "game mode error: selected format (%dx%d:%d@%d) not available \n", width, height, 32, 60);
+        if (!monitorHasMode(monitor, width, height)) Core::gameModeUnavailable(width, height);
         glfwWindowHint(GLFW_REFRESH_RATE, 60);
     }
     state->window = glfwCreateWindow(width, height, "", monitor, nullptr);
@@ -281,10 +238,9 @@ void ofAppGlfwWindow::openWindow(int width, int height, int mode) {
     glfwSetWindowUserPointer(state->window, state.get());
     glfwMakeContextCurrent(state->window);
     ofInitDrawingState();
-    glfwGetFramebufferSize(state->window, &state->framebufferWidth, &state->framebufferHeight);
     glfwGetWindowSize(state->window, &state->windowWidth, &state->windowHeight);
-    state->requestedWidth = state->windowWidth;
-    state->requestedHeight = state->windowHeight;
+    core().opened(*state, mode, state->windowWidth, state->windowHeight);
+    glfwGetFramebufferSize(state->window, &core().width, &core().height);
 }
 
 void ofAppGlfwWindow::installCallbacks() {
@@ -296,27 +252,22 @@ void ofAppGlfwWindow::installCallbacks() {
     glfwSetFramebufferSizeCallback(state->window, framebufferSizeCallback);
     glfwSetWindowPosCallback(state->window, positionCallback);
     glfwSetWindowCloseCallback(state->window, closeCallback);
-    state->loop.restartClearing();
+    core().loop.restartClearing();
     sparkfield::platformWatchCurrentWindow(sparkfield::platformX11WindowOf(state->window));
 }
 
-void ofAppGlfwWindow::runLoop(ofBaseApp* app) {
-    state->loop.start(app);
+void ofAppGlfwWindow::beginFrames(ofBaseApp* app) {
+    ofAppCoreWindow::beginFrames(app);
     // GLUT reports the new window's size before its first frame; GLFW reports only changes.
-    state->loop.resized(state->framebufferWidth, state->framebufferHeight);
+    core().loop.resized(core().width, core().height);
     // Input that came before the first frame is polled (and dropped) before it, wherever the server holds it.
     sparkfield::platformSyncWithDisplay();
-    // As with GLUT, a frame is drawn first and each update comes between two frames.
-    for (;;) {
-        // GLFW puts Xlib's default error handler back after some of its own calls.
-        sparkfield::platformRestoreXErrorRoute();
-        glfwPollEvents();
-        if (sparkfield::platformWatchedWindowDestroyed()) ofExit(0);
-        applyPendingModeChange(*state);
-        if (state->loop.drawFrame()) glfwSwapBuffers(state->window);
-        state->loop.frameCompleted();
-        state->loop.idle();
-    }
+}
+
+void ofAppGlfwWindow::pollEvents() {
+    // GLFW puts Xlib's default error handler back after some of its own calls.
+    sparkfield::platformRestoreXErrorRoute();
+    glfwPollEvents();
 }
 
 void ofAppGlfwWindow::hideCursor() { glfwSetInputMode(state->window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN); }
@@ -325,27 +276,7 @@ void ofAppGlfwWindow::showCursor() { glfwSetInputMode(state->window, GLFW_CURSOR
 
 void ofAppGlfwWindow::moveWindow(int x, int y) { glfwSetWindowPos(state->window, x, y); }
 
-void ofAppGlfwWindow::resizeWindow(int width, int height) {
-    glfwSetWindowSize(state->window, width, height);
-    state->requestedWidth = width;
-    state->requestedHeight = height;
-}
-
-int ofAppGlfwWindow::frameCount() { return state->loop.framesCompleted(); }
-
-float ofAppGlfwWindow::measuredFrameRate() { return state->loop.measuredRate(); }
-
-double ofAppGlfwWindow::lastFrameSeconds() { return state->loop.lastFrameSeconds(); }
-
-ofPoint ofAppGlfwWindow::windowPosition() {
-    int x = 0, y = 0;
-    glfwGetWindowPos(state->window, &x, &y);
-    return ofPoint(static_cast<float>(x), static_cast<float>(y), 0.0f);
-}
-
-ofPoint ofAppGlfwWindow::windowSize() {
-    return ofPoint(static_cast<float>(state->framebufferWidth), static_cast<float>(state->framebufferHeight), 0.0f);
-}
+ofPoint ofAppGlfwWindow::windowPosition() { return state->place(); }
 
 ofPoint ofAppGlfwWindow::screenSize() {
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
@@ -353,16 +284,4 @@ ofPoint ofAppGlfwWindow::screenSize() {
     return mode ? ofPoint(static_cast<float>(mode->width), static_cast<float>(mode->height), 0.0f) : ofPoint();
 }
 
-void ofAppGlfwWindow::setTargetFrameRate(float framesPerSecond) { state->loop.setTargetFrameRate(framesPerSecond); }
-
 void ofAppGlfwWindow::setTitle(const std::string& title) { glfwSetWindowTitle(state->window, title.c_str()); }
-
-int ofAppGlfwWindow::windowMode() { return state->mode.mode(); }
-
-void ofAppGlfwWindow::setFullscreen(bool fullscreen) { state->mode.setFullscreen(fullscreen); }
-
-void ofAppGlfwWindow::toggleFullscreen() { state->mode.toggleFullscreen(); }
-
-void ofAppGlfwWindow::enableAutoScreenSetup() { state->loop.setAutoScreenSetup(true); }
-
-void ofAppGlfwWindow::disableAutoScreenSetup() { state->loop.setAutoScreenSetup(false); }

@@ -10,35 +10,25 @@
 #include <memory>
 #include <string>
 
-#include "../core/ofAppBaseWindow.h"
+#include "ofAppCoreWindow.h"
 
-class ofAppGlfwWindow : public ofAppBaseWindow {
+class ofAppGlfwWindow : public ofAppCoreWindow {
 public:
     ofAppGlfwWindow();
     ~ofAppGlfwWindow() override;
 
     void openWindow(int width, int height, int mode) override;
     void installCallbacks() override;
-    void runLoop(ofBaseApp* app) override;
+    void beginFrames(ofBaseApp* app) override;
+    void pollEvents() override;
     void hideCursor() override;
     void showCursor() override;
     void moveWindow(int x, int y) override;
-    void resizeWindow(int width, int height) override;
-    int frameCount() override;
-    float measuredFrameRate() override;
-    double lastFrameSeconds() override;
     ofPoint windowPosition() override;
-    ofPoint windowSize() override;
     ofPoint screenSize() override;
-    void setTargetFrameRate(float framesPerSecond) override;
     void setTitle(const std::string& title) override;
-    int windowMode() override;
-    void setFullscreen(bool fullscreen) override;
-    void toggleFullscreen() override;
-    void enableAutoScreenSetup() override;
-    void disableAutoScreenSetup() override;
 
-    /// What GLFW's callbacks reach through the window's user pointer.
+    /// GLFW's side of the window, which its callbacks reach through the window's user pointer.
     struct State;
 
 private:

@@ -1,17 +1,16 @@
 #pragma once
 /// @file
-/// The one GLUT window of the process and its frame loop: idle callbacks pace frames to the target rate with a
-/// blocking sleep and run the application's update; display callbacks apply a pending full-screen change, clear,
-/// set up window-pixel drawing, run the application's draw and measure the frame rate. Each application call is
-/// followed by its core event. GLUT callbacks carry no object, so the window's state is process-wide, in one record
-/// of this unit; constructing a window puts it back to its defaults.
+/// The one GLUT window of the process: idle callbacks pace frames to the target rate with a blocking sleep and run
+/// the application's update; display callbacks draw, present and measure the frame (see ofAppCoreWindow for what
+/// every window does). GLUT callbacks carry no object, so the window that is open is the process's one; constructing
+/// another puts nothing of it back.
 #include <string>
 
-#include "../core/ofAppBaseWindow.h"
+#include "ofAppCoreWindow.h"
 
-class ofAppGlutWindow : public ofAppBaseWindow {
+class ofAppGlutWindow : public ofAppCoreWindow {
 public:
-    ofAppGlutWindow();
+    ofAppGlutWindow() = default;
     ~ofAppGlutWindow() override = default;
 
     /// A GLUT display string used instead of the default RGBA, double-buffered, alpha and depth mode; only
@@ -20,24 +19,15 @@ public:
 
     void openWindow(int width, int height, int mode) override;
     void installCallbacks() override;
+    /// GLUT's own main loop, which runs the frame loop's steps in its idle and display callbacks.
     void runLoop(ofBaseApp* app) override;
+    void pollEvents() override;
     void hideCursor() override;
     void showCursor() override;
     void moveWindow(int x, int y) override;
-    void resizeWindow(int width, int height) override;
-    int frameCount() override;
-    float measuredFrameRate() override;
-    double lastFrameSeconds() override;
     ofPoint windowPosition() override;
-    ofPoint windowSize() override;
     ofPoint screenSize() override;
-    void setTargetFrameRate(float framesPerSecond) override;
     void setTitle(const std::string& title) override;
-    int windowMode() override;
-    void setFullscreen(bool fullscreen) override;
-    void toggleFullscreen() override;
-    void enableAutoScreenSetup() override;
-    void disableAutoScreenSetup() override;
 
 private:
     std::string displayString;

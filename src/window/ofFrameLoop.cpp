@@ -10,9 +10,10 @@
 #include "../core/ofExitPath.h"
 #include "../core/ofLog.h"
 #include "../graphics/ofScreen.h"
-#include "../platform/platformTime.h"
 #include "../utils/ofElapsedTime.h"
 #include "ofScriptedRun.h"
+
+namespace sparkfield {
 
 namespace {
 
@@ -40,25 +41,24 @@ void ofFrameLoop::start(ofBaseApp* app) {
     notifyEvent(appEvents.updateEvent, startArgs);
 }
 
-void ofFrameLoop::idle() {
+int ofFrameLoop::millisUntilDue() const {
+    if (!updatedBefore || !frameRateCapped) return 0;
+    // Taken modulo 2^32, so that the clock's wrap after weeks of running is a step like any other.
+    const int elapsed = ofMillisBetween(previousUpdateMillis, nowMillis());
+    return elapsed < millisPerFrame ? millisPerFrame - elapsed : 0;
+}
+
+void ofFrameLoop::update() {
     ofEndIfAsked();
-    // Paced from the second pass on, whether or not a frame was shown in between: a window that is covered, or not
-    // yet shown, draws nothing but must not spin.
-    if (idledBefore && frameRateCapped) {
-        // Taken modulo 2^32, so that the clock's wrap after weeks of running is a step like any other.
-        const int elapsed = ofMillisBetween(prevIdleMillis, nowMillis());
-        if (elapsed <= millisPerFrame) sparkfield::platformSleepMillis(millisPerFrame - elapsed);
-    }
-    idledBefore = true;
-    prevIdleMillis = nowMillis();
+    updatedBefore = true;
+    previousUpdateMillis = nowMillis();
     if (ofBaseApp* app = ofRunningApp()) app->update();
     static ofEventArgs updateArgs;
     notifyEvent(appEvents.updateEvent, updateArgs);
 }
 
 bool ofFrameLoop::drawFrame() {
-    const int height = ofWindowHeight();
-    glViewport(0, 0, ofWindowWidth(), height < 1 ? 1 : height);
+    glViewport(0, 0, width, height < 1 ? 1 : height);
 
     const bool autoClear = ofBackgroundAutoClear();
     // Back to the back buffer as soon as auto-clear is on again, or the window would freeze on an old frame.
@@ -89,7 +89,9 @@ void ofFrameLoop::frameCompleted() {
     if (framesBeforeExit > 0 && meter.framesCompleted() >= framesBeforeExit) ofExit(0);
 }
 
-void ofFrameLoop::resized(int width, int height) {
+void ofFrameLoop::resized(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
     if (ofBaseApp* app = ofRunningApp()) app->windowResized(width, height);
     static ofResizeEventArgs resizeArgs;
     resizeArgs.width = width;
@@ -112,3 +114,5 @@ void ofFrameLoop::setTargetFrameRate(float framesPerSecond) {
     millisPerFrame = period < longestPeriodMillis ? static_cast<int>(period) : longestPeriodMillis;
     meter.startFrom(framesPerSecond);
 }
+
+}  // namespace sparkfield

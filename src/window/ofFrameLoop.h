@@ -1,26 +1,33 @@
 #pragma once
 // The frame loop every window runs, apart from how the window asks for frames and presents them: the start
-// (setup, the first update), each idle step (a blocking sleep to the target period, the update) and each frame
-// (viewport, clearing, screen setup, the draw, its measurement), every application call followed by its core event.
+// (setup, the first update), the updates between frames, paced to the target rate, and each frame (viewport,
+// clearing, screen setup, the draw, its measurement), every application call followed by its core event. The loop
+// owns no thread and never sleeps: it says when the next update is due, and a host that blocks (the desktop) sleeps
+// until then, while a host that calls it back (a browser's animation frames) asks again later.
 // A window keeps one loop and starts it afresh by putting a new one in its place.
 #include <cstdint>
 
 #include "../core/ofBaseApp.h"
 #include "ofFrameRateMeter.h"
 
+namespace sparkfield {
+
 class ofFrameLoop {
 public:
     // The application's setup and first update, then setupEvent and updateEvent.
     void start(ofBaseApp* app);
-    // Ends the program if another thread or a signal asked for it; from the second pass on, sleeps out what is left
-    // of the target period; then the update and updateEvent.
-    void idle();
+    // Milliseconds until the next update is due under the target rate (0: due now). Updates are paced from the
+    // second on, whether or not a frame was shown in between: a covered window draws nothing but must not spin.
+    int millisUntilDue() const;
+    // Ends the program if another thread or a signal asked for it; then the update and updateEvent.
+    void update();
     // Draws a frame into the current window: viewport, draw buffer, clearing, screen setup, the draw and
     // drawEvent. Returns whether the window is to swap its buffers now; afterwards the window calls frameCompleted.
     bool drawFrame();
     // Counts and measures the frame shown; ends a scripted run once its last frame is shown.
     void frameCompleted();
-    // The window has a new size: the application's windowResized and resizeEvent; the next frames clear again.
+    // The window has a new size, which the frames keep to: the application's windowResized and resizeEvent; the
+    // next frames clear again.
     void resized(int width, int height);
 
     // 0 turns pacing off; any other rate also restarts the measured rate from it. A rate that is not a finite number
@@ -36,11 +43,15 @@ public:
 private:
     bool autoScreenSetup = true;
     bool frameRateCapped = false;
-    bool idledBefore = false;
+    bool updatedBefore = false;
     // SPARKFIELD_EXIT_AFTER_FRAMES, read as the loop starts; 0 for none.
     int framesBeforeExit = 0;
     int millisPerFrame = 0;
-    std::uint32_t prevIdleMillis = 0;
+    std::uint32_t previousUpdateMillis = 0;
+    int width = 0;
+    int height = 0;
     ofFrameRateMeter meter;
     int framesSinceResize = 0;
 };
+
+}  // namespace sparkfield

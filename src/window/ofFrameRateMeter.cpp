@@ -1,5 +1,7 @@
 #include "ofFrameRateMeter.h"
 
+namespace sparkfield {
+
 void ofFrameRateMeter::frameCompleted(std::uint32_t nowMillis) {
     const double duration = static_cast<std::uint32_t>(nowMillis - previousMillis) / 1000.0;
     if (duration > 0.00001) {
@@ -10,3 +12,5 @@ void ofFrameRateMeter::frameCompleted(std::uint32_t nowMillis) {
     previousMillis = nowMillis;
     ++frames;
 }
+
+}  // namespace sparkfield

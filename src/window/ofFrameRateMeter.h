@@ -6,6 +6,8 @@
 /// the clock's wrap as well. Two frames within one millisecond leave the rate alone and last 0 seconds.
 #include <cstdint>
 
+namespace sparkfield {
+
 class ofFrameRateMeter {
 public:
     void frameCompleted(std::uint32_t nowMillis);
@@ -22,3 +24,5 @@ private:
     double lastDuration = 0.0;
     int frames = 0;
 };
+
+}  // namespace sparkfield

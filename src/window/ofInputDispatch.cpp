@@ -6,7 +6,15 @@
 #include "../core/ofKeys.h"
 #include "../core/ofLog.h"
 
+namespace sparkfield {
+
 namespace {
+
+// GLUT's codes of the modifier keys alone, Shift, Ctrl, Alt and Super on either side.
+constexpr int firstModifierKey = OF_KEY_SPECIAL + 0x70;
+constexpr int lastModifierKey = OF_KEY_SPECIAL + 0x77;
+
+bool knownKey(int key) { return key > 0 && key < 512; }
 
 // Stores the position in the application, if there is one, and returns it.
 ofBaseApp* appAt(int x, int y) {
@@ -20,32 +28,77 @@ ofBaseApp* appAt(int x, int y) {
 
 }  // namespace
 
-void ofInputDispatch::keyPressed(int key) {
-    if (ofBaseApp* app = ofRunningApp()) app->keyPressed(key);
-    ofKeyEventArgs& record = key >= OF_KEY_SPECIAL ? specialDownArgs : keyDownArgs;
-    record.key = key;
+// Shift, Ctrl, Alt and Super change other keys; pressed or released alone they are no key press, so that Shift+F
+// is F and not another key before it.
+bool ofInputDispatch::isModifier(int code) { return code >= firstModifierKey && code <= lastModifierKey; }
+
+void ofInputDispatch::keyDown(int code, int key) {
+    if (isModifier(code)) return;
+    if (knownKey(key)) pressedCode[key] = code;
+    if (ofBaseApp* app = ofRunningApp()) app->keyPressed(code);
+    ofKeyEventArgs& record = code >= OF_KEY_SPECIAL ? specialDownArgs : keyDownArgs;
+    record.key = code;
     notifyEvent(appEvents.keyDownEvent, record);
-    if (key == OF_KEY_ESC && ofEscapeQuitsApp()) {
+    if (code == OF_KEY_ESC && ofEscapeQuitsApp()) {
         ofLogf(OF_VERBOSE, "GLUT OF app is being terminated!");
         ofExit(0);
     }
 }
 
-void ofInputDispatch::keyReleased(int key) {
-    if (ofBaseApp* app = ofRunningApp()) app->keyReleased(key);
-    ofKeyEventArgs& record = key >= OF_KEY_SPECIAL ? specialUpArgs : keyUpArgs;
-    record.key = key;
+void ofInputDispatch::keyUp(int code, int key) {
+    if (isModifier(code)) return;
+    if (knownKey(key)) {
+        if (pressedCode[key] >= 0) code = pressedCode[key];
+        pressedCode[key] = -1;
+    }
+    // A release the window could not name and whose press was never delivered.
+    if (code < 0) return;
+    if (ofBaseApp* app = ofRunningApp()) app->keyReleased(code);
+    ofKeyEventArgs& record = code >= OF_KEY_SPECIAL ? specialUpArgs : keyUpArgs;
+    record.key = code;
     notifyEvent(appEvents.keyUpEvent, record);
 }
 
-void ofInputDispatch::mousePressed(int x, int y, int button) {
+void ofInputDispatch::buttonDown(int button, int x, int y) {
+    if (!mouseOpen || isWheelStep(button)) return;
+    heldButtons |= bitOf(button);
+    pressed(x, y, button);
+}
+
+void ofInputDispatch::buttonUp(int button, int x, int y) {
+    if (!mouseOpen || isWheelStep(button)) return;
+    heldButtons &= ~bitOf(button);
+    released(x, y, button);
+}
+
+void ofInputDispatch::buttonsHeldNow(unsigned buttons, int x, int y) {
+    for (int button = 0; button < 3; ++button)
+        if ((heldButtons & bitOf(button)) && !(buttons & bitOf(button))) buttonUp(button, x, y);
+}
+
+void ofInputDispatch::pointerMoved(int x, int y) {
+    if (!mouseOpen) return;
+    ofBaseApp* app = appAt(x, y);
+    if (heldButtons) {
+        if (app) app->mouseDragged(x, y, lastMouseButton);
+        dragArgs = {x, y, lastMouseButton};
+        notifyEvent(appEvents.mouseDragEvent, dragArgs);
+    } else {
+        if (app) app->mouseMoved(x, y);
+        moveArgs.x = x;
+        moveArgs.y = y;
+        notifyEvent(appEvents.mouseMoveEvent, moveArgs);
+    }
+}
+
+void ofInputDispatch::pressed(int x, int y, int button) {
     if (ofBaseApp* app = appAt(x, y)) app->mousePressed(x, y, button);
     buttonArgs = {x, y, button};
     notifyEvent(appEvents.mouseDownEvent, buttonArgs);
     lastMouseButton = button;
 }
 
-void ofInputDispatch::mouseReleased(int x, int y, int button) {
+void ofInputDispatch::released(int x, int y, int button) {
     if (ofBaseApp* app = appAt(x, y)) {
         app->mouseReleasedAt(x, y, button);
         app->mouseReleased();
@@ -55,15 +108,4 @@ void ofInputDispatch::mouseReleased(int x, int y, int button) {
     lastMouseButton = button;
 }
 
-void ofInputDispatch::mouseDragged(int x, int y) {
-    if (ofBaseApp* app = appAt(x, y)) app->mouseDragged(x, y, lastMouseButton);
-    dragArgs = {x, y, lastMouseButton};
-    notifyEvent(appEvents.mouseDragEvent, dragArgs);
-}
-
-void ofInputDispatch::mouseMoved(int x, int y) {
-    if (ofBaseApp* app = appAt(x, y)) app->mouseMoved(x, y);
-    moveArgs.x = x;
-    moveArgs.y = y;
-    notifyEvent(appEvents.mouseMoveEvent, moveArgs);
-}
+}  // namespace sparkfield

@@ -1,23 +1,55 @@
 #pragma once
-// Input as a window reports it, delivered to the running application's operation first and to the matching core
-// event after. Key codes: ordinary keys as unsigned bytes (0-255), special keys as OF_KEY_* codes (256 and up).
-// A drag reports the button pressed or released last (0 at first). Escape ends the program with status 0 while
-// ofEscapeQuitsApp() holds.
-// A window keeps one dispatch and asks it to forget the last button by putting a new one in its place.
+// Input as a window reports it, and the rules every window follows, written once: a window only reports what its
+// toolkit saw; the dispatch decides what the application and the core events are told.
+// - Keys: ordinary keys as unsigned bytes (0-255), special keys as OF_KEY_ codes (256 and up). The modifier keys
+//   alone (reported as their GLUT codes plus 256) are no key press. A key's release reports the code its press
+//   reported, whatever the modifiers did in between. Escape ends the program with status 0 while
+//   ofEscapeQuitsApp() holds.
+// - Buttons in GLUT's numbering: 0 left, 1 middle, 2 right, 3 to 6 the wheel's steps (which are no button and reach
+//   nobody), 7 and up the side buttons. Mouse input is dropped until the first frame has been shown. A move with a
+//   button held is a drag, which reports the button pressed or released last (0 at first).
+// A window keeps one dispatch and asks it to forget by putting a new one in its place.
+#include <array>
+
 #include "../core/ofEvents.h"
+
+namespace sparkfield {
 
 class ofInputDispatch {
 public:
-    void keyPressed(int key);
-    void keyReleased(int key);
-    void mousePressed(int x, int y, int button);
-    void mouseReleased(int x, int y, int button);
-    void mouseDragged(int x, int y);
-    void mouseMoved(int x, int y);
+    // `code` is the key code the key types (-1 for a release whose toolkit does not tell it); `key` the toolkit's
+    // number for the key itself, from 1 to 511 (0 where the toolkit tells none), which pairs a release with its press.
+    void keyDown(int code, int key);
+    void keyUp(int code, int key);
+    void buttonDown(int button, int x, int y);
+    void buttonUp(int button, int x, int y);
+    void pointerMoved(int x, int y);
+    // The left, middle and right buttons the pointer holds now (bits 0 to 2): a button the dispatch holds for
+    // pressed whose release the window missed (made while it was unmapped) is released where the pointer is.
+    void buttonsHeldNow(unsigned buttons, int x, int y);
+    // The first frame has been shown: mouse input counts from now on.
+    void frameShown() { mouseOpen = true; }
 
 private:
+    static bool isModifier(int code);
+    static bool isWheelStep(int button) { return button >= 3 && button <= 6; }
+    static unsigned bitOf(int button) { return button >= 0 && button < 32 ? 1u << button : 0u; }
+
+    void pressed(int x, int y, int button);
+    void released(int x, int y, int button);
+
+    bool mouseOpen = false;
+    unsigned heldButtons = 0;
     int lastMouseButton = 0;
+    // The code each key's press delivered, by the toolkit's key number, for its release; -1 while the key is up.
+    std::array<int, 512> pressedCode = [] {
+        std::array<int, 512> codes{};
+        codes.fill(-1);
+        return codes;
+    }();
     // Each source keeps its own record, filled just before each notification; a move leaves its button at 0.
     ofKeyEventArgs keyDownArgs{}, keyUpArgs{}, specialDownArgs{}, specialUpArgs{};
     ofMouseEventArgs moveArgs{}, dragArgs{}, buttonArgs{};
 };
+
+}  // namespace sparkfield

@@ -6,6 +6,8 @@
 
 #include "../core/ofLog.h"
 
+namespace sparkfield {
+
 int ofScriptedFrameCount() {
     const char* text = std::getenv("SPARKFIELD_EXIT_AFTER_FRAMES");
     if (!text || !*text) return 0;
@@ -20,3 +22,5 @@ int ofScriptedFrameCount() {
     }
     return static_cast<int>(frames);
 }
+
+}  // namespace sparkfield

@@ -1,5 +1,7 @@
 #include "ofWindowModeSwitch.h"
 
+namespace sparkfield {
+
 void ofWindowModeSwitch::setFullscreen(bool fullscreen) {
     if (activeMode == OF_MODE_GAME) return;
     const int wanted = fullscreen ? OF_MODE_FULLSCREEN : OF_MODE_WINDOW;
@@ -44,3 +46,5 @@ void ofWindowModeSwitch::fullScreenUnavailable() {
 void ofWindowModeSwitch::windowReported() {
     if (!fullScreenApplied) savedPlaceInUse = false;
 }
+
+}  // namespace sparkfield

@@ -6,6 +6,8 @@
 // where full screen put it.
 #include "../core/ofAppBaseWindow.h"
 
+namespace sparkfield {
+
 // What a window does at the start of a frame to follow its mode.
 enum class ofModeChange {
     none,
@@ -49,3 +51,5 @@ private:
     int placeX = -1;
     int placeY = -1;
 };
+
+}  // namespace sparkfield

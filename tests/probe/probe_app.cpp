@@ -12,6 +12,7 @@
 //   --size WxH      open a window of that size instead of 640x480
 //   --escape-kept   ofSetEscapeQuitsApp(false): Escape is a key like any other
 //   --glfw          run on the GLFW window instead of the GLUT window
+//   --host-loop     (with --glfw) a loop of the probe's own drives the window's frame steps
 // Careless programs, each doing what its option says:
 //   --log-channel      in setup, a log channel with a captured prefix writes "channel <line>"; exit logs a line
 //   --watchdog N       a thread of its own calls ofExit(N) once three frames have been drawn
@@ -40,6 +41,7 @@
 #include <sparkfield/window/ofAppGlutWindow.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -182,6 +184,23 @@ struct Listener {
 
 Listener listener;
 
+// A host that drives the frame loop itself, as a browser's animation frames do: it polls, asks whether a step is
+// due and runs it; the waiting is its own.
+class HostDrivenGlfwWindow : public ofAppGlfwWindow {
+public:
+    void runLoop(ofBaseApp* app) override {
+        beginFrames(app);
+        for (;;) {
+            pollEvents();
+            if (millisUntilFrameDue() == 0) {
+                stepFrame();
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    }
+};
+
 void listen() {
     appEvents.setupEvent += Poco::delegate(&listener, &Listener::onSetup);
     appEvents.updateEvent += Poco::delegate(&listener, &Listener::onUpdate);
@@ -202,6 +221,7 @@ int main(int argc, char** argv) {
     bool withApp = true;
     bool glfw = false;
     bool beforeWindow = false;
+    bool hostLoop = false;
     bool noWindow = false;
     int mode = OF_MODE_WINDOW;
     int width = 640, height = 480;
@@ -219,6 +239,7 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--clear-draw-event")) clearDrawEvent = true;
         if (!std::strcmp(argv[i], "--before-window")) beforeWindow = true;
         if (!std::strcmp(argv[i], "--no-window")) noWindow = true;
+        if (!std::strcmp(argv[i], "--host-loop")) hostLoop = true;
         if (!std::strcmp(argv[i], "--bad-numbers")) badNumbers = true;
         if (i + 1 < argc && !std::strcmp(argv[i], "--watchdog")) watchdogStatus = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--exit-in-exit")) exitStatusInExit = std::atoi(argv[i + 1]);
@@ -237,7 +258,10 @@ int main(int argc, char** argv) {
     }
     ofAppGlutWindow glutWindow;
     ofAppGlfwWindow glfwWindow;
-    if (!noWindow) ofSetupWindow(glfw ? static_cast<ofAppBaseWindow*>(&glfwWindow) : &glutWindow, width, height, mode);
+    HostDrivenGlfwWindow hostDrivenWindow;
+    ofAppBaseWindow* window = &glutWindow;
+    if (glfw) window = hostLoop ? &hostDrivenWindow : &glfwWindow;
+    if (!noWindow) ofSetupWindow(window, width, height, mode);
     ofStartApp(withApp ? new ProbeApp : nullptr);
     return 0;
 }

@@ -4,9 +4,10 @@
 #   start_demo PROGRAM [WRAPPER...]    starts PROGRAM from bin/ (or from $start_directory) under the command
 #                                      WRAPPER (e.g. valgrind), its standard output to $demo_output (default
 #                                      /dev/null); sets $demo (its pid) and $window (its window id)
-#   photograph_program NAME PROGRAM    runs a program that ends itself after 150 frames, photographs it on the
-#                                      way and waits for it; sets $shot, $x, $y, $width, $height (its window) and
-#                                      $status (its exit status)
+#   photograph_program NAME PROGRAM [X Y RRGGBB]...
+#                                      runs a program that ends itself after 150 frames, photographs it once it
+#                                      shows the pixels given (or as it ends) and waits for it; sets $shot, $x, $y,
+#                                      $width, $height (its window) and $status (its exit status)
 #   expect_pixel NAME X Y RRGGBB       checks a pixel of $shot in window coordinates, each channel within 3 (for
 #                                      the renderer's rounding of blended colours); counts misses in $failures
 sparkfield_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -42,24 +43,47 @@ photograph_program() {
   # The pointer waits in the screen's far corner, away from the window, so that it moves nothing there.
   xdotool mousemove 1919 1079
   start_demo "$program" env SPARKFIELD_EXIT_AFTER_FRAMES=150
-  sleep 1
-  import -window root "$shot"
-  eval "$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/\L&/p' | tr 'A-Z' 'a-z')"
+  # However slowly the frames come: the photograph waits for the pixels, not for a time.
+  shift 2
+  while :; do
+    eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null |
+      sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/\L&/p' | tr 'A-Z' 'a-z')"
+    import -window root "$shot"
+    shows "$@" && break
+    kill -0 "$demo" 2>/dev/null || break
+    sleep 0.1
+  done
   status=0
   wait "$demo" || status=$?
   [ "$status" = 0 ] || { echo "  $name: exit status $status" >&2; failures=$((failures + 1)); }
 }
 
+# The colour of a pixel of $shot in window coordinates, as rrggbb.
+pixel_seen() { convert "$shot" -format "%[hex:p{$((x + $1)),$((y + $2))}]" info: | cut -c1-6 | tr 'A-F' 'a-f'; }
+
+# Whether two colours differ by at most 3 in each channel.
+close_colours() {
+  local i
+  for i in 0 2 4; do
+    local a=$((16#${1:i:2})) b=$((16#${2:i:2}))
+    [ $((a > b ? a - b : b - a)) -le 3 ] || return 1
+  done
+}
+
+# Whether $shot shows every pixel given as X Y RRGGBB triples.
+shows() {
+  while [ $# -ge 3 ]; do
+    close_colours "$(pixel_seen "$1" "$2")" "$3" || return 1
+    shift 3
+  done
+}
+
 failures=0
 expect_pixel() {
-  local name=$1 px=$2 py=$3 colour=$4 seen i
-  seen=$(convert "$shot" -format "%[hex:p{$((x + px)),$((y + py))}]" info: | cut -c1-6 | tr 'A-F' 'a-f')
-  for i in 0 2 4; do
-    local a=$((16#${seen:i:2})) b=$((16#${colour:i:2}))
-    if [ $((a > b ? a - b : b - a)) -gt 3 ]; then
-      echo "  $name: pixel ($px, $py) is #$seen, not #$colour" >&2
-      failures=$((failures + 1))
-      return
-    fi
-  done
+  local name=$1 px=$2 py=$3 colour=$4 seen
+  seen=$(pixel_seen "$px" "$py")
+  if ! close_colours "$seen" "$colour"; then
+    echo "  $name: pixel ($px, $py) is #$seen, not #$colour" >&2
+    failures=$((failures + 1))
+  fi
 }

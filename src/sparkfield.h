@@ -16,6 +16,7 @@
 #include "core/ofPoint.h"
 #include "graphics/ofBitmapText.h"
 #include "graphics/ofGraphics.h"
+#include "graphics/ofImage.h"
 #include "graphics/ofScreen.h"
 #include "runner/ofRunner.h"
 #include "utils/ofDataPath.h"

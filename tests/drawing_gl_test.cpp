@@ -4,9 +4,13 @@
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofScreen.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "support/CaptureStdout.h"
 #include "support/GlTestWindow.h"
 
 namespace {
@@ -263,4 +267,108 @@ TEST_F(GlTest, AWindowWithoutHeightGetsAScreenSetupOfOnePixel) {
         EXPECT_TRUE(std::isfinite(projection[i])) << i;
         EXPECT_TRUE(std::isfinite(modelview[i])) << i;
     }
+}
+
+namespace {
+
+// The white pixels of the back buffer, as (x, y) pairs in window coordinates.
+std::vector<std::pair<int, int>> whitePixels() {
+    const auto pixels = GlTest::readPixels();
+    std::vector<std::pair<int, int>> lit;
+    for (int y = 0; y < GlTest::windowHeight; ++y)
+        for (int x = 0; x < GlTest::windowWidth; ++x)
+            if (pixels[y * GlTest::windowWidth + x] == white) lit.emplace_back(x, y);
+    return lit;
+}
+
+// What one drawing lights, from a fresh frame in white with the given fill.
+std::vector<std::pair<int, int>> lit(bool filled, const std::function<void()>& draw) {
+    GlTest::startFrame();
+    ofSetColorHex(0xffffff);
+    filled ? ofFillShapes() : ofOutlineShapes();
+    draw();
+    return whitePixels();
+}
+
+}  // namespace
+
+TEST_F(GlTest, ALineLightsThePixelsItCrossesAndFillingDoesNotApply) {
+    // Along pixel centres from column 10 to 49 of row 20: the last pixel is the next line's first.
+    std::vector<std::pair<int, int>> row;
+    for (int x = 10; x < 50; ++x) row.emplace_back(x, 20);
+    for (const bool filled : {true, false}) EXPECT_EQ(lit(filled, [] { ofDrawLine(10.5f, 20.5f, 50.5f, 20.5f); }), row);
+    // Transforms move it as they move every shape.
+    const auto moved = lit(true, [] {
+        ofPushTransform();
+        ofTranslateBy(5, 7, 0);
+        ofDrawLine(10.5f, 20.5f, 50.5f, 20.5f);
+        ofPopTransform();
+    });
+    ASSERT_EQ(moved.size(), row.size());
+    EXPECT_EQ(moved.front(), std::make_pair(15, 27));
+}
+
+TEST_F(GlTest, TheLineWidthWidensLinesAndOutlinesAndRejectsNoNumbers) {
+    ofSetLineWidth(3);
+    const auto wide = lit(true, [] { ofDrawLine(10.5f, 20.5f, 50.5f, 20.5f); });
+    EXPECT_EQ(wide.size(), 3u * 40u);
+    EXPECT_EQ(ofCurrentStyle().lineWidth, 3.0f);
+    const std::string written = captureStdout([] {
+        ofSetLineWidth(NAN);
+        ofSetLineWidth(0);
+        ofSetLineWidth(-2);
+    });
+    EXPECT_EQ(written,
+              "OF_ERROR: ofSetLineWidth: nan is no line width; the width stays 3\n"
+              "OF_ERROR: ofSetLineWidth: 0 is no line width; the width stays 3\n"
+              "OF_ERROR: ofSetLineWidth: -2 is no line width; the width stays 3\n");
+    ofSetLineWidth(1);
+    EXPECT_EQ(lit(true, [] { ofDrawLine(10.5f, 20.5f, 50.5f, 20.5f); }).size(), 40u);
+}
+
+TEST_F(GlTest, ATriangleFillsOrOutlinesItsThreeSides) {
+    const auto filled = lit(true, [] { ofDrawTriangle(10, 10, 70, 10, 10, 70); });
+    const auto outline = lit(false, [] { ofDrawTriangle(10, 10, 70, 10, 10, 70); });
+    const auto has = [](const std::vector<std::pair<int, int>>& pixels, int x, int y) {
+        return std::find(pixels.begin(), pixels.end(), std::make_pair(x, y)) != pixels.end();
+    };
+    // Half of the 60x60 square, give or take its diagonal.
+    EXPECT_NEAR(static_cast<double>(filled.size()), 1800.0, 60.0);
+    EXPECT_TRUE(has(filled, 20, 20));
+    EXPECT_FALSE(has(filled, 60, 60));
+    EXPECT_FALSE(has(outline, 20, 20));
+    // The sides lie on pixel borders: the rasteriser lights the pixels on either side of one.
+    EXPECT_TRUE(has(outline, 40, 10) || has(outline, 40, 9));  // the top side
+    EXPECT_TRUE(has(outline, 10, 40) || has(outline, 9, 40));  // the left side
+    EXPECT_LT(outline.size(), 250u);
+}
+
+TEST_F(GlTest, AnEllipseIsTheCircleStretchedAroundItsCentre) {
+    // An ellipse of equal sides is the circle; a wide one reaches its width across and its height down.
+    EXPECT_EQ(lit(true, [] { ofDrawEllipse(100, 75, 60, 60); }), lit(true, [] { ofDrawCircle(100, 75, 30); }));
+    const auto wide = lit(true, [] { ofDrawEllipse(100, 75, 80, 40); });
+    const auto has = [&](int x, int y) {
+        return std::find(wide.begin(), wide.end(), std::make_pair(x, y)) != wide.end();
+    };
+    EXPECT_TRUE(has(100, 75));
+    EXPECT_TRUE(has(137, 75));
+    EXPECT_FALSE(has(142, 75));
+    EXPECT_TRUE(has(100, 93));
+    EXPECT_FALSE(has(100, 97));
+}
+
+TEST_F(GlTest, AShapeFromPointsIsWhereItsPointsAreFilledOrOutlinedOpenOrClosed) {
+    const ofPoint square[] = {{20, 30}, {80, 30}, {80, 90}, {20, 90}};
+    for (const bool filled : {true, false})
+        EXPECT_EQ(lit(filled, [&] { ofDrawShape(square, 4); }), lit(filled, [] { ofDrawRect(20, 30, 60, 60); }))
+            << (filled ? "filled" : "outlined");
+    // Open, it is an outline without the side back to the first point, filled or not.
+    const auto open = lit(true, [&] { ofDrawShape(square, 4, false); });
+    EXPECT_EQ(open, lit(false, [&] { ofDrawShape(square, 4, false); }));
+    const auto closed = lit(false, [&] { ofDrawShape(square, 4); });
+    EXPECT_LT(open.size(), closed.size());
+    EXPECT_EQ(std::count(open.begin(), open.end(), std::make_pair(20, 60)), 0);  // no left side
+    // Fewer than two points, or none at all, draw nothing.
+    EXPECT_TRUE(lit(true, [&] { ofDrawShape(square, 1); }).empty());
+    EXPECT_TRUE(lit(true, [] { ofDrawShape(nullptr, 4); }).empty());
 }

@@ -1,6 +1,6 @@
 // The input rules both windows share, fed the sequences a window reports and compared with what the application
-// is told: the first-frame gate, wheel steps, side buttons, modifiers alone, a release's code, drags and a missed
-// release.
+// is told, and what it finds held: the first-frame gate, wheel steps, side buttons, modifiers alone, a release's
+// code, drags, letting go.
 #include <gtest/gtest.h>
 #include <sparkfield/core/ofBaseApp.h>
 #include <sparkfield/core/ofKeys.h>
@@ -27,6 +27,10 @@ public:
     }
     void mouseReleasedAt(int x, int y, int button) override {
         seen += "release " + at(x, y) + " " + std::to_string(button) + ";";
+    }
+    void mouseScrolled(float dx, float dy) override {
+        seen += "scroll " + std::to_string(static_cast<int>(dx)) + " " + std::to_string(static_cast<int>(dy)) + " at " +
+                at(mouseX, mouseY) + ";";
     }
 
 private:
@@ -58,56 +62,84 @@ TEST_P(InputRules, TellTheApplicationWhatTheRulesSay) {
 
 constexpr int shiftAlone = OF_KEY_SPECIAL + 0x70;
 
-INSTANTIATE_TEST_SUITE_P(Sequences, InputRules,
-                         ::testing::Values(Sequence{"mouse_before_the_first_frame_is_dropped",
-                                                    [](auto& in) {
-                                                        in.buttonDown(0, 1, 2);
-                                                        in.pointerMoved(3, 4);
-                                                        in.frameShown();
-                                                        in.buttonUp(0, 5, 6);
-                                                    },
-                                                    "release 5,6 0;"},
-                                           Sequence{"wheel_steps_are_no_buttons",
-                                                    [](auto& in) {
-                                                        in.frameShown();
-                                                        for (int step = 3; step <= 6; ++step) {
-                                                            in.buttonDown(step, 1, 1);
-                                                            in.buttonUp(step, 1, 1);
-                                                        }
-                                                        in.pointerMoved(2, 2);
-                                                    },
-                                                    "move 2,2;"},
-                                           Sequence{"side_buttons_pass_and_drag",
-                                                    [](auto& in) {
-                                                        in.frameShown();
-                                                        in.buttonDown(7, 1, 1);
-                                                        in.pointerMoved(2, 2);
-                                                        in.buttonUp(7, 3, 3);
-                                                        in.pointerMoved(4, 4);
-                                                    },
-                                                    "press 1,1 7;drag 2,2 7;release 3,3 7;move 4,4;"},
-                                           Sequence{"modifiers_alone_are_no_keys",
-                                                    [](auto& in) {
-                                                        in.keyDown(shiftAlone, shiftAlone);
-                                                        in.keyDown('A', 38);
-                                                        in.keyUp(shiftAlone, shiftAlone);
-                                                        in.keyUp('a', 38);
-                                                    },
-                                                    "down 65;up 65;"},
-                                           Sequence{"a_release_the_toolkit_cannot_name_takes_its_press_or_nothing",
-                                                    [](auto& in) {
-                                                        in.keyDown(OF_KEY_LEFT, 263);
-                                                        in.keyUp(-1, 263);
-                                                        in.keyUp(-1, 40);
-                                                    },
-                                                    "down 356;up 356;"},
-                                           Sequence{"a_missed_release_is_made_up_once_the_pointer_says_so",
-                                                    [](auto& in) {
-                                                        in.frameShown();
-                                                        in.buttonDown(0, 1, 1);
-                                                        in.buttonDown(2, 1, 1);
-                                                        in.buttonsHeldNow(0b100, 9, 9);
-                                                        in.pointerMoved(5, 5);
-                                                    },
-                                                    "press 1,1 0;press 1,1 2;release 9,9 0;drag 5,5 0;"}),
-                         [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, InputRules,
+    ::testing::Values(Sequence{"mouse_before_the_first_frame_is_dropped",
+                               [](auto& in) {
+                                   in.buttonDown(0, 1, 2);
+                                   in.pointerMoved(3, 4);
+                                   in.frameShown();
+                                   in.buttonUp(0, 5, 6);
+                               },
+                               "release 5,6 0;"},
+                      Sequence{"wheel_steps_are_scrolls_and_no_buttons",
+                               [](auto& in) {
+                                   in.frameShown();
+                                   for (int step = 3; step <= 6; ++step) {
+                                       in.buttonDown(step, 1, 1);
+                                       in.buttonUp(step, 1, 1);
+                                   }
+                                   in.pointerMoved(2, 2);
+                               },
+                               "scroll 0 1 at 1,1;scroll 0 -1 at 1,1;scroll 1 0 at 1,1;scroll -1 0 at 1,1;move 2,2;"},
+                      Sequence{"side_buttons_pass_and_drag",
+                               [](auto& in) {
+                                   in.frameShown();
+                                   in.buttonDown(7, 1, 1);
+                                   in.pointerMoved(2, 2);
+                                   in.buttonUp(7, 3, 3);
+                                   in.pointerMoved(4, 4);
+                               },
+                               "press 1,1 7;drag 2,2 7;release 3,3 7;move 4,4;"},
+                      Sequence{"modifiers_alone_are_no_keys",
+                               [](auto& in) {
+                                   in.keyDown(shiftAlone, shiftAlone);
+                                   in.keyDown('A', 38);
+                                   in.keyUp(shiftAlone, shiftAlone);
+                                   in.keyUp('a', 38);
+                               },
+                               "down 65;up 65;"},
+                      Sequence{"a_release_the_toolkit_cannot_name_takes_its_press_or_nothing",
+                               [](auto& in) {
+                                   in.keyDown(OF_KEY_LEFT, 263);
+                                   in.keyUp(-1, 263);
+                                   in.keyUp(-1, 40);
+                               },
+                               "down 356;up 356;"},
+                      Sequence{"letting_go_releases_every_key_and_button_held",
+                               [](auto& in) {
+                                   in.frameShown();
+                                   in.keyDown('A', 38);
+                                   in.keyDown(shiftAlone, shiftAlone);
+                                   in.buttonDown(0, 1, 1);
+                                   in.pointerMoved(4, 4);
+                                   in.letGo();
+                                   in.keyUp('a', 38);  // the real releases, after all
+                                   in.buttonUp(0, 5, 5);
+                                   in.pointerMoved(5, 5);
+                               },
+                               "down 65;press 1,1 0;drag 4,4 0;up 65;release 4,4 0;move 5,5;"}),
+    [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+
+TEST(InputState, FollowsTheRulesAndTheModifiersOnEitherSide) {
+    sparkfield::ofInputDispatch in;
+    in.buttonDown(0, 1, 1);  // before the first frame: dropped
+    EXPECT_FALSE(in.mouseButtonIsDown(0));
+    in.frameShown();
+    in.buttonDown(8, 1, 1);
+    in.buttonDown(4, 1, 1);  // a wheel step
+    EXPECT_TRUE(in.mouseButtonIsDown(8));
+    EXPECT_FALSE(in.mouseButtonIsDown(4));
+    in.keyDown(OF_KEY_SPECIAL + 0x71, OF_KEY_SPECIAL + 0x71);  // the right Shift
+    in.keyDown('A', 38);
+    EXPECT_TRUE(in.keyIsDown(OF_KEY_SHIFT));
+    EXPECT_FALSE(in.keyIsDown(OF_KEY_CONTROL));
+    EXPECT_TRUE(in.keyIsDown('A'));
+    EXPECT_FALSE(in.keyIsDown('a'));
+    in.keyUp(OF_KEY_SPECIAL + 0x71, OF_KEY_SPECIAL + 0x71);
+    in.keyUp('a', 38);  // released as a, pressed as A
+    EXPECT_FALSE(in.keyIsDown(OF_KEY_SHIFT));
+    EXPECT_FALSE(in.keyIsDown('A'));
+    in.letGo();
+    EXPECT_FALSE(in.mouseButtonIsDown(8));
+}

@@ -215,3 +215,53 @@ TEST_P(Soundness, FullScreenOnAScreenThatChangedFillsItOrSaysWhyNot) {
     probe.key("Escape");
     EXPECT_EQ(probe.waitForExit(), 0);
 }
+
+namespace {
+
+// Waits for each line in turn, each after the one before it in the program's output.
+bool saysInOrder(ProgramRun& program, const std::vector<std::string>& lines) {
+    std::size_t from = 0;
+    for (const std::string& line : lines) {
+        std::size_t at = std::string::npos;
+        if (!eventually([&] { return (at = program.output().find(line + "\n", from)) != std::string::npos; })) {
+            ADD_FAILURE() << "no \"" << line << "\" after offset " << from << " in:\n" << program.output();
+            return false;
+        }
+        from = at + line.size();
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST_P(Soundness, WhatIsHeldIsWhatTheProgramFindsHeldEvenWithTheModifierReleasedFirst) {
+    RunningProbe probe(GetParam(), {"--held"});
+    probe.moveMouse(100, 100);
+    const auto run = [](const char* action, const char* what) { ASSERT_EQ(runCommand({"xdotool", action, what}), 0); };
+    run("keydown", "shift");
+    run("keydown", "a");
+    run("keyup", "shift");
+    run("keyup", "a");
+    run("mousedown", "3");
+    run("mouseup", "3");
+    EXPECT_TRUE(saysInOrder(probe, {"held shift 1 control 0 alt 0 A 0 a 0 left 0 button 000",
+                                    "held shift 1 control 0 alt 0 A 1 a 0 left 0 button 000",
+                                    "held shift 0 control 0 alt 0 A 1 a 0 left 0 button 000",
+                                    "held shift 0 control 0 alt 0 A 0 a 0 left 0 button 000",
+                                    "held shift 0 control 0 alt 0 A 0 a 0 left 0 button 001",
+                                    "held shift 0 control 0 alt 0 A 0 a 0 left 0 button 000"}));
+    probe.sendCloseRequest();
+    EXPECT_EQ(probe.waitForExit(), 0);
+}
+
+TEST_P(Soundness, TheWheelScrollsOneStepAtThePointerAndPressesNoButton) {
+    RunningProbe probe(GetParam());
+    probe.moveMouse(100, 120);
+    ASSERT_TRUE(probe.saysEventually("event mouseMove 100 120 0"));
+    for (const char* button : {"4", "5", "6", "7"}) ASSERT_EQ(runCommand({"xdotool", "click", button}), 0);
+    EXPECT_TRUE(saysInOrder(probe, {"app mouseScrolled 0.0 1.0 mouse 100 120", "event mouseScroll 100 120 0.0 1.0",
+                                    "app mouseScrolled 0.0 -1.0 mouse 100 120", "event mouseScroll 100 120 0.0 -1.0",
+                                    "app mouseScrolled 1.0 0.0 mouse 100 120", "event mouseScroll 100 120 1.0 0.0",
+                                    "app mouseScrolled -1.0 0.0 mouse 100 120", "event mouseScroll 100 120 -1.0 0.0"}));
+    EXPECT_EQ(probe.output().find("mousePressed"), std::string::npos) << probe.output();
+}

@@ -36,4 +36,6 @@ public:
     virtual void enableAutoScreenSetup() {}
     virtual void disableAutoScreenSetup() {}
     virtual void setVerticalSync(bool /*on*/) {}
+    virtual bool keyIsDown(int /*key*/) { return false; }
+    virtual bool mouseButtonIsDown(int /*button*/) { return false; }
 };

@@ -19,6 +19,9 @@ public:
     /// Called after mouseReleasedAt for the same release.
     virtual void mouseReleased() {}
     virtual void mouseReleasedAt(int /*x*/, int /*y*/, int /*button*/) {}
+    /// The wheel (or a touchpad's scrolling): steps across and down, one wheel step being 1.0; dy > 0 is away from
+    /// the user (the wheel's up), dx > 0 to the right. mouseX and mouseY hold the pointer's place.
+    virtual void mouseScrolled(float /*dx*/, float /*dy*/) {}
     /// Nothing calls the audio operations; they mirror the audio events' record.
     virtual void audioIn(float* /*input*/, int /*bufferSize*/, int /*channels*/) {}
     virtual void audioOut(float* /*output*/, int /*bufferSize*/, int /*channels*/) {}

@@ -79,3 +79,5 @@ void ofUseFullscreen(bool fullscreen) { windowFor("ofUseFullscreen").setFullscre
 int ofCurrentWindowMode() { return windowFor("ofCurrentWindowMode").windowMode(); }
 void ofRetitleWindow(const char* title) { windowFor("ofRetitleWindow").setTitle(std::string(title ? title : "")); }
 void ofSetVSync(bool on) { windowFor("ofSetVSync").setVerticalSync(on); }
+bool ofKeyIsDown(int key) { return windowFor("ofKeyIsDown").keyIsDown(key); }
+bool ofMouseButtonIsDown(int button) { return windowFor("ofMouseButtonIsDown").mouseButtonIsDown(button); }

@@ -223,6 +223,14 @@ struct ofMouseEventArgs {
     int button;
 };
 
+/// The pointer's place in window pixels and the scrolling, one wheel step being 1.0 (see ofBaseApp::mouseScrolled).
+struct ofScrollEventArgs {
+    int x;
+    int y;
+    float dx;
+    float dy;
+};
+
 struct ofResizeEventArgs {
     int width;
     int height;
@@ -248,6 +256,7 @@ struct ofAppEventSet {
     ofEvent<ofMouseEventArgs> mouseUpEvent;
     ofEvent<ofAudioEventArgs> audioInEvent;
     ofEvent<ofAudioEventArgs> audioOutEvent;
+    ofEvent<ofScrollEventArgs> mouseScrollEvent;
 };
 
 extern ofAppEventSet appEvents;

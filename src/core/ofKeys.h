@@ -32,3 +32,8 @@ constexpr int OF_KEY_PAGE_DOWN = OF_KEY_SPECIAL + 105;
 constexpr int OF_KEY_HOME = OF_KEY_SPECIAL + 106;
 constexpr int OF_KEY_END = OF_KEY_SPECIAL + 107;
 constexpr int OF_KEY_INSERT = OF_KEY_SPECIAL + 108;
+/// The modifier keys, for ofKeyIsDown only: pressed alone they reach neither keyPressed nor the key events. Each
+/// stands for the key on either side.
+constexpr int OF_KEY_SHIFT = OF_KEY_SPECIAL + 0x70;
+constexpr int OF_KEY_CONTROL = OF_KEY_SPECIAL + 0x72;
+constexpr int OF_KEY_ALT = OF_KEY_SPECIAL + 0x74;

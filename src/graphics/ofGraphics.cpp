@@ -3,6 +3,9 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstddef>
+
+#include "../core/ofLog.h"
 
 namespace {
 
@@ -21,6 +24,7 @@ struct UnitCircle {
 UnitCircle unitCircle;
 float circleVertices[maxCirclePoints][2];
 float rectVertices[4][2];
+float lineVertices[3][2];
 
 float unitComponent(int component) {
     const float v = component / 255.0f;
@@ -41,10 +45,23 @@ void buildUnitCircle() {
     unitCircle.built = true;
 }
 
-void drawShape(const float (*vertices)[2], int count) {
+void drawVertices(GLenum mode, const float* vertices, GLsizei stride, int count) {
     glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, vertices);
-    glDrawArrays(shapesFilled ? GL_TRIANGLE_FAN : GL_LINE_LOOP, 0, count);
+    glVertexPointer(2, GL_FLOAT, stride, vertices);
+    glDrawArrays(mode, 0, count);
+}
+
+void drawShape(const float (*vertices)[2], int count) {
+    drawVertices(shapesFilled ? GL_TRIANGLE_FAN : GL_LINE_LOOP, vertices[0], 0, count);
+}
+
+void drawCircle(float x, float y, float radiusX, float radiusY) {
+    if (!unitCircle.built) buildUnitCircle();
+    for (int k = 0; k < unitCircle.count; ++k) {
+        circleVertices[k][0] = x + radiusX * unitCircle.points[k][0];
+        circleVertices[k][1] = y + radiusY * unitCircle.points[k][1];
+    }
+    drawShape(circleVertices, unitCircle.count);
 }
 
 }  // namespace
@@ -98,13 +115,42 @@ void ofDrawRect(float x, float y, float w, float h) {
     drawShape(rectVertices, 4);
 }
 
-void ofDrawCircle(float x, float y, float radius) {
-    if (!unitCircle.built) buildUnitCircle();
-    for (int k = 0; k < unitCircle.count; ++k) {
-        circleVertices[k][0] = x + radius * unitCircle.points[k][0];
-        circleVertices[k][1] = y + radius * unitCircle.points[k][1];
+void ofDrawCircle(float x, float y, float radius) { drawCircle(x, y, radius, radius); }
+
+void ofDrawEllipse(float x, float y, float width, float height) { drawCircle(x, y, width * 0.5f, height * 0.5f); }
+
+void ofDrawLine(float x1, float y1, float x2, float y2) {
+    lineVertices[0][0] = x1;
+    lineVertices[0][1] = y1;
+    lineVertices[1][0] = x2;
+    lineVertices[1][1] = y2;
+    drawVertices(GL_LINES, lineVertices[0], 0, 2);
+}
+
+void ofDrawTriangle(float x1, float y1, float x2, float y2, float x3, float y3) {
+    lineVertices[0][0] = x1;
+    lineVertices[0][1] = y1;
+    lineVertices[1][0] = x2;
+    lineVertices[1][1] = y2;
+    lineVertices[2][0] = x3;
+    lineVertices[2][1] = y3;
+    drawShape(lineVertices, 3);
+}
+
+// The points' own x and y, read in place: a point's x and y lie side by side, one point's size apart.
+void ofDrawShape(const ofPoint* points, int count, bool closed) {
+    if (!points || count < 2) return;
+    const GLenum mode = !closed ? GL_LINE_STRIP : shapesFilled ? GL_TRIANGLE_FAN : GL_LINE_LOOP;
+    drawVertices(mode, &points[0].x, static_cast<GLsizei>(sizeof(ofPoint)), count);
+}
+
+void ofSetLineWidth(float width) {
+    if (!(width > 0.0f) || !std::isfinite(width)) {
+        ofLogf(OF_ERROR, "ofSetLineWidth: %g is no line width; the width stays %g", width, currentStyle.lineWidth);
+        return;
     }
-    drawShape(circleVertices, unitCircle.count);
+    glLineWidth(width);
+    currentStyle.lineWidth = width;
 }
 
 void ofPushTransform() { glPushMatrix(); }

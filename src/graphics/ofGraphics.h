@@ -1,9 +1,11 @@
 #pragma once
 /// @file
-/// Immediate-mode drawing in window pixels: the current colour, filled or outlined shapes, alpha blending,
-/// rectangles, 22-point circles and the model-view transform. Setters change OpenGL at once and keep the
-/// process-wide style record in step. Shapes come from fixed process-wide vertex buffers: nothing is allocated per
-/// shape. All of it runs on the thread that owns the GL context.
+/// Immediate-mode drawing in window pixels: the current colour, filled or outlined shapes, alpha blending, lines,
+/// rectangles, triangles, 22-point circles and ellipses, shapes from points, and the model-view transform. Setters
+/// change OpenGL at once and keep the process-wide style record in step. Shapes come from fixed process-wide vertex
+/// buffers: nothing is allocated per shape. All of it runs on the thread that owns the GL context.
+
+#include "../core/ofPoint.h"
 
 /// A colour of four floats; inside the style record the components are on the 0-255 scale.
 class ofColor {
@@ -44,6 +46,18 @@ void ofDisableBlending();
 void ofDrawRect(float x, float y, float w, float h);
 /// 22 points from the rightmost one, clockwise on screen; filled as a fan around the first point.
 void ofDrawCircle(float x, float y, float radius);
+/// The circle's 22 points stretched to a width and a height, around the centre (x, y).
+void ofDrawEllipse(float x, float y, float width, float height);
+/// A line in the current colour and line width; filling does not apply.
+void ofDrawLine(float x1, float y1, float x2, float y2);
+void ofDrawTriangle(float x1, float y1, float x2, float y2, float x3, float y3);
+/// The points in order (their x and y; z is ignored), drawn where they lie: filled (when shapes are filled and the
+/// shape is closed) as a fan around the first point, which is exact for convex shapes; otherwise their outline,
+/// back to the first point when closed. Nothing for fewer than two points, or a null array.
+void ofDrawShape(const ofPoint* points, int count, bool closed = true);
+/// The width of lines and outlines in pixels (1 at the start); a width that is no number above 0 is logged and
+/// ignored. OpenGL may draw wide lines only up to a width of its own.
+void ofSetLineWidth(float width);
 void ofPushTransform();
 void ofPopTransform();
 void ofTranslateBy(float x, float y, float z);

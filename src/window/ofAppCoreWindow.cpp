@@ -37,6 +37,10 @@ void ofAppCoreWindow::disableAutoScreenSetup() { core().loop.setAutoScreenSetup(
 
 void ofAppCoreWindow::setVerticalSync(bool on) { sparkfield::platformSetSwapInterval(on ? 1 : 0); }
 
+bool ofAppCoreWindow::keyIsDown(int key) { return core().input.keyIsDown(key); }
+
+bool ofAppCoreWindow::mouseButtonIsDown(int button) { return core().input.mouseButtonIsDown(button); }
+
 void ofAppCoreWindow::runLoop(ofBaseApp* app) {
     beginFrames(app);
     for (;;) {

@@ -30,6 +30,10 @@ public:
     void disableAutoScreenSetup() final;
     /// A swap interval of 1 (on) or 0 (off) where the display supports it; nothing elsewhere.
     void setVerticalSync(bool on) final;
+    /// Whether a key (its key code, or OF_KEY_SHIFT, OF_KEY_CONTROL, OF_KEY_ALT) is held now.
+    bool keyIsDown(int key) final;
+    /// Whether a mouse button (0 left, 1 middle, 2 right, 7 and up side buttons) is held now.
+    bool mouseButtonIsDown(int button) final;
 
     /// The frame loop, blocking until the program ends: beginFrames, then for ever: sleep until a frame is due,
     /// pollEvents, stepFrame.

@@ -93,6 +93,30 @@ int specialKeyCode(int key) {
     }
 }
 
+// The modifier keys, by GLUT's codes for them: they count for ofKeyIsDown and reach no key press.
+int modifierKeyCode(int key) {
+    switch (key) {
+        case GLFW_KEY_LEFT_SHIFT:
+            return OF_KEY_SPECIAL + 0x70;
+        case GLFW_KEY_RIGHT_SHIFT:
+            return OF_KEY_SPECIAL + 0x71;
+        case GLFW_KEY_LEFT_CONTROL:
+            return OF_KEY_SPECIAL + 0x72;
+        case GLFW_KEY_RIGHT_CONTROL:
+            return OF_KEY_SPECIAL + 0x73;
+        case GLFW_KEY_LEFT_ALT:
+            return OF_KEY_SPECIAL + 0x74;
+        case GLFW_KEY_RIGHT_ALT:
+            return OF_KEY_SPECIAL + 0x75;
+        case GLFW_KEY_LEFT_SUPER:
+            return OF_KEY_SPECIAL + 0x76;
+        case GLFW_KEY_RIGHT_SUPER:
+            return OF_KEY_SPECIAL + 0x77;
+        default:
+            return -1;
+    }
+}
+
 // The keys that have a character byte but no character callback.
 int controlKeyCode(int key) {
     switch (key) {
@@ -131,10 +155,11 @@ void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods
     // The release says no character: the dispatch delivers the code the press did.
     if (action == GLFW_RELEASE) return input.keyUp(-1, key);
     if (const int special = specialKeyCode(key); special >= 0) return input.keyDown(special, key);
+    if (const int modifier = modifierKeyCode(key); modifier >= 0) return input.keyDown(modifier, key);
     if (const int control = controlKeyCode(key); control >= 0) return input.keyDown(control, key);
     if (const int character = characterWithoutCallback(key, scancode, mods); character >= 0)
         return input.keyDown(character, key);
-    // A printable key: its character follows in the character callback. Modifier keys alone never get one.
+    // A printable key: its character follows in the character callback.
     state.keyAwaitingCharacter = key;
 }
 
@@ -188,6 +213,24 @@ void cursorCallback(GLFWwindow* window, double x, double y) {
     int pixelX = 0, pixelY = 0;
     pointerPosition(state, x, y, pixelX, pixelY);
     state.core.input.pointerMoved(pixelX, pixelY);
+}
+
+void scrollCallback(GLFWwindow* window, double dx, double dy) {
+    State& state = stateOf(window);
+    double x = 0, y = 0;
+    glfwGetCursorPos(window, &x, &y);
+    int pixelX = 0, pixelY = 0;
+    pointerPosition(state, x, y, pixelX, pixelY);
+    state.core.input.scrolled(pixelX, pixelY, static_cast<float>(dx), static_cast<float>(dy));
+}
+
+// A window without the keyboard, or iconified, holds nothing: the releases go elsewhere.
+void focusCallback(GLFWwindow* window, int focused) {
+    if (!focused) stateOf(window).core.input.letGo();
+}
+
+void iconifyCallback(GLFWwindow* window, int iconified) {
+    if (iconified) stateOf(window).core.input.letGo();
 }
 
 void windowSizeCallback(GLFWwindow* window, int width, int height) {
@@ -248,6 +291,9 @@ void ofAppGlfwWindow::installCallbacks() {
     glfwSetCharCallback(state->window, characterCallback);
     glfwSetMouseButtonCallback(state->window, mouseButtonCallback);
     glfwSetCursorPosCallback(state->window, cursorCallback);
+    glfwSetScrollCallback(state->window, scrollCallback);
+    glfwSetWindowFocusCallback(state->window, focusCallback);
+    glfwSetWindowIconifyCallback(state->window, iconifyCallback);
     glfwSetWindowSizeCallback(state->window, windowSizeCallback);
     glfwSetFramebufferSizeCallback(state->window, framebufferSizeCallback);
     glfwSetWindowPosCallback(state->window, positionCallback);

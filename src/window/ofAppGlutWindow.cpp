@@ -8,7 +8,6 @@
 #include "../core/ofKeys.h"
 #include "../graphics/ofScreen.h"
 #include "../platform/platformKeyboard.h"
-#include "../platform/platformPointer.h"
 #include "../platform/platformProgramName.h"
 #include "../platform/platformScreen.h"
 #include "../platform/platformStandardStreams.h"
@@ -88,13 +87,9 @@ void mouseButtonCallback(int button, int state, int x, int y) {
 
 void motionCallback(int x, int y) { openCore->input.pointerMoved(x, y); }
 
-// A release made while the window was unmapped never reaches it: once it shows again, the buttons are compared
-// with what the server says the pointer holds.
+// A hidden window holds nothing: the releases made meanwhile never reach it.
 void windowStatusCallback(int status) {
-    if (status == GLUT_HIDDEN || status == GLUT_FULLY_COVERED) return;
-    sparkfield::PlatformPointer pointer{};
-    if (sparkfield::platformQueryPointer(pointer))
-        openCore->input.buttonsHeldNow(pointer.buttonsHeld, pointer.x, pointer.y);
+    if (status == GLUT_HIDDEN) openCore->input.letGo();
 }
 
 void closeCallback() { ofExit(0); }

@@ -33,8 +33,8 @@ ofBaseApp* appAt(int x, int y) {
 bool ofInputDispatch::isModifier(int code) { return code >= firstModifierKey && code <= lastModifierKey; }
 
 void ofInputDispatch::keyDown(int code, int key) {
-    if (isModifier(code)) return;
     if (knownKey(key)) pressedCode[key] = code;
+    if (isModifier(code)) return;
     if (ofBaseApp* app = ofRunningApp()) app->keyPressed(code);
     ofKeyEventArgs& record = code >= OF_KEY_SPECIAL ? specialDownArgs : keyDownArgs;
     record.key = code;
@@ -46,11 +46,13 @@ void ofInputDispatch::keyDown(int code, int key) {
 }
 
 void ofInputDispatch::keyUp(int code, int key) {
-    if (isModifier(code)) return;
     if (knownKey(key)) {
-        if (pressedCode[key] >= 0) code = pressedCode[key];
+        const int pressed = pressedCode[key];
         pressedCode[key] = -1;
+        if (pressed == letGoneKey) return;
+        if (pressed >= 0) code = pressed;
     }
+    if (isModifier(code)) return;
     // A release the window could not name and whose press was never delivered.
     if (code < 0) return;
     if (ofBaseApp* app = ofRunningApp()) app->keyReleased(code);
@@ -60,24 +62,60 @@ void ofInputDispatch::keyUp(int code, int key) {
 }
 
 void ofInputDispatch::buttonDown(int button, int x, int y) {
-    if (!mouseOpen || isWheelStep(button)) return;
+    if (!mouseOpen) return;
+    if (isWheelStep(button)) {
+        // X's wheel buttons, as GLFW reads them: up, down, then right and left.
+        static constexpr float across[] = {0.0f, 0.0f, 1.0f, -1.0f}, down[] = {1.0f, -1.0f, 0.0f, 0.0f};
+        return scrolled(x, y, across[button - 3], down[button - 3]);
+    }
     heldButtons |= bitOf(button);
+    letGoneButtons &= ~bitOf(button);
     pressed(x, y, button);
 }
 
 void ofInputDispatch::buttonUp(int button, int x, int y) {
     if (!mouseOpen || isWheelStep(button)) return;
+    if (letGoneButtons & bitOf(button)) {
+        letGoneButtons &= ~bitOf(button);
+        return;
+    }
     heldButtons &= ~bitOf(button);
     released(x, y, button);
 }
 
-void ofInputDispatch::buttonsHeldNow(unsigned buttons, int x, int y) {
-    for (int button = 0; button < 3; ++button)
-        if ((heldButtons & bitOf(button)) && !(buttons & bitOf(button))) buttonUp(button, x, y);
+void ofInputDispatch::scrolled(int x, int y, float dx, float dy) {
+    if (!mouseOpen) return;
+    if (ofBaseApp* app = appAt(x, y)) app->mouseScrolled(dx, dy);
+    scrollArgs = {x, y, dx, dy};
+    notifyEvent(appEvents.mouseScrollEvent, scrollArgs);
+}
+
+// The real releases may still come (where the toolkit hears of them after all); they were delivered here already.
+void ofInputDispatch::letGo() {
+    for (int key = 0; key < static_cast<int>(pressedCode.size()); ++key) {
+        if (pressedCode[key] < 0) continue;
+        keyUp(-1, key);
+        pressedCode[key] = letGoneKey;
+    }
+    for (int button = 0; button < 32; ++button) {
+        if (!(heldButtons & bitOf(button))) continue;
+        buttonUp(button, pointerX, pointerY);
+        letGoneButtons |= bitOf(button);
+    }
+}
+
+// The modifiers stand for the key on either side, whose GLUT codes follow each other.
+bool ofInputDispatch::keyIsDown(int code) const {
+    const bool eitherSide = code == OF_KEY_SHIFT || code == OF_KEY_CONTROL || code == OF_KEY_ALT;
+    for (const int pressed : pressedCode)
+        if (pressed == code || (eitherSide && pressed == code + 1)) return true;
+    return false;
 }
 
 void ofInputDispatch::pointerMoved(int x, int y) {
     if (!mouseOpen) return;
+    pointerX = x;
+    pointerY = y;
     ofBaseApp* app = appAt(x, y);
     if (heldButtons) {
         if (app) app->mouseDragged(x, y, lastMouseButton);
@@ -92,6 +130,8 @@ void ofInputDispatch::pointerMoved(int x, int y) {
 }
 
 void ofInputDispatch::pressed(int x, int y, int button) {
+    pointerX = x;
+    pointerY = y;
     if (ofBaseApp* app = appAt(x, y)) app->mousePressed(x, y, button);
     buttonArgs = {x, y, button};
     notifyEvent(appEvents.mouseDownEvent, buttonArgs);

@@ -5,9 +5,12 @@
 //   alone (reported as their GLUT codes plus 256) are no key press. A key's release reports the code its press
 //   reported, whatever the modifiers did in between. Escape ends the program with status 0 while
 //   ofEscapeQuitsApp() holds.
-// - Buttons in GLUT's numbering: 0 left, 1 middle, 2 right, 3 to 6 the wheel's steps (which are no button and reach
-//   nobody), 7 and up the side buttons. Mouse input is dropped until the first frame has been shown. A move with a
-//   button held is a drag, which reports the button pressed or released last (0 at first).
+// - Buttons in GLUT's numbering: 0 left, 1 middle, 2 right, 3 to 6 the wheel's steps (up, down, right, left: no
+//   button, but a scroll of one step), 7 and up the side buttons. Mouse input is dropped until the first frame has
+//   been shown. A move with a button held is a drag, which reports the button pressed or released last (0 at
+//   first).
+// - What is held (keys by the code their press delivered, modifiers included; buttons) from a press the rules let
+//   through to its release, until the window is hidden or loses the keyboard.
 // A window keeps one dispatch and asks it to forget by putting a new one in its place.
 #include <array>
 
@@ -24,11 +27,16 @@ public:
     void buttonDown(int button, int x, int y);
     void buttonUp(int button, int x, int y);
     void pointerMoved(int x, int y);
-    // The left, middle and right buttons the pointer holds now (bits 0 to 2): a button the dispatch holds for
-    // pressed whose release the window missed (made while it was unmapped) is released where the pointer is.
-    void buttonsHeldNow(unsigned buttons, int x, int y);
+    // Scrolling at the pointer, one wheel step being 1.0: dy > 0 away from the user, dx > 0 to the right.
+    void scrolled(int x, int y, float dx, float dy);
     // The first frame has been shown: mouse input counts from now on.
     void frameShown() { mouseOpen = true; }
+    // The window was hidden or lost the keyboard, and the releases to come may not reach it: every key and button
+    // held is released now, the buttons where the pointer was last; a release that comes after all is dropped.
+    void letGo();
+
+    bool keyIsDown(int code) const;
+    bool mouseButtonIsDown(int button) const { return heldButtons & bitOf(button); }
 
 private:
     static bool isModifier(int code);
@@ -39,7 +47,12 @@ private:
     void released(int x, int y, int button);
 
     bool mouseOpen = false;
+    int pointerX = 0;
+    int pointerY = 0;
     unsigned heldButtons = 0;
+    unsigned letGoneButtons = 0;
+    // In pressedCode: a key let go of, whose release is not to be delivered again.
+    static constexpr int letGoneKey = -2;
     int lastMouseButton = 0;
     // The code each key's press delivered, by the toolkit's key number, for its release; -1 while the key is up.
     std::array<int, 512> pressedCode = [] {
@@ -50,6 +63,7 @@ private:
     // Each source keeps its own record, filled just before each notification; a move leaves its button at 0.
     ofKeyEventArgs keyDownArgs{}, keyUpArgs{}, specialDownArgs{}, specialUpArgs{};
     ofMouseEventArgs moveArgs{}, dragArgs{}, buttonArgs{};
+    ofScrollEventArgs scrollArgs{};
 };
 
 }  // namespace sparkfield

@@ -13,6 +13,7 @@
 //   --escape-kept   ofSetEscapeQuitsApp(false): Escape is a key like any other
 //   --glfw          run on the GLFW window instead of the GLUT window
 //   --host-loop     (with --glfw) a loop of the probe's own drives the window's frame steps
+//   --held          at each update, writes "held ..." when what ofKeyIsDown and ofMouseButtonIsDown say has changed
 // Careless programs, each doing what its option says:
 //   --log-channel      in setup, a log channel with a captured prefix writes "channel <line>"; exit logs a line
 //   --watchdog N       a thread of its own calls ofExit(N) once three frames have been drawn
@@ -31,6 +32,7 @@
 #include <sparkfield/core/ofBaseApp.h>
 #include <sparkfield/core/ofEvents.h>
 #include <sparkfield/core/ofExit.h>
+#include <sparkfield/core/ofKeys.h>
 #include <sparkfield/core/ofLog.h>
 #include <sparkfield/graphics/ofBitmapText.h>
 #include <sparkfield/graphics/ofGraphics.h>
@@ -68,6 +70,7 @@ bool slowExit = false;
 bool startAgain = false;
 bool clearDrawEvent = false;
 bool badNumbers = false;
+bool reportHeld = false;
 std::atomic<int> framesDrawn{0};
 
 void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -116,6 +119,7 @@ public:
     }
     void update() override {
         if (timing) say("idle %d", ofElapsedMillis());
+        if (reportHeld) sayWhatIsHeld();
         if (!quietFrames) say("app update");
     }
     void draw() override {
@@ -162,6 +166,21 @@ public:
     void mousePressed(int x, int y, int b) override { say("app mousePressed %d %d %d", x, y, b); }
     void mouseReleased() override { say("app mouseReleased"); }
     void mouseReleasedAt(int x, int y, int b) override { say("app mouseReleasedAt %d %d %d", x, y, b); }
+    void mouseScrolled(float dx, float dy) override {
+        say("app mouseScrolled %.1f %.1f mouse %d %d", dx, dy, mouseX, mouseY);
+    }
+
+private:
+    void sayWhatIsHeld() {
+        char held[96];
+        std::snprintf(held, sizeof held, "held shift %d control %d alt %d A %d a %d left %d button %d%d%d",
+                      ofKeyIsDown(OF_KEY_SHIFT), ofKeyIsDown(OF_KEY_CONTROL), ofKeyIsDown(OF_KEY_ALT), ofKeyIsDown('A'),
+                      ofKeyIsDown('a'), ofKeyIsDown(OF_KEY_LEFT), ofMouseButtonIsDown(0), ofMouseButtonIsDown(1),
+                      ofMouseButtonIsDown(2));
+        if (lastHeld != held) say("%s", held);
+        lastHeld = held;
+    }
+    std::string lastHeld = "held shift 0 control 0 alt 0 A 0 a 0 left 0 button 000";
 };
 
 struct Listener {
@@ -180,6 +199,7 @@ struct Listener {
     void onDrag(const void*, ofMouseEventArgs& a) { say("event mouseDrag %d %d %d", a.x, a.y, a.button); }
     void onDown(const void*, ofMouseEventArgs& a) { say("event mouseDown %d %d %d", a.x, a.y, a.button); }
     void onUp(const void*, ofMouseEventArgs& a) { say("event mouseUp %d %d %d", a.x, a.y, a.button); }
+    void onScroll(const void*, ofScrollEventArgs& a) { say("event mouseScroll %d %d %.1f %.1f", a.x, a.y, a.dx, a.dy); }
 };
 
 Listener listener;
@@ -213,6 +233,7 @@ void listen() {
     appEvents.mouseDragEvent += Poco::delegate(&listener, &Listener::onDrag);
     appEvents.mouseDownEvent += Poco::delegate(&listener, &Listener::onDown);
     appEvents.mouseUpEvent += Poco::delegate(&listener, &Listener::onUp);
+    appEvents.mouseScrollEvent += Poco::delegate(&listener, &Listener::onScroll);
 }
 
 }  // namespace
@@ -240,6 +261,7 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--before-window")) beforeWindow = true;
         if (!std::strcmp(argv[i], "--no-window")) noWindow = true;
         if (!std::strcmp(argv[i], "--host-loop")) hostLoop = true;
+        if (!std::strcmp(argv[i], "--held")) reportHeld = true;
         if (!std::strcmp(argv[i], "--bad-numbers")) badNumbers = true;
         if (i + 1 < argc && !std::strcmp(argv[i], "--watchdog")) watchdogStatus = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--exit-in-exit")) exitStatusInExit = std::atoi(argv[i + 1]);

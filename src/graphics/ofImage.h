@@ -1,0 +1,54 @@
+#pragma once
+/// @file
+/// Images: PNG and JPEG files, or a part of the screen, held as RGBA pixels (top row first) and drawn as a texture
+/// in window pixels with the current colour as tint (white draws them as they are). The texture is made at the
+/// first draw after the pixels change, not at every draw. Saving writes PNG. A file that cannot be read as an image
+/// (missing, truncated, not an image, or larger than OF_MAX_IMAGE_SIDE on a side) is one OF_ERROR line and leaves
+/// an empty image (0 x 0) that draws nothing.
+#include <string>
+#include <vector>
+
+/// The largest width or height of an image, in pixels.
+constexpr int OF_MAX_IMAGE_SIDE = 16384;
+
+class ofImage {
+public:
+    ofImage() = default;
+    ~ofImage();
+    ofImage(const ofImage&) = delete;
+    ofImage& operator=(const ofImage&) = delete;
+    ofImage(ofImage&& other) noexcept;
+    ofImage& operator=(ofImage&& other) noexcept;
+
+    /// Reads a PNG or JPEG file; false (and an empty image) where it cannot.
+    bool load(const std::string& path);
+    /// Writes the image as PNG; false, with one OF_ERROR line, where the path cannot be written or the image is
+    /// empty.
+    bool save(const std::string& path) const;
+    /// The window's pixels in a rectangle (top-left corner, window pixels), as drawn so far in this frame; the part
+    /// outside the window is left out.
+    void grabScreen(int x, int y, int width, int height);
+
+    /// At its own size, top-left corner at (x, y).
+    void draw(float x, float y) const;
+    /// Stretched to a width and a height.
+    void draw(float x, float y, float width, float height) const;
+
+    int width() const { return imageWidth; }
+    int height() const { return imageHeight; }
+    /// RGBA, four bytes a pixel, the top row first.
+    const std::vector<unsigned char>& pixels() const { return rgba; }
+
+private:
+    void clear();
+
+    std::vector<unsigned char> rgba;
+    int imageWidth = 0;
+    int imageHeight = 0;
+    mutable unsigned texture = 0;
+    mutable bool textureStale = false;
+};
+
+/// Writes what the window shows (the frame drawn so far, when called while drawing) as PNG, alpha opaque, the top
+/// row first; false, with one OF_ERROR line, where the path cannot be written.
+bool ofSaveScreen(const std::string& path);

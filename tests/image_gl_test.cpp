@@ -1,0 +1,190 @@
+// Images and saved frames, read back from a real GL context: exact pixels through PNG and back, tint, stretching,
+// the screen saved as it is, and files that are no images.
+#include <sparkfield/core/ofCurrentWindow.h>
+#include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/graphics/ofImage.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "support/CaptureStdout.h"
+#include "support/GlTestWindow.h"
+#include "support/TemporaryDataFolder.h"
+
+namespace {
+
+const Rgba black{0, 0, 0, 255};
+
+// Four coloured pixels side by side in the top row of a 4 x 2 patch at (10, 20), white below them.
+void drawPatch() {
+    const int colours[] = {0xff0000, 0x00ff00, 0x0000ff, 0x808040};
+    for (int k = 0; k < 4; ++k) {
+        ofSetColorHex(colours[k]);
+        ofDrawRect(10.0f + k, 20, 1, 1);
+    }
+    ofSetColorHex(0xffffff);
+    ofDrawRect(10, 21, 4, 1);
+}
+
+// The window's pixels in a rectangle, row by row.
+std::vector<Rgba> windowPixels(int left, int top, int width, int height) {
+    std::vector<Rgba> pixels;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) pixels.push_back(GlTest::pixelAt(x, y));
+    return pixels;
+}
+
+std::vector<Rgba> imagePixels(const ofImage& image) {
+    std::vector<Rgba> pixels;
+    const auto& rgba = image.pixels();
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+        pixels.push_back({rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]});
+    return pixels;
+}
+
+}  // namespace
+
+TEST_F(GlTest, AnImageGoesThroughPngAndBackAndDrawsItsExactPixels) {
+    ofFillShapes();
+    drawPatch();
+    ofImage grabbed;
+    grabbed.grabScreen(10, 20, 4, 2);
+    ASSERT_EQ(grabbed.width(), 4);
+    ASSERT_EQ(grabbed.height(), 2);
+    const std::vector<Rgba> patch = windowPixels(10, 20, 4, 2);
+    EXPECT_EQ(imagePixels(grabbed), patch);
+
+    const TemporaryDataFolder folder;
+    const std::string path = folder.directory() + "/patch.png";
+    ASSERT_TRUE(grabbed.save(path));
+    ofImage loaded;
+    ASSERT_TRUE(loaded.load(path));
+    EXPECT_EQ(imagePixels(loaded), patch);
+
+    // Drawn at its own size, white: the same pixels where it is drawn, and nothing around them.
+    startFrame();
+    ofSetColorHex(0xffffff);
+    loaded.draw(50, 60);
+    EXPECT_EQ(windowPixels(50, 60, 4, 2), patch);
+    EXPECT_EQ(pixelAt(49, 60), black);
+    EXPECT_EQ(pixelAt(54, 61), black);
+    EXPECT_EQ(pixelAt(50, 62), black);
+
+    // Tinted: each channel times the current colour's.
+    startFrame();
+    ofSetColorHex(0x808080);
+    loaded.draw(50, 60);
+    const Rgba tinted = pixelAt(50, 61);  // white below the patch
+    EXPECT_NEAR(tinted.r, 128, 1);
+    EXPECT_NEAR(tinted.g, 128, 1);
+    EXPECT_NEAR(tinted.b, 128, 1);
+
+    // Stretched to twice its size, each pixel covers two by two.
+    startFrame();
+    ofSetColorHex(0xffffff);
+    loaded.draw(50, 60, 8, 4);
+    EXPECT_EQ(pixelAt(50, 60), patch[0]);
+    EXPECT_EQ(pixelAt(57, 63), patch[7]);
+    EXPECT_EQ(pixelAt(58, 60), black);
+}
+
+TEST_F(GlTest, TheSavedScreenIsWhatTheWindowShowsOpaque) {
+    ofFillShapes();
+    drawPatch();
+    ofEnableBlending();
+    ofSetColorRGBA(0, 0, 255, 128);
+    ofDrawRect(100, 100, 30, 20);
+    ofDisableBlending();
+    const TemporaryDataFolder folder;
+    const std::string path = folder.directory() + "/screen.png";
+    ASSERT_TRUE(ofSaveScreen(path));
+    ofImage saved;
+    ASSERT_TRUE(saved.load(path));
+    ASSERT_EQ(saved.width(), windowWidth);
+    ASSERT_EQ(saved.height(), windowHeight);
+    std::vector<Rgba> shown = windowPixels(0, 0, windowWidth, windowHeight);
+    for (Rgba& pixel : shown) pixel.a = 255;
+    EXPECT_EQ(imagePixels(saved), shown);
+}
+
+TEST_F(GlTest, APathThatCannotBeWrittenIsOneLineAndFalse) {
+    ofImage image;
+    image.grabScreen(0, 0, 4, 4);
+    bool saved = true, screenSaved = true;
+    const std::string written = captureStdout([&] {
+        saved = image.save("/nonexistent/folder/image.png");
+        screenSaved = ofSaveScreen("/nonexistent/folder/screen.png");
+    });
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(screenSaved);
+    EXPECT_EQ(written,
+              "OF_ERROR: ofImage: cannot write /nonexistent/folder/image.png\n"
+              "OF_ERROR: ofSaveScreen: cannot write /nonexistent/folder/screen.png\n");
+}
+
+namespace {
+
+// A PNG's signature and header chunk claiming a size (its checksum left at zero, which decoders need not check).
+std::string pngClaiming(unsigned width, unsigned height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const unsigned side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((side >> shift) & 0xff);
+    bytes += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+    return bytes;
+}
+
+struct BadFile {
+    const char* name;
+    std::function<std::string(const std::string& goodPng)> bytes;  // null: no file at all
+    const char* line;  // after "OF_ERROR: ofImage: ", {} standing for the path
+};
+
+}  // namespace
+
+TEST_F(GlTest, FilesThatAreNoImagesAreOneLineFalseAndAnEmptyImageThatDrawsNothing) {
+    const TemporaryDataFolder folder;
+    ofFillShapes();
+    drawPatch();
+    ofImage patch;
+    patch.grabScreen(10, 20, 4, 2);
+    const std::string goodPath = folder.directory() + "/good.png";
+    ASSERT_TRUE(patch.save(goodPath));
+    std::ifstream in(goodPath, std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    const BadFile cases[] = {
+        {"missing", nullptr, "cannot open {}"},
+        {"empty", [](const std::string&) { return std::string(); },
+         "{} is no PNG or JPEG image, or one too broken or too large to read"},
+        {"text", [](const std::string&) { return std::string("hello, I am not an image\n"); },
+         "{} is no PNG or JPEG image, or one too broken or too large to read"},
+        {"truncated", [](const std::string& png) { return png.substr(0, png.size() / 2); }, "cannot read {}"},
+        // More than the decoder ever allocates for, and wider than an image may be.
+        {"huge", [](const std::string&) { return pngClaiming(100000, 100000); },
+         "{} is no PNG or JPEG image, or one too broken or too large to read"},
+        {"too_wide", [](const std::string&) { return pngClaiming(20000, 100); },
+         "{} is 20000 x 100 pixels, larger than 16384 on a side"},
+    };
+    for (const BadFile& c : cases) {
+        const std::string path = folder.directory() + "/" + c.name;
+        if (c.bytes) std::ofstream(path, std::ios::binary) << c.bytes(good);
+        ofImage image;
+        ASSERT_TRUE(image.load(goodPath));  // a bad file also empties an image that held one
+        bool loaded = true;
+        const std::string written = captureStdout([&] { loaded = image.load(path); });
+        EXPECT_FALSE(loaded) << c.name;
+        std::string line = c.line;
+        line.replace(line.find("{}"), 2, path);
+        EXPECT_EQ(written.rfind("OF_ERROR: ofImage: " + line, 0), 0u) << c.name << ": " << written;
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << c.name << ": " << written;
+        EXPECT_EQ(image.width(), 0) << c.name;
+        EXPECT_EQ(image.height(), 0) << c.name;
+        startFrame();
+        ofSetColorHex(0xffffff);
+        image.draw(0, 0, 50, 50);
+        EXPECT_EQ(pixelAt(10, 10), black) << c.name;
+    }
+}

@@ -21,7 +21,7 @@ install(FILES ${PROJECT_BINARY_DIR}/SparkfieldConfig.cmake ${PROJECT_BINARY_DIR}
 
 # pkg-config: Debian's Poco has no .pc file, so its library is named here. A static libsparkfield needs its own
 # dependencies on the program's link line as well.
-set(sparkfield_pc_modules glew glu glx x11 stb)
+set(sparkfield_pc_modules glew glu glx x11 stb freetype2)
 if(SPARKFIELD_GLUT_WINDOW)
   list(PREPEND sparkfield_pc_modules glut)
 endif()

@@ -17,7 +17,7 @@ freeglut, input dispatch, core events over Poco, immediate-mode drawing, bitmap 
 holds the static library, its headers, its CMake package (Sparkfield::layer) and its pkg-config file.")
 # What the CMake package finds again for a program (freeglut's own package links Xxf86vm and Xi by path).
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
-  "libgl-dev, libglu1-mesa-dev, freeglut3-dev, libglfw3-dev, libglew-dev, libpoco-dev, libx11-dev, libxxf86vm-dev, libxi-dev, libstb-dev")
+  "libgl-dev, libglu1-mesa-dev, freeglut3-dev, libglfw3-dev, libglew-dev, libpoco-dev, libx11-dev, libxxf86vm-dev, libxi-dev, libstb-dev, libfreetype-dev")
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME sparkfield)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION x11)

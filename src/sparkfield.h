@@ -18,6 +18,7 @@
 #include "graphics/ofGraphics.h"
 #include "graphics/ofImage.h"
 #include "graphics/ofScreen.h"
+#include "graphics/ofTrueTypeFont.h"
 #include "runner/ofRunner.h"
 #include "utils/ofDataPath.h"
 #include "utils/ofElapsedTime.h"

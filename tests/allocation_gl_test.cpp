@@ -1,9 +1,11 @@
 // Drawing allocates nothing: this test program's global allocator counts every allocation, and a frame's
-// particles, shapes and text are drawn between two readings of the count.
+// particles, shapes, text and images are drawn between two readings of the count.
 #include <Poco/Delegate.h>
 #include <sparkfield/core/ofEvents.h>
 #include <sparkfield/graphics/ofBitmapText.h>
 #include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/graphics/ofImage.h>
+#include <sparkfield/graphics/ofTrueTypeFont.h>
 
 #include <filesystem>
 
@@ -38,6 +40,25 @@ TEST_F(GlTest, DrawingParticlesShapesAndTextAllocatesNothing) {
     };
     // The first frame builds the circle table, and the renderer (whose shader compiler is C++ and shares this
     // allocator) compiles its variants for these states; the second frame is the steady state.
+    drawFrame();
+    glFinish();
+    const long before = allocationCount();
+    drawFrame();
+    EXPECT_EQ(allocationCount() - before, 0);
+}
+
+TEST_F(GlTest, DrawingImagesAndTrueTypeTextAllocatesNothingAfterTheFirstTime) {
+    ofImage image;
+    image.grabScreen(0, 0, 16, 16);
+    ofTrueTypeFont font;
+    ASSERT_TRUE(font.load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 20));
+    const std::string text = "Sparkfield draws TrueType text \xc3\xa9\xe2\x82\xac";
+    const auto drawFrame = [&] {
+        for (int k = 0; k < 100; ++k) image.draw(k, k, 32, 32);
+        font.drawString(text, 10, 100);
+        (void)font.stringWidth(text);
+    };
+    // The first draw makes the texture and rasterises the glyphs.
     drawFrame();
     glFinish();
     const long before = allocationCount();

@@ -1,0 +1,36 @@
+#pragma once
+/// @file
+/// TrueType (and OpenType) text: a font file read with FreeType at one pixel size, each character rasterised once
+/// into an atlas texture of the font's own and drawn as a textured quad in the current colour, antialiased. Text is
+/// UTF-8; a byte sequence that is no UTF-8 reads as U+FFFD, and a character the font lacks draws the font's
+/// fallback glyph (its box). A file that cannot be read as a font is one OF_ERROR line and leaves the font empty:
+/// it draws nothing and measures 0.
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace sparkfield {
+struct TrueTypeFace;
+}
+
+class ofTrueTypeFont {
+public:
+    ofTrueTypeFont();
+    ~ofTrueTypeFont();
+    ofTrueTypeFont(const ofTrueTypeFont&) = delete;
+    ofTrueTypeFont& operator=(const ofTrueTypeFont&) = delete;
+
+    /// Reads a font file for text `pixelSize` pixels tall (the em square; 1 to 256); false where it cannot.
+    bool load(const std::string& path, int pixelSize);
+    bool isLoaded() const;
+    /// Draws a line of text with its baseline at y and its start at x, in window pixels. Line feeds start new
+    /// lines lineHeight() further down.
+    void drawString(std::string_view text, float x, float y) const;
+    /// The advance of the widest line of the text, in pixels.
+    float stringWidth(std::string_view text) const;
+    /// The distance between two baselines, in pixels.
+    float lineHeight() const;
+
+private:
+    std::unique_ptr<sparkfield::TrueTypeFace> face;
+};

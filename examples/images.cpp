@@ -1,6 +1,8 @@
-// Images and saved frames: a pattern drawn once is grabbed from the screen into an image, which every frame then
-// draws at its own size, stretched and tinted; S saves the frame as a PNG file, and the image saves itself too.
+// Images and saved frames: a pattern drawn once is grabbed from the screen into an image, goes through a PNG file
+// and back, and every frame then draws it at its own size, stretched and tinted; S saves the frame as a PNG file.
 #include <sparkfield/sparkfield.h>
+
+#include <filesystem>
 
 class ImagesApp : public ofBaseApp {
 public:
@@ -13,7 +15,11 @@ public:
         if (ofFrameCount() == 0) {
             // The first frame draws a 64 x 64 pattern and keeps it.
             drawPattern();
-            pattern.grabScreen(0, 0, 64, 64);
+            ofImage grabbed;
+            grabbed.grabScreen(0, 0, 64, 64);
+            const std::string file = (std::filesystem::temp_directory_path() / "sparkfield-pattern.png").string();
+            if (grabbed.save(file)) pattern.load(file);
+            std::filesystem::remove(file);
             return;
         }
         ofSetColorHex(0xffffff);
@@ -22,13 +28,12 @@ public:
         ofSetColorHex(0x60a0ff);
         pattern.draw(372, 60, 192, 96);  // tinted blue, squeezed
         ofSetColorHex(0xffffff);
-        ofDrawText("S saves this frame as frame.png and the pattern as pattern.png", 40, 300);
+        ofDrawText("S saves this frame as frame.png", 40, 300);
     }
 
     void keyPressed(int key) override {
         if (key != 's' && key != 'S') return;
-        if (ofSaveScreen("frame.png") && pattern.save("pattern.png"))
-            ofLogText(OF_WARNING, "saved frame.png and pattern.png");
+        if (ofSaveScreen("frame.png")) ofLogText(OF_WARNING, "saved frame.png");
     }
 
 private:

@@ -2,13 +2,18 @@
 // display), as two tables:
 //  1. updateParticles + drawParticles for N particles, against a bare-GL baseline that makes the same GL calls
 //     for the same circles from a plain array, with no list and no layer;
-//  2. testApp::draw with the message box for readme files of 10, 1 000 and 1 000 000 lines.
+//  2. testApp::draw with the message box for readme files of 10, 1 000 and 1 000 000 lines;
+//  3. 10 000 images (ofImage::draw) and 10 000 TrueType glyphs (ofTrueTypeFont::drawString) a frame, each against a
+//     bare-GL baseline drawing the same textured quads: one call a quad for the images, as each image is drawn
+//     alone, and one call for all the glyphs.
 // Every frame ends with glFinish, so the renderer's work is counted. Times are medians over many frames, the
 // layer's and the baseline's frames interleaved so that both see the same machine.
 #include <GL/gl.h>
 #include <sparkfield/core/ofCurrentWindow.h>
 #include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/graphics/ofImage.h>
 #include <sparkfield/graphics/ofScreen.h>
+#include <sparkfield/graphics/ofTrueTypeFont.h>
 #include <sparkfield/utils/ofRandom.h>
 
 #include <algorithm>
@@ -152,6 +157,116 @@ void overlayTable() {
     }
 }
 
+// The layer's frames and the baseline's, interleaved; the medians and their ratio as a table row.
+void compareRow(const char* what, int count, const std::function<void()>& layerFrame,
+                const std::function<void()>& baselineFrame) {
+    std::vector<double> layer, baseline;
+    for (int i = 0; i < 52; ++i) {
+        startFrame();
+        const double layerMs = frameMillis(layerFrame);
+        startFrame();
+        const double baselineMs = frameMillis(baselineFrame);
+        if (i >= 2) {
+            layer.push_back(layerMs);
+            baseline.push_back(baselineMs);
+        }
+    }
+    const double layerMedian = median(layer), baselineMedian = median(baseline);
+    std::printf("| %s | %d | %zu | %.3f | %.3f | %.3f |\n", what, count, layer.size(), layerMedian, baselineMedian,
+                layerMedian / baselineMedian);
+    std::fflush(stdout);
+}
+
+void texturedTable() {
+    std::printf("\nTextured quads: images and TrueType glyphs against bare GL, median of interleaved frames\n\n");
+    std::printf("| drawn | a frame | frames | layer ms/frame | baseline ms/frame | layer / baseline |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    constexpr int count = 10000;
+
+    startFrame();
+    ofFillShapes();
+    ofSetColorHex(0x3498db);
+    ofDrawCircle(16, 16, 12);
+    ofImage image;
+    image.grabScreen(0, 0, 32, 32);
+    static float quad[4][2];
+    static const float texels[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    GLuint bareTexture = 0;
+    glGenTextures(1, &bareTexture);
+    glBindTexture(GL_TEXTURE_2D, bareTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 32, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    const auto place = [](int k, float& x, float& y) {
+        x = static_cast<float>((k * 37) % (width - 32));
+        y = static_cast<float>((k * 53) % (height - 32));
+    };
+    compareRow(
+        "images, 32 x 32", count,
+        [&] {
+            ofSetColorHex(0xffffff);
+            for (int k = 0; k < count; ++k) {
+                float x, y;
+                place(k, x, y);
+                image.draw(x, y);
+            }
+        },
+        [&] {
+            glColor4f(1, 1, 1, 1);
+            glBindTexture(GL_TEXTURE_2D, bareTexture);
+            glEnable(GL_TEXTURE_2D);
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glVertexPointer(2, GL_FLOAT, 0, quad);
+            glTexCoordPointer(2, GL_FLOAT, 0, texels);
+            for (int k = 0; k < count; ++k) {
+                float x, y;
+                place(k, x, y);
+                const float corners[4][2] = {{x, y}, {x + 32, y}, {x + 32, y + 32}, {x, y + 32}};
+                std::copy(&corners[0][0], &corners[0][0] + 8, &quad[0][0]);
+                glDrawArrays(GL_QUADS, 0, 4);
+            }
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+            glDisable(GL_TEXTURE_2D);
+        });
+
+    // 100 lines of 100 glyphs; the baseline draws quads of the same size from one glyph-sized texture, all at once.
+    ofTrueTypeFont font;
+    font.load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 12);
+    std::string text;
+    for (int line = 0; line < 100; ++line) text += std::string(100, static_cast<char>('a' + line % 26)) + "\n";
+    std::vector<float> glyphQuads, glyphTexels;
+    for (int k = 0; k < count; ++k) {
+        const float x = static_cast<float>(k % 100) * 7.0f, y = static_cast<float>(k / 100) * 7.0f;
+        const float corners[8] = {x, y, x + 7, y, x + 7, y + 9, x, y + 9};
+        glyphQuads.insert(glyphQuads.end(), corners, corners + 8);
+        glyphTexels.insert(glyphTexels.end(), &texels[0][0], &texels[0][0] + 8);
+    }
+    compareRow(
+        "TrueType glyphs, 12 px", count,
+        [&] {
+            ofSetColorHex(0xffffff);
+            font.drawString(text, 0, 12);
+        },
+        [&] {
+            glColor4f(1, 1, 1, 1);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glBindTexture(GL_TEXTURE_2D, bareTexture);
+            glEnable(GL_TEXTURE_2D);
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glVertexPointer(2, GL_FLOAT, 0, glyphQuads.data());
+            glTexCoordPointer(2, GL_FLOAT, 0, glyphTexels.data());
+            glDrawArrays(GL_QUADS, 0, count * 4);
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+            glDisable(GL_TEXTURE_2D);
+            glDisable(GL_BLEND);
+        });
+    glDeleteTextures(1, &bareTexture);
+}
+
 }  // namespace
 
 int main() {
@@ -160,5 +275,6 @@ int main() {
     ofSeedRandom(1);
     particleTable();
     overlayTable();
+    texturedTable();
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
+#include "ofTexturedQuads.h"
 
 namespace {
 
@@ -142,17 +143,7 @@ void ofImage::draw(float x, float y, float width, float height) const {
     quadVertices[2][1] = y + height;
     quadVertices[3][0] = x;
     quadVertices[3][1] = y + height;
-    // The texture's colours times the current colour.
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glEnable(GL_TEXTURE_2D);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, quadVertices);
-    glTexCoordPointer(2, GL_FLOAT, 0, quadTexels);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    sparkfield::ofDrawTexturedQuads(quadVertices, quadTexels, 1);
 }
 
 bool ofSaveScreen(const std::string& path) {

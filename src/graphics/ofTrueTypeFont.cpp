@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../core/ofLog.h"
+#include "ofTexturedQuads.h"
 
 namespace sparkfield {
 
@@ -190,16 +191,9 @@ void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
     const GLboolean blending = glIsEnabled(GL_BLEND);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glEnable(GL_TEXTURE_2D);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, batchVertices);
-    glTexCoordPointer(2, GL_FLOAT, 0, batchTexels);
-
     int batched = 0;
     const auto flush = [&] {
-        if (batched) glDrawArrays(GL_QUADS, 0, batched * 4);
+        if (batched) sparkfield::ofDrawTexturedQuads(batchVertices, batchTexels, batched);
         batched = 0;
     };
     float penX = x, baseline = y;
@@ -230,8 +224,5 @@ void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
     }
     flush();
 
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, 0);
     if (!blending) glDisable(GL_BLEND);
 }

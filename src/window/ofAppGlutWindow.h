@@ -2,8 +2,7 @@
 /// @file
 /// The one GLUT window of the process: idle callbacks pace frames to the target rate with a blocking sleep and run
 /// the application's update; display callbacks draw, present and measure the frame (see ofAppCoreWindow for what
-/// every window does). GLUT callbacks carry no object, so the window that is open is the process's one; constructing
-/// another puts nothing of it back.
+/// every window does). GLUT callbacks carry no object: they reach the window opened last, and a process opens one.
 #include <string>
 
 #include "ofAppCoreWindow.h"

@@ -1,0 +1,11 @@
+#pragma once
+// Quads drawn with a texture, as images and TrueType glyphs are: the texture's colours (or its alpha) times the
+// current colour. The texture is bound by the caller and left bound; texturing is on only for the draw, so that
+// everything drawn after it, by the layer or by a program's own OpenGL calls, is untextured.
+
+namespace sparkfield {
+
+// Draws `quads` quads, four corners each, from the caller's vertex and texture coordinate arrays.
+void ofDrawTexturedQuads(const float (*vertices)[2], const float (*texels)[2], int quads);
+
+}  // namespace sparkfield

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "../core/ofLog.h"
+#include "ofQuadCorners.h"
 
 namespace {
 
@@ -104,14 +105,7 @@ void ofDisableBlending() {
 }
 
 void ofDrawRect(float x, float y, float w, float h) {
-    rectVertices[0][0] = x;
-    rectVertices[0][1] = y;
-    rectVertices[1][0] = x + w;
-    rectVertices[1][1] = y;
-    rectVertices[2][0] = x + w;
-    rectVertices[2][1] = y + h;
-    rectVertices[3][0] = x;
-    rectVertices[3][1] = y + h;
+    sparkfield::ofQuadCorners(rectVertices, x, y, w, h);
     drawShape(rectVertices, 4);
 }
 

@@ -10,6 +10,7 @@
 
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
+#include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
 
 namespace {
@@ -135,14 +136,7 @@ void ofImage::draw(float x, float y, float width, float height) const {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, imageWidth, imageHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         textureStale = false;
     }
-    quadVertices[0][0] = x;
-    quadVertices[0][1] = y;
-    quadVertices[1][0] = x + width;
-    quadVertices[1][1] = y;
-    quadVertices[2][0] = x + width;
-    quadVertices[2][1] = y + height;
-    quadVertices[3][0] = x;
-    quadVertices[3][1] = y + height;
+    sparkfield::ofQuadCorners(quadVertices, x, y, width, height);
     sparkfield::ofDrawTexturedQuads(quadVertices, quadTexels, 1);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../core/ofLog.h"
+#include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
 
 namespace sparkfield {
@@ -209,15 +210,9 @@ void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
             // On whole pixels, so that each texel lands on one pixel.
             const float left = std::floor(penX + 0.5f) + static_cast<float>(g.left);
             const float top = std::floor(baseline + 0.5f) - static_cast<float>(g.top);
-            const float corners[4][2] = {
-                {left, top}, {left + g.width, top}, {left + g.width, top + g.height}, {left, top + g.height}};
-            const float texels[4][2] = {{g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}, {g.u0, g.v1}};
-            for (int k = 0; k < 4; ++k) {
-                batchVertices[batched * 4 + k][0] = corners[k][0];
-                batchVertices[batched * 4 + k][1] = corners[k][1];
-                batchTexels[batched * 4 + k][0] = texels[k][0];
-                batchTexels[batched * 4 + k][1] = texels[k][1];
-            }
+            sparkfield::ofQuadCorners(batchVertices + batched * 4, left, top, static_cast<float>(g.width),
+                                      static_cast<float>(g.height));
+            sparkfield::ofQuadCorners(batchTexels + batched * 4, g.u0, g.v0, g.u1 - g.u0, g.v1 - g.v0);
             if (++batched == batchGlyphs) flush();
         }
         penX += g.advance;

@@ -254,6 +254,22 @@ TEST_P(Soundness, WhatIsHeldIsWhatTheProgramFindsHeldEvenWithTheModifierReleased
     EXPECT_EQ(probe.waitForExit(), 0);
 }
 
+TEST_P(Soundness, WhatIsHeldWhenTheWindowLosesTheFocusIsLetGo) {
+    RunningProbe probe(GetParam(), {"--held"});
+    probe.moveMouse(100, 100);
+    ASSERT_EQ(runCommand({"xdotool", "keydown", "a"}), 0);
+    ASSERT_EQ(runCommand({"xdotool", "mousedown", "1"}), 0);
+    ASSERT_TRUE(probe.saysEventually("held shift 0 control 0 alt 0 A 0 a 1 left 0 button 100"));
+    // The releases go nowhere while no window has the focus.
+    probe.withFocusAway([&] {
+        EXPECT_TRUE(probe.saysEventually("held shift 0 control 0 alt 0 A 0 a 0 left 0 button 000"));
+        EXPECT_EQ(runCommand({"xdotool", "keyup", "a"}), 0);
+        EXPECT_EQ(runCommand({"xdotool", "mouseup", "1"}), 0);
+    });
+    probe.sendCloseRequest();
+    EXPECT_EQ(probe.waitForExit(), 0);
+}
+
 TEST_P(Soundness, TheWheelScrollsOneStepAtThePointerAndPressesNoButton) {
     RunningProbe probe(GetParam());
     probe.moveMouse(100, 120);

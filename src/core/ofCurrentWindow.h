@@ -47,8 +47,8 @@ void ofRetitleWindow(const char* title);
 void ofSetVSync(bool on);
 /// Whether a key is held now: a key code as keyPressed receives it (a character byte or an OF_KEY_ code), or one of
 /// OF_KEY_SHIFT, OF_KEY_CONTROL and OF_KEY_ALT. A key is held from the press the application was told of to its
-/// release; nothing is held while the window is hidden or has lost the keyboard (the GLFW window; the GLUT window
-/// knows only of its hiding).
+/// release; what is held when the window is hidden or loses the keyboard focus is let go (the releases to come may
+/// never reach it), on the GLUT window by the next update.
 bool ofKeyIsDown(int key);
 /// Whether a mouse button is held now (0 left, 1 middle, 2 right, 7 and up side buttons), by the same rules as
 /// mousePressed and mouseReleased: none before the first frame.

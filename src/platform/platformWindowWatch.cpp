@@ -12,6 +12,7 @@ Window watchedWindow = 0;
 // The GL drawable of the window: the window itself, or a GLX window made on it.
 GLXDrawable watchedDrawable = 0;
 bool destroyed = false;
+bool focusLost = false;
 int glxErrorBase = -1;
 // GLX's own error numbers, offset by the extension's error base.
 constexpr int glxBadDrawable = 2;
@@ -32,6 +33,18 @@ bool claimXError(const XErrorEvent& error) {
     return destroyed;
 }
 
+void takeWatchEvents() {
+    if (!watchConnection || destroyed) return;
+    while (XPending(watchConnection)) {
+        XEvent event;
+        XNextEvent(watchConnection, &event);
+        if (event.type == DestroyNotify && event.xdestroywindow.window == watchedWindow) destroyed = true;
+        if (event.type == FocusOut && event.xfocus.detail != NotifyInferior &&
+            (event.xfocus.mode == NotifyNormal || event.xfocus.mode == NotifyWhileGrabbed))
+            focusLost = true;
+    }
+}
+
 }  // namespace
 
 void sparkfield::platformWatchCurrentWindow() { platformWatchCurrentWindow(glXGetCurrentDrawable()); }
@@ -45,17 +58,19 @@ void sparkfield::platformWatchCurrentWindow(unsigned long xWindow) {
     watchedDrawable = glXGetCurrentDrawable();
     int eventBase = 0;
     if (!glXQueryExtension(display, &glxErrorBase, &eventBase)) glxErrorBase = -1;
-    XSelectInput(watchConnection, watchedWindow, StructureNotifyMask);
+    XSelectInput(watchConnection, watchedWindow, StructureNotifyMask | FocusChangeMask);
     XFlush(watchConnection);
     sparkfield::platformSetXErrorInterest(claimXError);
 }
 
 bool sparkfield::platformWatchedWindowDestroyed() {
-    if (!watchConnection || destroyed) return destroyed;
-    while (XPending(watchConnection)) {
-        XEvent event;
-        XNextEvent(watchConnection, &event);
-        if (event.type == DestroyNotify && event.xdestroywindow.window == watchedWindow) destroyed = true;
-    }
+    takeWatchEvents();
     return destroyed;
+}
+
+bool sparkfield::platformWatchedWindowLostFocus() {
+    takeWatchEvents();
+    const bool lost = focusLost;
+    focusLost = false;
+    return lost;
 }

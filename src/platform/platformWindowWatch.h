@@ -1,6 +1,6 @@
 #pragma once
-// Notices that another X client destroyed the current GL window, which freeglut does not report. The watch uses
-// a connection of its own, so freeglut's event stream is left untouched.
+// Notices what freeglut does not report about the current GL window: that another X client destroyed it, and that
+// it lost the keyboard focus. The watch uses a connection of its own, so freeglut's event stream is left untouched.
 
 namespace sparkfield {
 
@@ -12,5 +12,8 @@ void platformWatchCurrentWindow(unsigned long xWindow);
 // request that names the window (freeglut's teardown among them) fails; before, only errors that say the window
 // is gone are.
 bool platformWatchedWindowDestroyed();
+// True once after the watched window lost the keyboard focus to another window (or to none), so that keys held
+// then are known released; a focus only passing through a keyboard grab (a window manager's shortcut) is no loss.
+bool platformWatchedWindowLostFocus();
 
 }  // namespace sparkfield

@@ -95,6 +95,7 @@ void sparkfield::WindowCore::step() {
 
 void sparkfield::WindowCore::update() {
     if (sparkfield::platformWatchedWindowDestroyed()) ofExit(0);
+    if (sparkfield::platformWatchedWindowLostFocus()) input.letGo();
     loop.update();
 }
 

@@ -41,7 +41,7 @@ public:
     // the frame.
     void step();
     // The update between two frames: ends the program if another client destroyed the window (or another thread
-    // or a signal asked), then runs the update.
+    // or a signal asked), lets go of what is held if the window lost the keyboard focus, then runs the update.
     void update();
     // One frame: follows the mode, draws, presents and counts it.
     void frame();

@@ -186,6 +186,15 @@ void ProgramRun::mouseDown(int button) { runCommand({"xdotool", "mousedown", std
 
 void ProgramRun::mouseUp(int button) { runCommand({"xdotool", "mouseup", std::to_string(button)}); }
 
+void ProgramRun::withFocusAway(const std::function<void()>& meanwhile) const {
+    Display* display = testDisplay();
+    XSetInputFocus(display, None, RevertToNone, CurrentTime);
+    XSync(display, False);
+    meanwhile();
+    XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+}
+
 Screenshot ProgramRun::screenshot() const {
     Display* display = testDisplay();
     const Window root = DefaultRootWindow(display);

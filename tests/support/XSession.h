@@ -59,6 +59,9 @@ public:
     void moveMouse(int x, int y);  // window coordinates
     void mouseDown(int button);
     void mouseUp(int button);
+    // Runs `meanwhile` with the keyboard focus on no window (as switching to another program takes it from this
+    // one), then gives the display its focus back: on the window under the pointer.
+    void withFocusAway(const std::function<void()>& meanwhile) const;
 
     Screenshot screenshot() const;
     WindowView look() const { return {screenshot(), geometry()}; }

@@ -1,6 +1,7 @@
 // Images and saved frames, read back from a real GL context: exact pixels through PNG and back, tint, stretching,
 // the screen saved as it is, and files that are no images.
 #include <sparkfield/core/ofCurrentWindow.h>
+#include <sparkfield/graphics/ofBitmapText.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofImage.h>
 
@@ -89,6 +90,29 @@ TEST_F(GlTest, AnImageGoesThroughPngAndBackAndDrawsItsExactPixels) {
     EXPECT_EQ(pixelAt(50, 60), patch[0]);
     EXPECT_EQ(pixelAt(57, 63), patch[7]);
     EXPECT_EQ(pixelAt(58, 60), black);
+}
+
+// Texturing stays on after an image for speed; whatever the layer draws untextured next must not be tinted by the
+// image's texture (a black image would turn it black).
+TEST_F(GlTest, ShapesAndTextDrawnAfterAnImageKeepTheirColour) {
+    ofImage black;
+    black.grabScreen(0, 0, 2, 2);
+    ofFillShapes();
+    const std::vector<std::function<void()>> untextured = {
+        [] { ofDrawRect(100, 100, 10, 10); },
+        [] { ofDrawCircle(105, 105, 5); },
+        [] { ofDrawLine(100, 105, 110, 105); },
+        [] { ofDrawText("#", 100, 110); },
+    };
+    for (std::size_t k = 0; k < untextured.size(); ++k) {
+        startFrame();
+        ofSetColorHex(0xffffff);
+        black.draw(20, 20, 10, 10);
+        ofSetColorHex(0x40c080);
+        untextured[k]();
+        const std::vector<Rgba> shown = readPixels();
+        EXPECT_TRUE(std::count(shown.begin(), shown.end(), Rgba{0x40, 0xc0, 0x80, 255}) > 0) << "drawing " << k;
+    }
 }
 
 TEST_F(GlTest, TheSavedScreenIsWhatTheWindowShowsOpaque) {

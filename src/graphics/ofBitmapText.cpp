@@ -7,6 +7,7 @@
 
 #include "../core/ofCurrentWindow.h"
 #include "ofBitmapFont.h"
+#include "ofTexturedQuads.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void drawLine(std::string_view line, float windowX, float rightEdge) {
 }  // namespace
 
 void ofDrawGlyph(int code) {
+    sparkfield::ofEndTexturing();
     const unsigned char* glyph = ofBitmapGlyphs[code & 0xFF];
     glBitmap(glyph[0], 14, 0.0f, 3.0f, static_cast<float>(glyph[0]), 0.0f, glyph + 1);
 }

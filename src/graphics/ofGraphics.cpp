@@ -7,6 +7,7 @@
 
 #include "../core/ofLog.h"
 #include "ofQuadCorners.h"
+#include "ofTexturedQuads.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void buildUnitCircle() {
 }
 
 void drawVertices(GLenum mode, const float* vertices, GLsizei stride, int count) {
+    sparkfield::ofEndTexturing();
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(2, GL_FLOAT, stride, vertices);
     glDrawArrays(mode, 0, count);

@@ -5,6 +5,8 @@
 /// first draw after the pixels change, not at every draw. Saving writes PNG. A file that cannot be read as an image
 /// (missing, truncated, not an image, or larger than OF_MAX_IMAGE_SIDE on a side) is one OF_ERROR line and leaves
 /// an empty image (0 x 0) that draws nothing.
+/// Drawing leaves texturing (GL_TEXTURE_2D) on until the layer next draws something untextured or the next frame
+/// begins: a program's own untextured OpenGL drawing right after it calls glDisable(GL_TEXTURE_2D) first.
 #include <string>
 #include <vector>
 

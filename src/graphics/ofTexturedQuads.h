@@ -1,11 +1,15 @@
 #pragma once
 // Quads drawn with a texture, as images and TrueType glyphs are: the texture's colours (or its alpha) times the
-// current colour. The texture is bound by the caller and left bound; texturing is on only for the draw, so that
-// everything drawn after it, by the layer or by a program's own OpenGL calls, is untextured.
+// current colour. The texture is bound by the caller and left bound. Texturing stays on after the draw, because
+// turning it on and off for each image costs the renderer more than the image; the layer's untextured drawing turns
+// it off first, and the frame loop before each frame's draw.
 
 namespace sparkfield {
 
 // Draws `quads` quads, four corners each, from the caller's vertex and texture coordinate arrays.
 void ofDrawTexturedQuads(const float (*vertices)[2], const float (*texels)[2], int quads);
+
+// Turns texturing off if a textured draw left it on.
+void ofEndTexturing();
 
 }  // namespace sparkfield

@@ -5,6 +5,8 @@
 /// UTF-8; a byte sequence that is no UTF-8 reads as U+FFFD, and a character the font lacks draws the font's
 /// fallback glyph (its box). A file that cannot be read as a font is one OF_ERROR line and leaves the font empty:
 /// it draws nothing and measures 0.
+/// Drawing leaves texturing (GL_TEXTURE_2D) on until the layer next draws something untextured or the next frame
+/// begins: a program's own untextured OpenGL drawing right after it calls glDisable(GL_TEXTURE_2D) first.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -10,6 +10,7 @@
 #include "../core/ofExitPath.h"
 #include "../core/ofLog.h"
 #include "../graphics/ofScreen.h"
+#include "../graphics/ofTexturedQuads.h"
 #include "../utils/ofElapsedTime.h"
 #include "ofScriptedRun.h"
 
@@ -66,6 +67,8 @@ bool ofFrameLoop::drawFrame() {
     const int framesDrawn = meter.framesCompleted();
     if (autoClear || framesDrawn < 3) clearToBackground();
     if (autoScreenSetup) ofPrepareScreen();
+    // A program's own OpenGL drawing starts each frame untextured, whatever the last frame drew last.
+    sparkfield::ofEndTexturing();
 
     if (ofBaseApp* app = ofRunningApp()) app->draw();
     static ofEventArgs drawArgs;

@@ -5,9 +5,10 @@
 #                                      WRAPPER (e.g. valgrind), its standard output to $demo_output (default
 #                                      /dev/null); sets $demo (its pid) and $window (its window id)
 #   photograph_program NAME PROGRAM [X Y RRGGBB]...
-#                                      runs a program that ends itself after 150 frames, photographs it once it
-#                                      shows the pixels given (or as it ends) and waits for it; sets $shot, $x, $y,
-#                                      $width, $height (its window) and $status (its exit status)
+#                                      runs a program, photographs it once it shows the pixels given (at once
+#                                      when none are given; after two minutes if they never show), ends it with
+#                                      Escape as a user does and waits for it; sets $shot, $x, $y, $width,
+#                                      $height (its window) and $status (its exit status)
 #   expect_pixel NAME X Y RRGGBB       checks a pixel of $shot in window coordinates, each channel within 3 (for
 #                                      the renderer's rounding of blended colours); counts misses in $failures
 sparkfield_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -42,17 +43,22 @@ photograph_program() {
   shot=$(mktemp --suffix=".$name.png")
   # The pointer waits in the screen's far corner, away from the window, so that it moves nothing there.
   xdotool mousemove 1919 1079
-  start_demo "$program" env SPARKFIELD_EXIT_AFTER_FRAMES=150
-  # However slowly the frames come: the photograph waits for the pixels, not for a time.
+  # However slowly or quickly the frames come, the program lives until it has been seen: the photograph waits for
+  # the pixels (two minutes only for a program that never shows them), then Escape ends the program.
+  start_demo "$program"
   shift 2
+  local give_up=$((SECONDS + 120))
   while :; do
     eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null |
       sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/\L&/p' | tr 'A-Z' 'a-z')"
     import -window root "$shot"
     shows "$@" && break
     kill -0 "$demo" 2>/dev/null || break
+    [ "$SECONDS" -lt "$give_up" ] || break
     sleep 0.1
   done
+  # Without a window manager the keyboard follows the pointer.
+  ! kill -0 "$demo" 2>/dev/null || xdotool mousemove --window "$window" 1 1 key Escape 2>/dev/null || true
   status=0
   wait "$demo" || status=$?
   [ "$status" = 0 ] || { echo "  $name: exit status $status" >&2; failures=$((failures + 1)); }

@@ -7,8 +7,12 @@ set(DOXYGEN_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/docs)
 set(DOXYGEN_STRIP_FROM_PATH ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
 set(DOXYGEN_EXAMPLE_PATH ${PROJECT_SOURCE_DIR}/examples)
 set(DOXYGEN_USE_MDFILE_AS_MAINPAGE ${PROJECT_SOURCE_DIR}/docs/reference.md)
-set(DOXYGEN_EXTRACT_ALL YES)
+# Every public name documented, every parameter of a documented function too: a gap is a warning, and fails.
+set(DOXYGEN_EXTRACT_ALL NO)
+set(DOXYGEN_WARN_IF_UNDOCUMENTED YES)
+set(DOXYGEN_WARN_NO_PARAMDOC NO)
 set(DOXYGEN_WARN_AS_ERROR FAIL_ON_WARNINGS)
+set(DOXYGEN_WARN_LOGFILE ${PROJECT_BINARY_DIR}/docs/warnings.txt)
 set(DOXYGEN_QUIET YES)
 list(TRANSFORM SPARKFIELD_PUBLIC_HEADERS PREPEND ${PROJECT_SOURCE_DIR}/src/ OUTPUT_VARIABLE sparkfield_doc_headers)
 doxygen_add_docs(docs
@@ -16,4 +20,5 @@ doxygen_add_docs(docs
   ${PROJECT_BINARY_DIR}/generated/sparkfield/version.h
   ${PROJECT_SOURCE_DIR}/docs/reference.md
   ${PROJECT_SOURCE_DIR}/docs/examples.dox
+  ${PROJECT_SOURCE_DIR}/docs/guide.dox
   COMMENT "Making the HTML reference in ${PROJECT_BINARY_DIR}/docs/html")

@@ -22,6 +22,9 @@
 #include <unordered_map>
 #include <vector>
 
+/// \cond INTERNAL
+// How an event finds a listener again: the layer's inside, in this header because events are templates.
+
 /// What tells two of Poco's delegates apart: their type and their receiver and method, or their function.
 struct ofDelegateIdentity {
     const std::type_info* type;
@@ -74,12 +77,19 @@ struct ofDelegateIdentityOf<Poco::FunctionDelegate<TArgs, hasSender, senderIsCon
     }
 };
 
+/// \endcond
+
+/// \headerfile ofEvents.h <sparkfield/sparkfield.h>
+/// An event of arguments `T`, raised with notifyEvent: listeners are Poco delegates, `Poco::delegate(&object,
+/// &Class::method)` (a method taking `T&`) or `Poco::delegate(function)`, registered with += and removed with -=.
+/// Registering, removing and raising may happen on any thread; listeners run on the raising thread.
 template <class T>
 class ofEvent : public Poco::FIFOEvent<T> {
     using Delegate = Poco::AbstractDelegate<T>;
     using Slots = std::vector<std::shared_ptr<Delegate>>;  ///< empty where a listener was removed
 
 public:
+    /// An event with no listener.
     ofEvent() : slots(std::make_shared<Slots>()) {}
 
     /// Registers a listener at the end (moving it there if it was registered already).
@@ -89,19 +99,24 @@ public:
         removeLocked(listener, Removal::move);
         appendLocked(listener);
     }
+    /// The same as += `listener`.
     template <class D>
     void add(const D& listener) {
         *this += listener;
     }
+    /// Removes `listener` (the same receiver and method, or the same function); nothing if it is not registered.
+    /// Removed during a raise, it is not called again in that raise.
     template <class D>
     void operator-=(const D& listener) {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
         removeLocked(listener, Removal::leave);
     }
+    /// The same as -= `listener`.
     template <class D>
     void remove(const D& listener) {
         *this -= listener;
     }
+    /// Removes every listener, as -= each would.
     void clear() {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
         for (const auto& listener : *slots)
@@ -112,11 +127,14 @@ public:
         holes = 0;
         withoutIdentity = 0;
     }
+    /// Whether no listener is registered.
     bool empty() const {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
         return slots->size() == holes;
     }
 
+    /// Calls every listener in registration order with `sender` and `args` (nothing while the event is disabled
+    /// with Poco's disable()). Listeners may change `args`; later listeners see the change.
     void notify(const void* sender, T& args) {
         std::shared_ptr<const Slots> listeners;
         {
@@ -127,7 +145,9 @@ public:
         for (const auto& listener : *listeners)
             if (listener) listener->notify(sender, args);
     }
+    /// The same as notify(`sender`, `args`).
     void operator()(const void* sender, T& args) { notify(sender, args); }
+    /// The same as notify(nullptr, `args`).
     void operator()(T& args) { notify(nullptr, args); }
 
 private:
@@ -211,57 +231,66 @@ private:
     std::size_t withoutIdentity = 0;
 };
 
+/// The arguments of setupEvent, updateEvent, drawEvent and exitEvent: none.
 struct ofEventArgs {};
 
+/// The arguments of keyDownEvent and keyUpEvent.
 struct ofKeyEventArgs {
-    int key;
+    int key;  ///< the key code, as ofBaseApp::keyPressed receives it
 };
 
+/// The arguments of the mouse events, in window pixels (origin top left, y down).
 struct ofMouseEventArgs {
-    int x;
-    int y;
-    int button;
+    int x;       ///< across the window
+    int y;       ///< down the window
+    int button;  ///< 0 left, 1 middle, 2 right, 7 and up side buttons; for moves without a button, 0
 };
 
 /// The pointer's place in window pixels and the scrolling, one wheel step being 1.0 (see ofBaseApp::mouseScrolled).
 struct ofScrollEventArgs {
-    int x;
-    int y;
-    float dx;
-    float dy;
+    int x;     ///< the pointer across the window
+    int y;     ///< the pointer down the window
+    float dx;  ///< steps to the right (negative: to the left)
+    float dy;  ///< steps away from the user, the wheel's up (negative: towards)
 };
 
+/// The arguments of resizeEvent: the window's new drawable size in pixels.
 struct ofResizeEventArgs {
-    int width;
-    int height;
+    int width;   ///< in pixels
+    int height;  ///< in pixels
 };
 
+/// The arguments of the audio events, which nothing raises (the layer has no audio).
 struct ofAudioEventArgs {
-    float* buffer;
-    int bufferSize;
-    int channels;
+    float* buffer;   ///< bufferSize frames of channels interleaved samples
+    int bufferSize;  ///< frames in the buffer
+    int channels;    ///< samples per frame
 };
 
+/// \headerfile ofEvents.h <sparkfield/sparkfield.h>
+/// The core events, each raised right after the application's callback of the same moment (same order, same
+/// arguments, on the frame loop's thread).
 struct ofAppEventSet {
-    ofEvent<ofEventArgs> setupEvent;
-    ofEvent<ofEventArgs> updateEvent;
-    ofEvent<ofEventArgs> drawEvent;
-    ofEvent<ofEventArgs> exitEvent;
-    ofEvent<ofResizeEventArgs> resizeEvent;
-    ofEvent<ofKeyEventArgs> keyDownEvent;
-    ofEvent<ofKeyEventArgs> keyUpEvent;
-    ofEvent<ofMouseEventArgs> mouseMoveEvent;
-    ofEvent<ofMouseEventArgs> mouseDragEvent;
-    ofEvent<ofMouseEventArgs> mouseDownEvent;
-    ofEvent<ofMouseEventArgs> mouseUpEvent;
-    ofEvent<ofAudioEventArgs> audioInEvent;
-    ofEvent<ofAudioEventArgs> audioOutEvent;
-    ofEvent<ofScrollEventArgs> mouseScrollEvent;
+    ofEvent<ofEventArgs> setupEvent;              ///< after ofBaseApp::setup
+    ofEvent<ofEventArgs> updateEvent;             ///< after ofBaseApp::update
+    ofEvent<ofEventArgs> drawEvent;               ///< after ofBaseApp::draw
+    ofEvent<ofEventArgs> exitEvent;               ///< after ofBaseApp::exit, before the application's deletion
+    ofEvent<ofResizeEventArgs> resizeEvent;       ///< after ofBaseApp::windowResized
+    ofEvent<ofKeyEventArgs> keyDownEvent;         ///< after ofBaseApp::keyPressed
+    ofEvent<ofKeyEventArgs> keyUpEvent;           ///< after ofBaseApp::keyReleased
+    ofEvent<ofMouseEventArgs> mouseMoveEvent;     ///< after ofBaseApp::mouseMoved
+    ofEvent<ofMouseEventArgs> mouseDragEvent;     ///< after ofBaseApp::mouseDragged
+    ofEvent<ofMouseEventArgs> mouseDownEvent;     ///< after ofBaseApp::mousePressed
+    ofEvent<ofMouseEventArgs> mouseUpEvent;       ///< after ofBaseApp::mouseReleasedAt and mouseReleased
+    ofEvent<ofAudioEventArgs> audioInEvent;       ///< never raised: the layer has no audio
+    ofEvent<ofAudioEventArgs> audioOutEvent;      ///< never raised: the layer has no audio
+    ofEvent<ofScrollEventArgs> mouseScrollEvent;  ///< after ofBaseApp::mouseScrolled
 };
 
+/// The core events of the running program.
 extern ofAppEventSet appEvents;
 
-/// Raises the event with a null sender.
+/// Raises `event` with a null sender and `args`.
 template <class T>
 void notifyEvent(ofEvent<T>& event, T& args) {
     event.notify(nullptr, args);

@@ -7,7 +7,10 @@
 /// its next frame and returns at once. SIGTERM, SIGINT and SIGHUP take the same path once the program runs, with
 /// status 128 + the signal's number, as shells report it; a second such signal ends the process at once.
 
+/// Ends the program with `status` (0 by default; the process's exit status is status & 255) through the exit path.
 void ofExit(int status = 0);
-/// On by default: Escape ends the program with status 0 after the application and the listeners have seen the key.
+/// Whether Escape ends the program (`quits`; on by default): with status 0, after the application and the listeners
+/// have seen the key.
 void ofSetEscapeQuitsApp(bool quits);
+/// Whether Escape ends the program.
 bool ofEscapeQuitsApp();

@@ -11,6 +11,7 @@
 /// feed passes over the rest. The raster position is left where the last issued glyph put it.
 #include <string_view>
 
+/// Draws `text` in the current colour, the first line's baseline starting at (`x`, `y`) in window pixels.
 void ofDrawText(std::string_view text, float x, float y);
 /// Draws one glyph at the current raster position and moves the raster position right by its width. Expects the
 /// byte-aligned pixel unpacking that ofDrawText sets up.

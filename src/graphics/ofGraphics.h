@@ -7,59 +7,77 @@
 
 #include "../core/ofPoint.h"
 
+/// \headerfile ofGraphics.h <sparkfield/sparkfield.h>
 /// A colour of four floats; inside the style record the components are on the 0-255 scale.
 class ofColor {
 public:
+    /// The colour (`r`, `g`, `b`, `a`), each on the scale its user keeps (0-255 in the style record).
     constexpr ofColor(float r, float g, float b, float a) : r(r), g(g), b(b), a(a) {}
     virtual ~ofColor() = default;
-    float r, g, b, a;
+    float r;  ///< red
+    float g;  ///< green
+    float b;  ///< blue
+    float a;  ///< alpha: 0 transparent, the scale's top opaque
 };
 
-/// The current drawing style. Polygon winding, rectangle mode and line width keep their starting values.
+/// \headerfile ofGraphics.h <sparkfield/sparkfield.h>
+/// The current drawing style, as the setters left it. Polygon winding and rectangle mode keep their starting
+/// values.
 class ofStyle {
 public:
     constexpr ofStyle() = default;
     virtual ~ofStyle() = default;
-    ofColor color{255.0f, 255.0f, 255.0f, 255.0f};
-    int polygonWindingMode = 100130;  ///< GLU_TESS_WINDING_ODD
-    int rectMode = 0;                 ///< the rectangle's point is its top-left corner
-    bool fill = true;
-    bool blending = false;
-    bool smoothing = false;
-    int circleResolution = 20;  ///< 22 once the circle table is built
-    float lineWidth = 1.0f;
+    ofColor color{255.0f, 255.0f, 255.0f, 255.0f};  ///< the current colour, 0-255 (white at the start)
+    int polygonWindingMode = 100130;                ///< GLU_TESS_WINDING_ODD
+    int rectMode = 0;                               ///< the rectangle's point is its top-left corner
+    bool fill = true;                               ///< shapes filled (true, the start) or outlined
+    bool blending = false;                          ///< alpha blending on (off at the start)
+    bool smoothing = false;                         ///< line smoothing (off; the layer never turns it on)
+    int circleResolution = 20;                      ///< 22 once the circle table is built
+    float lineWidth = 1.0f;                         ///< in pixels (1 at the start)
 };
 
+/// The current drawing style.
 const ofStyle& ofCurrentStyle();
 
-/// Components on the 0-255 scale; each is divided by 255 and clamped to 0..1 for OpenGL.
+/// The current colour from `r`, `g`, `b` and `a` (alpha), on the 0-255 scale; each is divided by 255 and clamped to
+/// 0..1 for OpenGL.
 void ofSetColorRGBA(int r, int g, int b, int a);
-/// 0xRRGGBB, opaque; the top byte is ignored.
+/// The current colour from `hexColor`, 0xRRGGBB, opaque; the top byte is ignored.
 void ofSetColorHex(int hexColor);
+/// Rectangles, circles, ellipses, triangles and closed shapes are filled from now on (the start).
 void ofFillShapes();
+/// Rectangles, circles, ellipses, triangles and closed shapes are drawn as outlines from now on.
 void ofOutlineShapes();
 /// Blends with GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA.
 void ofEnableBlending();
 /// Leaves the blend function as it was.
 void ofDisableBlending();
-/// Top-left corner at (x, y); a negative width or height extends left of x or above y.
+/// A rectangle `w` wide and `h` high, its top-left corner at (`x`, `y`); a negative width or height extends left
+/// of x or above y.
 void ofDrawRect(float x, float y, float w, float h);
-/// 22 points from the rightmost one, clockwise on screen; filled as a fan around the first point.
+/// A circle of `radius` pixels around (`x`, `y`): 22 points from the rightmost one, clockwise on screen; filled as
+/// a fan around the first point.
 void ofDrawCircle(float x, float y, float radius);
-/// The circle's 22 points stretched to a width and a height, around the centre (x, y).
+/// The circle's 22 points stretched to `width` and `height`, around the centre (`x`, `y`).
 void ofDrawEllipse(float x, float y, float width, float height);
-/// A line in the current colour and line width; filling does not apply.
+/// A line from (`x1`, `y1`) to (`x2`, `y2`) in the current colour and line width; filling does not apply.
 void ofDrawLine(float x1, float y1, float x2, float y2);
+/// The triangle of corners (`x1`, `y1`), (`x2`, `y2`) and (`x3`, `y3`), filled or outlined.
 void ofDrawTriangle(float x1, float y1, float x2, float y2, float x3, float y3);
-/// The points in order (their x and y; z is ignored), drawn where they lie: filled (when shapes are filled and the
-/// shape is closed) as a fan around the first point, which is exact for convex shapes; otherwise their outline,
-/// back to the first point when closed. Nothing for fewer than two points, or a null array.
+/// The `count` `points` in order (their x and y; z is ignored), drawn where they lie: filled (when shapes are filled
+/// and the shape is closed) as a fan around the first point, which is exact for convex shapes; otherwise their outline,
+/// back to the first point when `closed`. Nothing for fewer than two points, or a null array.
 void ofDrawShape(const ofPoint* points, int count, bool closed = true);
-/// The width of lines and outlines in pixels (1 at the start); a width that is no number above 0 is logged and
+/// The `width` of lines and outlines in pixels (1 at the start); a width that is no number above 0 is logged and
 /// ignored. OpenGL may draw wide lines only up to a width of its own.
 void ofSetLineWidth(float width);
+/// Saves the model-view transform, to be restored by ofPopTransform (pairs nest, up to OpenGL's stack depth of at
+/// least 32).
 void ofPushTransform();
+/// Restores the transform the matching ofPushTransform saved.
 void ofPopTransform();
+/// Moves what is drawn from now on by (`x`, `y`, `z`) pixels.
 void ofTranslateBy(float x, float y, float z);
 
 /// For the screen setup of a freshly created context.

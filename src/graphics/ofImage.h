@@ -13,30 +13,40 @@
 /// The largest width or height of an image, in pixels.
 constexpr int OF_MAX_IMAGE_SIDE = 16384;
 
+/// \headerfile ofImage.h <sparkfield/sparkfield.h>
+/// An image: RGBA pixels and, once drawn, their texture. Moves, but does not copy (a texture belongs to one image).
+/// Loading and drawing need the window's OpenGL context, on its thread.
 class ofImage {
 public:
+    /// An empty image (0 x 0).
     ofImage() = default;
     ~ofImage();
     ofImage(const ofImage&) = delete;
     ofImage& operator=(const ofImage&) = delete;
+    /// Takes the pixels and the texture of `other`, which is left empty.
     ofImage(ofImage&& other) noexcept;
+    /// Takes the pixels and the texture of `other`, which is left empty; this image's own are let go.
     ofImage& operator=(ofImage&& other) noexcept;
 
-    /// Reads a PNG or JPEG file; false (and an empty image) where it cannot.
+    /// Reads the PNG or JPEG file at `path` (relative to the working directory; ofDataPath names a file in the data
+    /// folder); false (with one OF_ERROR line, and an empty image) where it cannot.
     bool load(const std::string& path);
-    /// Writes the image as PNG; false, with one OF_ERROR line, where the path cannot be written or the image is
-    /// empty.
+    /// Writes the image as PNG to `path`; false, with one OF_ERROR line, where the path cannot be written or the image
+    /// is empty.
     bool save(const std::string& path) const;
-    /// The window's pixels in a rectangle (top-left corner, window pixels), as drawn so far in this frame; the part
-    /// outside the window is left out.
+    /// Takes the window's pixels in the rectangle `width` x `height` with its top-left corner at (`x`, `y`), in
+    /// window pixels, as drawn so far in this frame; the part outside the window is left out.
     void grabScreen(int x, int y, int width, int height);
 
-    /// At its own size, top-left corner at (x, y).
+    /// Draws the image at its own size, its top-left corner at (`x`, `y`) in window pixels, tinted by the current
+    /// colour (white: as it is); blending follows ofEnableBlending.
     void draw(float x, float y) const;
-    /// Stretched to a width and a height.
+    /// Draws the image stretched to `width` x `height` pixels, its top-left corner at (`x`, `y`).
     void draw(float x, float y, float width, float height) const;
 
+    /// Width in pixels (0 when empty).
     int width() const { return imageWidth; }
+    /// Height in pixels (0 when empty).
     int height() const { return imageHeight; }
     /// RGBA, four bytes a pixel, the top row first.
     const std::vector<unsigned char>& pixels() const { return rgba; }
@@ -51,6 +61,6 @@ private:
     mutable bool textureStale = false;
 };
 
-/// Writes what the window shows (the frame drawn so far, when called while drawing) as PNG, alpha opaque, the top
-/// row first; false, with one OF_ERROR line, where the path cannot be written.
+/// Writes to `path` what the window shows (the frame drawn so far, when called while drawing) as PNG, alpha opaque, the
+/// top row first; false, with one OF_ERROR line, where the path cannot be written.
 bool ofSaveScreen(const std::string& path);

@@ -15,20 +15,25 @@ namespace sparkfield {
 struct TrueTypeFace;
 }
 
+/// \headerfile ofTrueTypeFont.h <sparkfield/sparkfield.h>
+/// A TrueType font at one pixel size. Loading and drawing need the window's OpenGL context, on its thread.
 class ofTrueTypeFont {
 public:
+    /// An empty font: it draws nothing and measures 0 until loaded.
     ofTrueTypeFont();
     ~ofTrueTypeFont();
     ofTrueTypeFont(const ofTrueTypeFont&) = delete;
     ofTrueTypeFont& operator=(const ofTrueTypeFont&) = delete;
 
-    /// Reads a font file for text `pixelSize` pixels tall (the em square; 1 to 256); false where it cannot.
+    /// Reads the font file at `path` for text `pixelSize` pixels tall (the em square; 1 to 256); false (with one
+    /// OF_ERROR line, and an empty font) where it cannot.
     bool load(const std::string& path, int pixelSize);
+    /// Whether a font has been loaded.
     bool isLoaded() const;
-    /// Draws a line of text with its baseline at y and its start at x, in window pixels. Line feeds start new
-    /// lines lineHeight() further down.
+    /// Draws `text` in the current colour with its first baseline at `y` and its start at `x`, in window pixels. Line
+    /// feeds start new lines lineHeight() further down.
     void drawString(std::string_view text, float x, float y) const;
-    /// The advance of the widest line of the text, in pixels.
+    /// The advance of the widest line of `text`, in pixels.
     float stringWidth(std::string_view text) const;
     /// The distance between two baselines, in pixels.
     float lineHeight() const;

@@ -23,6 +23,7 @@ void ofSetupWindow(int width, int height, int mode);
 /// For scripted runs (a CI job, a smoke test): with SPARKFIELD_EXIT_AFTER_FRAMES=N in the environment the program
 /// ends by itself with status 0, as ofExit(0) does, once its N-th frame has been shown.
 void ofStartApp(ofBaseApp* app);
+/// The same as ofStartApp(`app`.release()), for an application held by a std::unique_ptr.
 template <class App>
 void ofStartApp(std::unique_ptr<App> app) {
     ofStartApp(static_cast<ofBaseApp*>(app.release()));

@@ -4,4 +4,5 @@
 /// is "data/readme.txt". Absolute names, drive-letter names and names already in the folder pass unchanged.
 #include <string>
 
+/// The path of `name` in the data folder; with `makeAbsolute`, prefixed with the working directory as well.
 std::string ofDataPath(std::string name, bool makeAbsolute = false);

@@ -6,6 +6,7 @@
 
 /// Seeds from a value that changes from run to run (milliseconds since the system started).
 void ofSeedRandom();
+/// Seeds with `seed`: the same seed gives the same draws.
 void ofSeedRandom(std::uint32_t seed);
 /// One draw r: r / 16384 - 1, from exactly -1.0 up to 0.99993896484375.
 float ofRandomSigned();

@@ -8,8 +8,11 @@
 #include <string>
 #include <string_view>
 
+/// \headerfile ofToString.h <sparkfield/sparkfield.h>
+/// A number's text in a buffer of its own: no allocation.
 class ofNumberText {
 public:
+    /// The text, valid as long as this object.
     std::string_view view() const { return {characters, length}; }
 
 private:
@@ -20,9 +23,14 @@ private:
     std::size_t length = 0;
 };
 
+/// `value` in plain decimal ("-42").
 ofNumberText ofIntText(int value);
-/// A precision of 0 gives no decimal point; a negative precision counts as 0, one above 17 as 17.
+/// `value` in fixed-point notation with `precision` decimals. A precision of 0 gives no decimal point; a negative
+/// precision counts as 0, one above 17 as 17. Infinities and NaNs read "inf", "-inf", "nan"
+/// and "-nan".
 ofNumberText ofRealText(double value, int precision);
 
+/// `value` in plain decimal, as a string.
 std::string ofIntToString(int value);
+/// `value` with `precision` decimals as ofRealText gives it, as a string.
 std::string ofRealToString(double value, int precision);

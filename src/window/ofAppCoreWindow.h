@@ -11,6 +11,9 @@ namespace sparkfield {
 class WindowCore;
 }
 
+/// \headerfile ofAppCoreWindow.h <sparkfield/sparkfield.h>
+/// The core of every window of the layer, to derive a window of one's own from: the frame loop, the input rules and
+/// full screen are done here; a toolkit window opens, reports and presents.
 class ofAppCoreWindow : public ofAppBaseWindow {
 public:
     ~ofAppCoreWindow() override;
@@ -45,6 +48,7 @@ public:
     virtual void beginFrames(ofBaseApp* app);
     /// Milliseconds until the next step is due under the target frame rate; 0 when it is due now.
     int millisUntilFrameDue();
+    /// One step of the frame loop: the update that is due, then the frame drawn, presented and counted.
     void stepFrame();
     /// Takes in what the toolkit has queued (input, size changes, closing) without waiting.
     virtual void pollEvents() {}
@@ -54,6 +58,7 @@ public:
 
 protected:
     ofAppCoreWindow();
+    /// The state behind the window, for the toolkit window deriving from this one.
     Core& core() { return *corePart; }
 
 private:

@@ -12,6 +12,8 @@
 
 #include "ofAppCoreWindow.h"
 
+/// \headerfile ofAppGlfwWindow.h <sparkfield/sparkfield.h>
+/// The window over GLFW: `ofAppGlfwWindow window; ofSetupWindow(&window, width, height, mode);`.
 class ofAppGlfwWindow : public ofAppCoreWindow {
 public:
     ofAppGlfwWindow();

@@ -7,6 +7,8 @@
 
 #include "ofAppCoreWindow.h"
 
+/// \headerfile ofAppGlutWindow.h <sparkfield/sparkfield.h>
+/// The window over freeglut, the default: ofSetupWindow(width, height, mode) opens one.
 class ofAppGlutWindow : public ofAppCoreWindow {
 public:
     ofAppGlutWindow() = default;

@@ -1,5 +1,6 @@
 # Sparkfield: `make run` runs the demo, `make test` runs every test. Both install what is missing first.
-# The build configurations are CMake presets (CMakePresets.json): release in build/, sanitize, memcheck, package.
+# The build configurations are CMake presets (CMakePresets.json): release in build/, sanitize, memcheck; the layer
+# alone is the layer preset.
 JOBS := $(shell nproc)
 
 .PHONY: all deps configure build demo run test check-install docs package check-packages bench screenshot sanitize \
@@ -36,11 +37,9 @@ check-install: build
 docs: configure
 	@cmake --build --preset docs
 
-# The Debian packages sparkfield-dev and sparkfield, in build-package/.
+# The Debian packages libsparkfield0.3, libsparkfield-dev and sparkfield, in build-package/, checked by lintian.
 package: deps
-	@cmake --preset package >/dev/null
-	@cmake --build --preset package -j$(JOBS)
-	@cpack --preset package
+	@scripts/build-packages
 
 # The packages installed with apt, used (an example built against /usr, the demo started from elsewhere) and removed.
 check-packages: package
@@ -65,4 +64,4 @@ screenshot: demo
 	@scripts/run-demo --screenshot docs/screenshot.png
 
 clean:
-	rm -rf build build-sanitize build-memcheck build-package
+	rm -rf build build-sanitize build-memcheck build-package build-layer

@@ -1,16 +1,24 @@
-# Install rules: the layer's library, its public headers under include/sparkfield/, the CMake package
-# (Sparkfield::layer) and sparkfield.pc, all in the "development" component; the demo, with its data and a
-# launcher, in the "demo" component. The Debian packages (make package) are made of these two components.
+# Install rules. `cmake --install` installs the layer: its library, its public headers under include/sparkfield/,
+# the CMake package (Sparkfield::layer) and sparkfield.pc. The demo, with its data and launchers, installs only when
+# asked for: `cmake --install <build> --component demo`.
 include(CMakePackageConfigHelpers)
 set(SPARKFIELD_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Sparkfield)
 
 install(TARGETS sparkfield_layer EXPORT SparkfieldTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development NAMELINK_COMPONENT development
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sparkfield COMPONENT development)
 
-get_target_property(SPARKFIELD_LIBRARY_TYPE sparkfield_layer TYPE)
-install(EXPORT SparkfieldTargets NAMESPACE Sparkfield:: DESTINATION ${SPARKFIELD_CMAKE_DIR} COMPONENT development)
+# A shared and a static build may install side by side (as Debian's libsparkfield-dev has them): each brings its own
+# targets file, and the package's one config file chooses between them.
+get_target_property(sparkfield_library_type sparkfield_layer TYPE)
+if(sparkfield_library_type STREQUAL "SHARED_LIBRARY")
+  set(sparkfield_targets_file SparkfieldSharedTargets.cmake)
+else()
+  set(sparkfield_targets_file SparkfieldStaticTargets.cmake)
+endif()
+install(EXPORT SparkfieldTargets NAMESPACE Sparkfield:: FILE ${sparkfield_targets_file}
+  DESTINATION ${SPARKFIELD_CMAKE_DIR} COMPONENT development)
 configure_package_config_file(cmake/SparkfieldConfig.cmake.in ${PROJECT_BINARY_DIR}/SparkfieldConfig.cmake
   INSTALL_DESTINATION ${SPARKFIELD_CMAKE_DIR})
 # Before 1.0 a minor version may change the layer's interface.
@@ -19,8 +27,9 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/SparkfieldConfigVersion.c
 install(FILES ${PROJECT_BINARY_DIR}/SparkfieldConfig.cmake ${PROJECT_BINARY_DIR}/SparkfieldConfigVersion.cmake
   DESTINATION ${SPARKFIELD_CMAKE_DIR} COMPONENT development)
 
-# pkg-config: Debian's Poco has no .pc file, so its library is named here. A static libsparkfield needs its own
-# dependencies on the program's link line as well.
+# pkg-config. The toolkits and the other libraries the layer uses inside are private: a program linked against the
+# shared library never sees them, and `pkg-config --static` adds them for the static one. Programs call OpenGL and
+# use Poco's delegates themselves, so those are public; Debian's Poco has no pkg-config module of its own.
 set(sparkfield_pc_modules glew glu glx x11 stb freetype2)
 if(SPARKFIELD_GLUT_WINDOW)
   list(PREPEND sparkfield_pc_modules glut)
@@ -28,15 +37,16 @@ endif()
 if(SPARKFIELD_GLFW_WINDOW)
   list(APPEND sparkfield_pc_modules glfw3)
 endif()
-list(JOIN sparkfield_pc_modules " " sparkfield_pc_modules)
-if(SPARKFIELD_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")
-  set(SPARKFIELD_PC_REQUIRES_PRIVATE "${sparkfield_pc_modules}")
+list(JOIN sparkfield_pc_modules " " SPARKFIELD_PC_REQUIRES_PRIVATE)
+# Under /usr the paths are written out, as distributions' tools expect; elsewhere the file finds its prefix from
+# where it lies, so that the install can be moved (cmake --install --prefix).
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(SPARKFIELD_PC_PREFIX /usr)
 else()
-  set(SPARKFIELD_PC_REQUIRES "${sparkfield_pc_modules}")
+  file(RELATIVE_PATH sparkfield_pc_up /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+  string(REGEX REPLACE "/$" "" sparkfield_pc_up ${sparkfield_pc_up})
+  set(SPARKFIELD_PC_PREFIX "\${pcfiledir}/${sparkfield_pc_up}")
 endif()
-# Relocatable: the prefix is found from where the .pc file lies.
-file(RELATIVE_PATH SPARKFIELD_PC_PREFIX_FROM_PCFILEDIR /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-string(REGEX REPLACE "/$" "" SPARKFIELD_PC_PREFIX_FROM_PCFILEDIR ${SPARKFIELD_PC_PREFIX_FROM_PCFILEDIR})
 configure_file(cmake/sparkfield.pc.in ${PROJECT_BINARY_DIR}/sparkfield.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/sparkfield.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
   COMPONENT development)
@@ -46,5 +56,3 @@ install(FILES LICENSE CHANGELOG.md README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
 if(SPARKFIELD_BUILD_DEMO)
   include(cmake/SparkfieldDemoInstall.cmake)
 endif()
-
-include(cmake/SparkfieldPackage.cmake)

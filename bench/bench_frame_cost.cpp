@@ -5,11 +5,14 @@
 //  2. testApp::draw with the message box for readme files of 10, 1 000 and 1 000 000 lines;
 //  3. 10 000 images (ofImage::draw) and 10 000 TrueType glyphs (ofTrueTypeFont::drawString) a frame, each against a
 //     bare-GL baseline drawing the same textured quads: one call a quad for the images, as each image is drawn
-//     alone, and one call for all the glyphs.
+//     alone, and one call for all the glyphs;
+//  4. text in the built-in font drawn as OpenGL bitmaps (the desktop's path) and as quads from the glyph atlas (the
+//     path where bitmaps are not to be had), the same pixels either way.
 // Every frame ends with glFinish, so the renderer's work is counted. Times are medians over many frames, the
 // layer's and the baseline's frames interleaved so that both see the same machine.
 #include <GL/gl.h>
 #include <sparkfield/core/ofCurrentWindow.h>
+#include <sparkfield/graphics/ofGlyphPath.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofImage.h>
 #include <sparkfield/graphics/ofScreen.h>
@@ -267,6 +270,30 @@ void texturedTable() {
     glDeleteTextures(1, &bareTexture);
 }
 
+void bitmapTextTable() {
+    std::printf("\nBitmap text: the glyph atlas against OpenGL bitmaps, median of interleaved frames\n\n");
+    std::printf("| text | glyphs | frames | atlas ms/frame | bitmaps ms/frame | atlas / bitmaps |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    using sparkfield::ofGlyphPath;
+    const std::string statusLine = "FPS: 30.0938511\nParticles: 500";
+    std::string page;
+    for (int line = 0; line < 50; ++line) page += std::string(150, static_cast<char>('!' + line)) + "\n";
+    const struct {
+        const char* name;
+        const std::string& text;
+        int glyphs;
+    } rows[] = {{"the demo's status lines", statusLine, 29}, {"50 lines of 150", page, 7500}};
+    for (const auto& row : rows) {
+        const auto drawBy = [&](ofGlyphPath path) {
+            return [&row, path] {
+                ofSetColorHex(0xffffff);
+                sparkfield::ofDrawTextBy(path, row.text, 10, 20);
+            };
+        };
+        compareRow(row.name, row.glyphs, drawBy(ofGlyphPath::atlas), drawBy(ofGlyphPath::bitmaps));
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -276,5 +303,6 @@ int main() {
     particleTable();
     overlayTable();
     texturedTable();
+    bitmapTextTable();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <sparkfield/core/ofCurrentWindow.h>
 #include <sparkfield/graphics/ofBitmapFont.h>
 #include <sparkfield/graphics/ofBitmapText.h>
+#include <sparkfield/graphics/ofGlyphPath.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofScreen.h>
 
@@ -245,4 +246,61 @@ TEST_F(GlTest, TextIsCutAtTheWindowNotAtANarrowerViewport) {
         glViewport(0, 0, 200, 150);
     });
     EXPECT_EQ(inNarrowViewport, whole);
+}
+
+// The glyph atlas (the path for OpenGL without bitmaps) leaves exactly the pixels the bitmaps leave, wherever and
+// however the text is drawn.
+TEST_F(GlTest, TheGlyphAtlasLeavesTheBitmapsPixels) {
+    using sparkfield::ofGlyphPath;
+    std::string everyGlyph;
+    for (int code = 32; code < 256; ++code) everyGlyph += static_cast<char>(code);
+    const struct {
+        const char* name;
+        std::function<void(ofGlyphPath)> draw;
+    } cases[] = {
+        {"every printable glyph, several lines",
+         [&](ofGlyphPath path) {
+             sparkfield::ofDrawTextBy(path,
+                                      everyGlyph.substr(0, 24) + "\n" + everyGlyph.substr(24, 24) + "\n" +
+                                          everyGlyph.substr(48, 24) + "\n" + everyGlyph.substr(72),
+                                      3, 15);
+         }},
+        {"at fractions of a pixel",
+         [](ofGlyphPath path) { sparkfield::ofDrawTextBy(path, "gjpqy Wq\n|_|", 10.5f, 20.7f); }},
+        {"moved by the transform",
+         [](ofGlyphPath path) {
+             ofPushTransform();
+             ofTranslateBy(30.25f, 40.5f, 0);
+             sparkfield::ofDrawTextBy(path, "Hi\nthere", 0, 20);
+             ofPopTransform();
+         }},
+        {"starting left of and above the window",
+         [](ofGlyphPath path) { sparkfield::ofDrawTextBy(path, "gjpqy ABCDEFGHIJKLMNOPQRSTUVWXYZ\nsecond", -20, -2); }},
+        {"past the right edge",
+         [](ofGlyphPath path) { sparkfield::ofDrawTextBy(path, std::string(40, 'M'), 150, 50); }},
+        {"in a narrower viewport",
+         [](ofGlyphPath path) {
+             glViewport(0, 0, 100, 150);
+             glMatrixMode(GL_PROJECTION);
+             glLoadIdentity();
+             glOrtho(0, 100, 150, 0, -1, 1);
+             glMatrixMode(GL_MODELVIEW);
+             glLoadIdentity();
+             sparkfield::ofDrawTextBy(path, std::string(24, 'W'), 5, 20);
+             glViewport(0, 0, 200, 150);
+         }},
+        {"blended in a translucent colour",
+         [](ofGlyphPath path) {
+             ofEnableBlending();
+             ofSetColorRGBA(255, 128, 0, 128);
+             sparkfield::ofDrawTextBy(path, "blend #@", 20, 100);
+             ofDisableBlending();
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto byBitmaps = pixelsOf([&] { c.draw(ofGlyphPath::bitmaps); });
+        const auto byAtlas = pixelsOf([&] { c.draw(ofGlyphPath::atlas); });
+        EXPECT_EQ(byAtlas, byBitmaps) << c.name;
+        EXPECT_NE(byAtlas, pixelsOf([] {})) << c.name << ": nothing drawn";
+    }
 }

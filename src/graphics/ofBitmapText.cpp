@@ -7,6 +7,8 @@
 
 #include "../core/ofCurrentWindow.h"
 #include "ofBitmapFont.h"
+#include "ofGlyphAtlas.h"
+#include "ofGlyphPath.h"
 #include "ofTexturedQuads.h"
 
 namespace {
@@ -23,12 +25,23 @@ void setGlyphUnpacking() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
-// Where (x, y) lands in window coordinates under the current matrices and the viewport; false when it lies behind
-// the eye or outside the depth range, where no part of a line can show.
-bool windowPointOf(float x, float y, const GLint viewport[4], float& windowX, float& windowY) {
+// The program's matrices and viewport, read once for a text.
+struct WindowProjection {
     GLdouble modelview[16], projection[16];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    GLint viewport[4];
+
+    WindowProjection() {
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+    }
+
+    // Where (x, y) lands in window coordinates; false when it lies behind the eye or outside the depth range, where
+    // no part of a line can show.
+    bool windowPointOf(float x, float y, float& windowX, float& windowY) const;
+};
+
+bool WindowProjection::windowPointOf(float x, float y, float& windowX, float& windowY) const {
     double eye[4], clip[4];
     for (int row = 0; row < 4; ++row) eye[row] = modelview[row] * x + modelview[4 + row] * y + modelview[12 + row];
     for (int row = 0; row < 4; ++row)
@@ -43,7 +56,7 @@ bool windowPointOf(float x, float y, const GLint viewport[4], float& windowX, fl
 // Puts the raster position at (x, y) and returns its window x, or false when no part of the line can show. A
 // start outside the window makes GL's raster position invalid (nothing would draw); then a valid position at the
 // viewport's corner is moved there with an empty bitmap's offset, which keeps it valid.
-bool startLine(float x, float y, float& windowX) {
+bool startLine(const WindowProjection& window, float x, float y, float& windowX) {
     glRasterPos2f(x, y);
     GLboolean valid = GL_FALSE;
     glGetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
@@ -53,10 +66,9 @@ bool startLine(float x, float y, float& windowX) {
         windowX = position[0];
         return true;
     }
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    const GLint* viewport = window.viewport;
     float windowY = 0.0f;
-    if (!windowPointOf(x, y, viewport, windowX, windowY)) return false;
+    if (!window.windowPointOf(x, y, windowX, windowY)) return false;
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -73,8 +85,10 @@ bool startLine(float x, float y, float& windowX) {
     return true;
 }
 
-// Draws one line (no line feed in it) from the current raster position, which is windowX across the window.
-void drawLine(std::string_view line, float windowX, float rightEdge) {
+// Walks one line (no line feed in it) that starts windowX across the window, issuing each glyph that can show with
+// issue(code, k), k counting the glyphs issued before it.
+template <class Issue>
+void walkLine(std::string_view line, float windowX, float rightEdge, Issue issue) {
     // Nothing shows from a start at or beyond the right edge, nor from a start that is no number.
     if (!(windowX < rightEdge)) return;
     // No more glyphs than the line has, however far left it starts.
@@ -84,10 +98,11 @@ void drawLine(std::string_view line, float windowX, float rightEdge) {
     if (glyphsLeft == 0) return;
     const auto bytesToWalk = static_cast<std::size_t>(2 * glyphsLeft);
     if (line.size() > bytesToWalk) line = line.substr(0, bytesToWalk);
+    int issued = 0;
     for (const char byte : line) {
         const auto code = static_cast<signed char>(byte);
         if (code <= 31) continue;
-        ofDrawGlyph(code);
+        issue(code, issued++);
         if (--glyphsLeft == 0) return;
     }
 }
@@ -102,20 +117,43 @@ void ofDrawGlyph(int code) {
 
 void ofDrawText(std::string_view text, float x, float y) {
     if (!ofHasWindow("ofDrawText")) return;
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    setGlyphUnpacking();
+    sparkfield::ofDrawTextBy(sparkfield::ofGlyphPath::bitmaps, text, x, y);
+}
+
+void sparkfield::ofDrawTextBy(ofGlyphPath path, std::string_view text, float x, float y) {
+    const bool bitmaps = path == ofGlyphPath::bitmaps;
+    const WindowProjection window;
+    if (bitmaps) {
+        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        setGlyphUnpacking();
+    } else {
+        ofEndTexturing();
+        ofBeginAtlasText();
+    }
     // GL clips bitmaps at the window, not at the viewport, so the window's edge is where glyphs stop showing.
     const auto rightEdge = static_cast<float>(ofWindowWidth());
 
     float lineOffset = 0.0f;
     for (;;) {
         const std::size_t lineEnd = text.find('\n');
-        float windowX = 0.0f;
-        if (startLine(x, y + static_cast<int>(lineOffset), windowX))
-            drawLine(text.substr(0, lineEnd), windowX, rightEdge);
+        const std::string_view line = text.substr(0, lineEnd);
+        const float lineY = y + static_cast<int>(lineOffset);
+        float windowX = 0.0f, windowY = 0.0f;
+        if (bitmaps) {
+            if (startLine(window, x, lineY, windowX))
+                walkLine(line, windowX, rightEdge, [](int code, int) { ofDrawGlyph(code); });
+        } else if (window.windowPointOf(x, lineY, windowX, windowY)) {
+            walkLine(line, windowX, rightEdge, [windowX, windowY](int code, int k) {
+                ofAtlasGlyph(code, windowX + glyphAdvance * static_cast<float>(k), windowY);
+            });
+        }
         if (lineEnd == std::string_view::npos) break;
         text.remove_prefix(lineEnd + 1);
         lineOffset += lineHeight;
     }
-    glPopClientAttrib();
+    if (bitmaps) {
+        glPopClientAttrib();
+    } else {
+        ofEndAtlasText();
+    }
 }

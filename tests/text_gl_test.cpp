@@ -231,20 +231,26 @@ TEST_F(GlTest, TheVisiblePartOfALineShowsWhereverItStarts) {
     }
 }
 
+namespace {
+
+// Draws with the left half of the window as the viewport, with window-pixel coordinates in it.
+void inLeftHalfViewport(const std::function<void()>& draw) {
+    glViewport(0, 0, 100, 150);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 100, 150, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    draw();
+    glViewport(0, 0, 200, 150);
+}
+
+}  // namespace
+
 TEST_F(GlTest, TextIsCutAtTheWindowNotAtANarrowerViewport) {
     const auto text = std::string(24, 'W');
     const auto whole = pixelsOf([&] { ofDrawText(text, 5, 20); });
-    const auto inNarrowViewport = pixelsOf([&] {
-        // The left half of the window as the viewport, with window-pixel coordinates in it.
-        glViewport(0, 0, 100, 150);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, 100, 150, 0, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        ofDrawText(text, 5, 20);
-        glViewport(0, 0, 200, 150);
-    });
+    const auto inNarrowViewport = pixelsOf([&] { inLeftHalfViewport([&] { ofDrawText(text, 5, 20); }); });
     EXPECT_EQ(inNarrowViewport, whole);
 }
 
@@ -280,14 +286,7 @@ TEST_F(GlTest, TheGlyphAtlasLeavesTheBitmapsPixels) {
          [](ofGlyphPath path) { sparkfield::ofDrawTextBy(path, std::string(40, 'M'), 150, 50); }},
         {"in a narrower viewport",
          [](ofGlyphPath path) {
-             glViewport(0, 0, 100, 150);
-             glMatrixMode(GL_PROJECTION);
-             glLoadIdentity();
-             glOrtho(0, 100, 150, 0, -1, 1);
-             glMatrixMode(GL_MODELVIEW);
-             glLoadIdentity();
-             sparkfield::ofDrawTextBy(path, std::string(24, 'W'), 5, 20);
-             glViewport(0, 0, 200, 150);
+             inLeftHalfViewport([path] { sparkfield::ofDrawTextBy(path, std::string(24, 'W'), 5, 20); });
          }},
         {"blended in a translucent colour",
          [](ofGlyphPath path) {

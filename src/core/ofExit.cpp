@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "../platform/platformEndSignals.h"
+#include "../platform/platformProcessEnd.h"
 #include "ofBaseApp.h"
 #include "ofCurrentWindow.h"
 #include "ofEvents.h"
@@ -56,7 +57,7 @@ void ofExit(int status) {
     if (ending) return;
     ending = true;
     sparkfield::ofShutdownHandler();
-    std::exit(endingStatus);
+    sparkfield::platformEndProcess(endingStatus);
 }
 
 void sparkfield::ofStartExitPath() {

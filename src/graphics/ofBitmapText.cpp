@@ -2,10 +2,12 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "../core/ofCurrentWindow.h"
+#include "../core/ofLog.h"
 #include "ofBitmapFont.h"
 #include "ofGlyphAtlas.h"
 #include "ofGlyphPath.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr float lineHeight = 13.6f;
 constexpr float glyphAdvance = 8.0f;
 
+#if !SPARKFIELD_WEBGL
 void setGlyphUnpacking() {
     glPixelStorei(GL_UNPACK_SWAP_BYTES, 0);
     glPixelStorei(GL_UNPACK_LSB_FIRST, 0);
@@ -24,15 +27,20 @@ void setGlyphUnpacking() {
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
+#endif
 
 // The program's matrices and viewport, read once for a text.
 struct WindowProjection {
-    GLdouble modelview[16], projection[16];
+    double modelview[16], projection[16];
     GLint viewport[4];
 
+    // Read as floats, which every OpenGL (WebGL's emulation too) gives and in which it keeps them anyway.
     WindowProjection() {
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        GLfloat matrix[16];
+        glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
+        std::copy(matrix, matrix + 16, modelview);
+        glGetFloatv(GL_PROJECTION_MATRIX, matrix);
+        std::copy(matrix, matrix + 16, projection);
         glGetIntegerv(GL_VIEWPORT, viewport);
     }
 
@@ -53,6 +61,7 @@ bool WindowProjection::windowPointOf(float x, float y, float& windowX, float& wi
     return true;
 }
 
+#if !SPARKFIELD_WEBGL
 // Puts the raster position at (x, y) and returns its window x, or false when no part of the line can show. A
 // start outside the window makes GL's raster position invalid (nothing would draw); then a valid position at the
 // viewport's corner is moved there with an empty bitmap's offset, which keeps it valid.
@@ -84,6 +93,7 @@ bool startLine(const WindowProjection& window, float x, float y, float& windowX)
              nullptr);
     return true;
 }
+#endif
 
 // Walks one line (no line feed in it) that starts windowX across the window, issuing each glyph that can show with
 // issue(code, k), k counting the glyphs issued before it.
@@ -107,12 +117,30 @@ void walkLine(std::string_view line, float windowX, float rightEdge, Issue issue
     }
 }
 
+// Calls draw(line, y) for each line of the text, y being where its baseline starts before the transform.
+template <class Draw>
+void forEachLine(std::string_view text, float y, Draw draw) {
+    float lineOffset = 0.0f;
+    for (;;) {
+        const std::size_t lineEnd = text.find('\n');
+        draw(text.substr(0, lineEnd), y + static_cast<int>(lineOffset));
+        if (lineEnd == std::string_view::npos) return;
+        text.remove_prefix(lineEnd + 1);
+        lineOffset += lineHeight;
+    }
+}
+
 }  // namespace
 
 void ofDrawGlyph(int code) {
+#if !SPARKFIELD_WEBGL
     sparkfield::ofEndTexturing();
     const unsigned char* glyph = ofBitmapGlyphs[code & 0xFF];
     glBitmap(glyph[0], 14, 0.0f, 3.0f, static_cast<float>(glyph[0]), 0.0f, glyph + 1);
+#else
+    ofLogf(OF_ERROR, "ofDrawGlyph: WebGL has no bitmaps and no raster position; ofDrawText draws glyph %d",
+           code & 0xFF);
+#endif
 }
 
 void ofDrawText(std::string_view text, float x, float y) {
@@ -121,39 +149,32 @@ void ofDrawText(std::string_view text, float x, float y) {
 }
 
 void sparkfield::ofDrawTextBy(ofGlyphPath path, std::string_view text, float x, float y) {
-    const bool bitmaps = path == ofGlyphPath::bitmaps;
-    const WindowProjection window;
-    if (bitmaps) {
-        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-        setGlyphUnpacking();
-    } else {
-        ofEndTexturing();
-        ofBeginAtlasText();
-    }
     // GL clips bitmaps at the window, not at the viewport, so the window's edge is where glyphs stop showing.
     const auto rightEdge = static_cast<float>(ofWindowWidth());
-
-    float lineOffset = 0.0f;
-    for (;;) {
-        const std::size_t lineEnd = text.find('\n');
-        const std::string_view line = text.substr(0, lineEnd);
-        const float lineY = y + static_cast<int>(lineOffset);
-        float windowX = 0.0f, windowY = 0.0f;
-        if (bitmaps) {
+    const WindowProjection window;
+#if !SPARKFIELD_WEBGL
+    if (path == ofGlyphPath::bitmaps) {
+        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        setGlyphUnpacking();
+        forEachLine(text, y, [&](std::string_view line, float lineY) {
+            float windowX = 0.0f;
             if (startLine(window, x, lineY, windowX))
                 walkLine(line, windowX, rightEdge, [](int code, int) { ofDrawGlyph(code); });
-        } else if (window.windowPointOf(x, lineY, windowX, windowY)) {
-            walkLine(line, windowX, rightEdge, [windowX, windowY](int code, int k) {
-                ofAtlasGlyph(code, windowX + glyphAdvance * static_cast<float>(k), windowY);
-            });
-        }
-        if (lineEnd == std::string_view::npos) break;
-        text.remove_prefix(lineEnd + 1);
-        lineOffset += lineHeight;
-    }
-    if (bitmaps) {
+        });
         glPopClientAttrib();
-    } else {
-        ofEndAtlasText();
+        return;
     }
+#else
+    (void)path;  // WebGL has no bitmaps: every text comes from the atlas
+#endif
+    ofEndTexturing();
+    ofBeginAtlasText();
+    forEachLine(text, y, [&](std::string_view line, float lineY) {
+        float windowX = 0.0f, windowY = 0.0f;
+        if (!window.windowPointOf(x, lineY, windowX, windowY)) return;
+        walkLine(line, windowX, rightEdge, [windowX, windowY](int code, int k) {
+            ofAtlasGlyph(code, windowX + glyphAdvance * static_cast<float>(k), windowY);
+        });
+    });
+    ofEndAtlasText();
 }

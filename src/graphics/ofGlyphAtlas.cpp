@@ -29,23 +29,27 @@ GLint savedAlphaFunction = GL_ALWAYS;
 GLfloat savedAlphaReference = 0.0f;
 
 void buildAtlas() {
-    static unsigned char texels[atlasHeight][atlasWidth];
+    // Luminance and alpha, white everywhere and the glyph's bits as alpha: what every OpenGL (WebGL's too)
+    // modulates the current colour with as the fixed pipeline says.
+    static unsigned char texels[atlasHeight][atlasWidth][2];
+    for (auto& row : texels)
+        for (auto& texel : row) texel[0] = 255;
     for (int code = 0; code < 256; ++code) {
         const unsigned char* glyph = ofBitmapGlyphs[code];
         const int left = (code % cellsAcross) * cellWidth, bottom = (code / cellsAcross) * cellHeight;
         for (int row = 0; row < glyphRows; ++row)
             for (int bit = 0; bit < cellWidth; ++bit)
-                texels[bottom + row][left + bit] = (glyph[1 + row] & (0x80 >> bit)) ? 255 : 0;
+                texels[bottom + row][left + bit][1] = (glyph[1 + row] & (0x80 >> bit)) ? 255 : 0;
     }
     glGenTextures(1, &atlasTexture);
     glBindTexture(GL_TEXTURE_2D, atlasTexture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    sparkfield::ofUnpackTightly();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, atlasWidth, atlasHeight, 0, GL_ALPHA, GL_UNSIGNED_BYTE, texels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, atlasWidth, atlasHeight, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                 texels);
 }
 
 void flush() {

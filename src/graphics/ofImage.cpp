@@ -22,9 +22,12 @@ const float quadTexels[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 // The window's pixels in a rectangle already inside it, as RGBA rows from the top.
 std::vector<unsigned char> readWindow(int x, int y, int width, int height) {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
+#if !SPARKFIELD_WEBGL
+    // Where the frame is being drawn (WebGL has that one buffer only).
     GLint drawBuffer = GL_BACK;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
     glReadBuffer(static_cast<GLenum>(drawBuffer));
+#endif
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, ofWindowHeight() - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     // GL's rows run from the bottom.
@@ -127,13 +130,12 @@ void ofImage::draw(float x, float y, float width, float height) const {
     if (!texture) glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     if (textureStale) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        sparkfield::ofUnpackTightly();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, imageWidth, imageHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, imageWidth, imageHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         textureStale = false;
     }
     sparkfield::ofQuadCorners(quadVertices, x, y, width, height);

@@ -60,7 +60,9 @@ void ofPrepareScreen() {
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    gluLookAt(halfW, halfH, dist, halfW, halfH, 0.0, 0.0, 1.0, 0.0);
+    // The eye at (halfW, halfH, dist) looking down the z axis at the window's middle, y up: what gluLookAt gives
+    // for these points, written as the translation it comes to (the browser's GLU gets lookAt wrong).
+    glTranslatef(-halfW, -halfH, -dist);
     glScalef(1.0f, -1.0f, 1.0f);
     glTranslatef(0.0f, static_cast<float>(-h), 0.0f);
 }

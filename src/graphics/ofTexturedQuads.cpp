@@ -2,9 +2,19 @@
 
 #include <GL/gl.h>
 
+namespace {
+
+// Whether a textured draw left texturing on. Kept here rather than asked of OpenGL, which the browser's emulation
+// of the fixed pipeline does not answer for textures.
+bool texturingLeftOn = false;
+
+}  // namespace
+
 void sparkfield::ofDrawTexturedQuads(const float (*vertices)[2], const float (*texels)[2], int quads) {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    if (!glIsEnabled(GL_TEXTURE_2D)) glEnable(GL_TEXTURE_2D);
+    // Costs nothing when texturing is on already.
+    glEnable(GL_TEXTURE_2D);
+    texturingLeftOn = true;
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, vertices);
@@ -14,5 +24,14 @@ void sparkfield::ofDrawTexturedQuads(const float (*vertices)[2], const float (*t
 }
 
 void sparkfield::ofEndTexturing() {
-    if (glIsEnabled(GL_TEXTURE_2D)) glDisable(GL_TEXTURE_2D);
+    if (!texturingLeftOn) return;
+    glDisable(GL_TEXTURE_2D);
+    texturingLeftOn = false;
+}
+
+void sparkfield::ofUnpackTightly() {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+#if !SPARKFIELD_WEBGL
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+#endif
 }

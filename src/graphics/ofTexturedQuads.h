@@ -12,4 +12,7 @@ void ofDrawTexturedQuads(const float (*vertices)[2], const float (*texels)[2], i
 // Turns texturing off if a textured draw left it on.
 void ofEndTexturing();
 
+// Pixels for a texture come as tightly packed rows, whatever a program set (WebGL has no row length to set).
+void ofUnpackTightly();
+
 }  // namespace sparkfield

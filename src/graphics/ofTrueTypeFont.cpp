@@ -14,6 +14,17 @@
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
 
+namespace {
+
+// Texels of luminance and alpha, all white and transparent.
+std::vector<unsigned char> whiteTransparent(std::size_t texels) {
+    std::vector<unsigned char> pixels(2 * texels, 0);
+    for (std::size_t at = 0; at < pixels.size(); at += 2) pixels[at] = 255;
+    return pixels;
+}
+
+}  // namespace
+
 namespace sparkfield {
 
 // A font at one pixel size, and the atlas its glyphs are rasterised into as they are first needed.
@@ -35,7 +46,9 @@ struct TrueTypeFace {
 
     FT_Face face = nullptr;
     float lineHeight = 0.0f;
-    std::vector<unsigned char> atlas = std::vector<unsigned char>(atlasSide * atlasSide);
+    // Luminance and alpha, white everywhere and the coverage as alpha: what every OpenGL (WebGL's too) modulates
+    // the current colour with as the fixed pipeline says.
+    std::vector<unsigned char> atlas = whiteTransparent(atlasSide * atlasSide);
     // Glyphs fill the atlas shelf by shelf, each with a pixel of space around it.
     int shelfX = 1, shelfY = 1, shelfHeight = 0;
     GLuint texture = 0;
@@ -109,8 +122,9 @@ const Glyph& TrueTypeFace::glyph(char32_t character) {
         // A glyph the full atlas has no room for keeps its advance and shows nothing.
         if (width > 0 && height > 0 && shelfY + height + 1 <= atlasSide && width + 2 <= atlasSide) {
             for (int row = 0; row < height; ++row)
-                std::copy_n(bitmap.buffer + row * bitmap.pitch, width,
-                            atlas.begin() + (shelfY + row) * atlasSide + shelfX);
+                for (int column = 0; column < width; ++column)
+                    atlas[2 * ((shelfY + row) * atlasSide + shelfX + column) + 1] =
+                        bitmap.buffer[row * bitmap.pitch + column];
             made.width = width;
             made.height = height;
             made.left = slot->bitmap_left;
@@ -180,12 +194,11 @@ void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
     if (!face->texture) glGenTextures(1, &face->texture);
     glBindTexture(GL_TEXTURE_2D, face->texture);
     if (face->atlasChanged) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        sparkfield::ofUnpackTightly();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, TrueTypeFace::atlasSide, TrueTypeFace::atlasSide, 0, GL_ALPHA,
-                     GL_UNSIGNED_BYTE, face->atlas.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, TrueTypeFace::atlasSide, TrueTypeFace::atlasSide, 0,
+                     GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, face->atlas.data());
         face->atlasChanged = false;
     }
     // The glyphs' coverage is their alpha: drawn blended, in the current colour, whatever the style's blending.

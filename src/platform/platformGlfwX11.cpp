@@ -1,7 +1,14 @@
-#include "platformGlfwX11.h"
-
 #include <GLFW/glfw3.h>
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3native.h>
 
-unsigned long sparkfield::platformX11WindowOf(GLFWwindow* window) { return glfwGetX11Window(window); }
+#include "platformGlfw.h"
+#include "platformWindowWatch.h"
+#include "platformXErrors.h"
+
+void sparkfield::platformGlfwWindowOpened(GLFWwindow* window) { platformWatchCurrentWindow(glfwGetX11Window(window)); }
+
+// GLFW puts Xlib's default error handler back after some of its own calls.
+void sparkfield::platformBeforeGlfwPoll() { platformRestoreXErrorRoute(); }
+
+bool sparkfield::platformPageFullScreen(bool) { return false; }

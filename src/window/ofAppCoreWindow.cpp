@@ -2,8 +2,8 @@
 
 #include "../core/ofExit.h"
 #include "../core/ofLog.h"
+#include "../platform/platformFrames.h"
 #include "../platform/platformSwapControl.h"
-#include "../platform/platformTime.h"
 #include "../platform/platformWindowWatch.h"
 #include "ofWindowCore.h"
 
@@ -43,11 +43,15 @@ bool ofAppCoreWindow::mouseButtonIsDown(int button) { return core().input.mouseB
 
 void ofAppCoreWindow::runLoop(ofBaseApp* app) {
     beginFrames(app);
-    for (;;) {
-        sparkfield::platformSleepMillis(millisUntilFrameDue());
-        pollEvents();
-        stepFrame();
-    }
+    sparkfield::platformRunFrames(
+        [](void* context) {
+            auto& window = *static_cast<ofAppCoreWindow*>(context);
+            if (window.millisUntilFrameDue() > 0) return window.millisUntilFrameDue();
+            window.pollEvents();
+            window.stepFrame();
+            return window.millisUntilFrameDue();
+        },
+        this);
 }
 
 void ofAppCoreWindow::beginFrames(ofBaseApp* app) { core().loop.start(app); }

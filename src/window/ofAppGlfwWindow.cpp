@@ -10,11 +10,9 @@
 #include "../core/ofLog.h"
 #include "../graphics/ofScreen.h"
 #include "../platform/platformDisplaySync.h"
-#include "../platform/platformGlfwX11.h"
+#include "../platform/platformGlfw.h"
 #include "../platform/platformProgramName.h"
 #include "../platform/platformStandardStreams.h"
-#include "../platform/platformWindowWatch.h"
-#include "../platform/platformXErrors.h"
 #include "ofContentScale.h"
 #include "ofWindowCore.h"
 
@@ -28,6 +26,7 @@ struct ofAppGlfwWindow::State : sparkfield::WindowToolkit {
         return ofPoint(static_cast<float>(x), static_cast<float>(y), 0.0f);
     }
     bool fillScreen() override {
+        if (sparkfield::platformPageFullScreen(true)) return true;
         GLFWmonitor* monitor = glfwGetPrimaryMonitor();
         const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
         if (!mode) return false;
@@ -35,6 +34,7 @@ struct ofAppGlfwWindow::State : sparkfield::WindowToolkit {
         return true;
     }
     void leaveFullScreen(const ofPoint* place, int width, int height) override {
+        if (sparkfield::platformPageFullScreen(false)) return;
         if (place) {
             glfwSetWindowMonitor(window, nullptr, static_cast<int>(place->x), static_cast<int>(place->y), width, height,
                                  GLFW_DONT_CARE);
@@ -299,7 +299,7 @@ void ofAppGlfwWindow::installCallbacks() {
     glfwSetWindowPosCallback(state->window, positionCallback);
     glfwSetWindowCloseCallback(state->window, closeCallback);
     core().loop.restartClearing();
-    sparkfield::platformWatchCurrentWindow(sparkfield::platformX11WindowOf(state->window));
+    sparkfield::platformGlfwWindowOpened(state->window);
 }
 
 void ofAppGlfwWindow::beginFrames(ofBaseApp* app) {
@@ -311,8 +311,7 @@ void ofAppGlfwWindow::beginFrames(ofBaseApp* app) {
 }
 
 void ofAppGlfwWindow::pollEvents() {
-    // GLFW puts Xlib's default error handler back after some of its own calls.
-    sparkfield::platformRestoreXErrorRoute();
+    sparkfield::platformBeforeGlfwPoll();
     glfwPollEvents();
 }
 

@@ -62,8 +62,11 @@ bool ofFrameLoop::drawFrame() {
     glViewport(0, 0, width, height < 1 ? 1 : height);
 
     const bool autoClear = ofBackgroundAutoClear();
-    // Back to the back buffer as soon as auto-clear is on again, or the window would freeze on an old frame.
+#if !SPARKFIELD_WEBGL
+    // Back to the back buffer as soon as auto-clear is on again, or the window would freeze on an old frame. (WebGL
+    // has one buffer that the page keeps between frames: frames accumulate in it by themselves.)
     glDrawBuffer(autoClear ? GL_BACK : GL_FRONT);
+#endif
     const int framesDrawn = meter.framesCompleted();
     if (autoClear || framesDrawn < 3) clearToBackground();
     if (autoScreenSetup) ofPrepareScreen();

@@ -1,0 +1,7 @@
+#include "platformFrames.h"
+
+#include "platformTime.h"
+
+void sparkfield::platformRunFrames(FrameTick tick, void* context) {
+    for (;;) platformSleepMillis(tick(context));
+}

@@ -1,0 +1,5 @@
+#include "platformProcessEnd.h"
+
+#include <cstdlib>
+
+void sparkfield::platformEndProcess(int status) { std::exit(status); }

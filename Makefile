@@ -4,7 +4,7 @@
 JOBS := $(shell nproc)
 
 .PHONY: all deps configure build demo run test check-install docs package check-packages bench screenshot sanitize \
-  memcheck clean
+  memcheck web serve-web test-web bench-web clean
 
 all: build
 
@@ -24,9 +24,27 @@ demo: configure
 run: demo
 	@scripts/run-demo
 
-test: build
-	@scripts/with-display ctest --test-dir build --label-exclude window-manager --output-on-failure -j$(JOBS)
+test: build web
+	@scripts/with-display ctest --test-dir build --label-exclude 'window-manager|web' --output-on-failure -j$(JOBS)
 	@scripts/with-display --window-manager ctest --test-dir build --label-regex window-manager --output-on-failure
+	@ctest --test-dir build --label-regex web --output-on-failure
+
+# The browser tests alone: the web pages in headless chromium.
+test-web: build web
+	@ctest --test-dir build --label-regex web --output-on-failure
+
+# The demo and every example as web pages in build-web/, with a gallery (build-web/index.html).
+web: deps
+	@scripts/build-web
+
+# The demo's page measured in headless chromium: docs/PERFORMANCE-web.md.
+bench-web: web
+	@scripts/bench-web
+
+# The pages on this machine only: http://127.0.0.1:8080/
+serve-web: web
+	@echo "serve-web: http://127.0.0.1:8080/ (Ctrl+C ends it)"
+	@python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web
 
 # The layer installed into a throwaway prefix; the examples built against it (find_package, pkg-config,
 # add_subdirectory, the shared library), run and checked by their screenshots.
@@ -64,4 +82,4 @@ screenshot: demo
 	@scripts/run-demo --screenshot docs/screenshot.png
 
 clean:
-	rm -rf build build-sanitize build-memcheck build-package build-layer
+	rm -rf build build-sanitize build-memcheck build-package build-layer build-web

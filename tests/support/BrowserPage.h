@@ -1,0 +1,51 @@
+#pragma once
+// A page of the web build as a user meets it: served on 127.0.0.1 (one server for the test process), opened in
+// headless chromium by web/drive.mjs, driven with real input over the DevTools protocol, looked at through
+// screenshots of the page, its console lines collected. The canvas sits at the page's top-left corner, so page and
+// window coordinates agree.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "support/XSession.h"
+
+class BrowserPage {
+public:
+    // Opens PAGE (e.g. "sparkfield.html") of build-web/ and waits until its program runs.
+    explicit BrowserPage(const std::string& page);
+    ~BrowserPage();
+    BrowserPage(const BrowserPage&) = delete;
+    BrowserPage& operator=(const BrowserPage&) = delete;
+
+    void moveMouse(int x, int y);
+    void mouseDown(int button = 0);
+    void mouseUp(int button = 0);
+    // A key by its DOM name: "a", "F", "Escape", "ArrowLeft", "Shift".
+    void key(const std::string& name);
+    void keyDown(const std::string& name);
+    void keyUp(const std::string& name);
+
+    // The canvas as the page shows it now, in window coordinates.
+    WindowView look();
+    // The line under the canvas: "running", "ended with status N".
+    std::string state();
+    // Waits until the line under the canvas reads `text` (a bound only a stuck page reaches); false if it never does.
+    bool stateBecomes(const std::string& text);
+    bool fullScreen();
+    // What the program wrote to standard output so far, line by line as on a terminal.
+    std::string output();
+
+private:
+    std::string ask(const std::string& command, const std::string& answerPrefix);
+    void send(const std::string& command);
+    std::string readLine(std::chrono::seconds timeout);
+
+    int toDriver = -1;
+    int fromDriver = -1;
+    int pid = -1;
+    std::string pending;
+    std::string programOutput;
+};
+
+// How long a page may take to show something: a bound only a stuck page reaches.
+constexpr auto pageTimeout = std::chrono::seconds(120);

@@ -1,0 +1,117 @@
+// The web build in headless chromium, as a user meets it: every page shows what its desktop program shows (the
+// pixels examples/checks.txt names, and the demo's status line, hint and framed readme), a held mouse button
+// sprays particles at the pointer, a key hides the box, and Escape ends the demo through its exit path, the page
+// saying so with the status.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/BrowserPage.h"
+#include "support/DemoFacts.h"
+
+namespace {
+
+struct PixelCheck {
+    int x, y;
+    Screenshot::Pixel colour;
+};
+
+// The pixels each example's screenshot must show, as examples/checks.txt names them.
+std::vector<PixelCheck> checksOf(const std::string& example) {
+    std::ifstream file(std::string(SPARKFIELD_SOURCE_DIR) + "/examples/checks.txt");
+    std::vector<PixelCheck> checks;
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream fields(line);
+        std::string name, hex;
+        PixelCheck check{};
+        if (line.empty() || line[0] == '#' || !(fields >> name >> check.x >> check.y >> hex) || name != example)
+            continue;
+        const long rgb = std::strtol(hex.c_str(), nullptr, 16);
+        check.colour = {static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xff), static_cast<int>(rgb & 0xff)};
+        checks.push_back(check);
+    }
+    return checks;
+}
+
+// Each channel within 3, for the renderers' rounding of blended colours.
+bool close(const Screenshot::Pixel& seen, const Screenshot::Pixel& wanted) {
+    return std::abs(seen.r - wanted.r) <= 3 && std::abs(seen.g - wanted.g) <= 3 && std::abs(seen.b - wanted.b) <= 3;
+}
+
+class ExamplePage : public ::testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+TEST_P(ExamplePage, ShowsTheDesktopsCheckedPixels) {
+    const std::vector<PixelCheck> checks = checksOf(GetParam());
+    ASSERT_FALSE(checks.empty()) << GetParam();
+    BrowserPage page(GetParam() + ".html");
+    WindowView view;
+    const bool shown = eventually(
+        [&] {
+            view = page.look();
+            for (const PixelCheck& check : checks)
+                if (!close(view.at(check.x, check.y), check.colour)) return false;
+            return true;
+        },
+        pageTimeout);
+    for (const PixelCheck& check : checks) {
+        const auto seen = view.at(check.x, check.y);
+        EXPECT_TRUE(close(seen, check.colour))
+            << GetParam() << " at " << check.x << "," << check.y << ": " << seen.r << " " << seen.g << " " << seen.b;
+    }
+    EXPECT_TRUE(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
+                         ::testing::Values("shapes", "lines", "text", "truetype", "input", "held_keys", "images",
+                                           "listeners", "transforms", "pacing", "glfw_window"));
+
+TEST(DemoPage, ShowsTheStatusTheHintAndTheFramedReadme) {
+    BrowserPage page("sparkfield.html");
+    WindowView view;
+    EXPECT_TRUE(eventually(
+        [&] {
+            view = page.look();
+            return demo::shownParticleCount(view) >= 0 &&
+                   demo::leftmostColumnOf(view, demo::instructionColour, 5, 25, demo::windowWidth) > 900;
+        },
+        pageTimeout));
+    // The box of the shipped readme: its sides cross the middle row at columns 305 and 963.
+    EXPECT_EQ(view.at(305, 360), demo::white);
+    EXPECT_EQ(view.at(963, 360), demo::white);
+}
+
+TEST(DemoPage, AHeldButtonSpraysParticlesAtThePointerAndAKeyHidesTheBox) {
+    BrowserPage page("sparkfield.html");
+    EXPECT_TRUE(eventually([&] { return demo::shownParticleCount(page.look()) == 0; }, demo::particlesGoneWithin));
+    page.moveMouse(1100, 600);
+    page.mouseDown();
+    EXPECT_TRUE(eventually([&] { return demo::shownParticleCount(page.look()) >= 50; }, pageTimeout));
+    EXPECT_TRUE(demo::whiteNear(page.look(), 1100, 600, 60));
+    page.mouseUp();
+
+    page.key("a");
+    EXPECT_TRUE(eventually([&] { return !(page.look().at(305, 360) == demo::white); }, pageTimeout));
+}
+
+TEST(DemoPage, EscapeEndsTheProgramWithStatus0AndThePageSaysSo) {
+    BrowserPage page("sparkfield.html");
+    page.key("Escape");
+    EXPECT_TRUE(page.stateBecomes("ended with status 0")) << page.state();
+    EXPECT_EQ(page.output(), demo::warningLine);
+}
+
+TEST(DemoPage, FAsksTheBrowserForFullScreenAndBack) {
+    BrowserPage page("sparkfield.html");
+    EXPECT_TRUE(eventually([&] { return demo::shownParticleCount(page.look()) >= 0; }, pageTimeout));
+    page.key("f");
+    EXPECT_TRUE(eventually([&] { return page.fullScreen(); }, pageTimeout));
+    page.key("f");
+    EXPECT_TRUE(eventually([&] { return !page.fullScreen(); }, pageTimeout));
+}

@@ -1,0 +1,64 @@
+// Drives a page in Debian's headless chromium for the browser tests, as xdotool drives a window on the desktop:
+// reads one command a line on standard input and answers each with one line on standard output once it has been
+// carried out. The page's console lines come out as they are written, each as "console TYPE TEXT" (the program's
+// standard output is of type log, its standard error of type error).
+//   node web/drive.mjs URL
+// Commands (positions in page pixels; the canvas's top-left corner is the page's):
+//   move X Y | down [BUTTON] | up [BUTTON] | wheel DY | key KEY | keydown KEY | keyup KEY
+//   shot PATH          a screenshot of the page as PNG      -> "shot"
+//   state              the line below the canvas             -> "state TEXT"
+//   until TEXT         waits until the line below the canvas reads TEXT (or 120 s pass: a stuck page) -> "state TEXT"
+//   fullscreen         whether the page is in full screen    -> "fullscreen yes|no"
+//   quit
+import puppeteer from 'puppeteer-core';
+import readline from 'node:readline';
+
+const say = (line) => process.stdout.write(line + '\n');
+const browser = await puppeteer.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--disable-dev-shm-usage'],
+});
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1300, height: 760 });
+  page.on('console', (message) => say('console ' + message.type() + ' ' + message.text()));
+  page.on('pageerror', (error) => say('console pageerror ' + String(error).split('\n')[0]));
+  await page.goto(process.argv[2]);
+  say('loaded');
+  const buttons = { 0: 'left', 1: 'middle', 2: 'right' };
+  for await (const line of readline.createInterface({ input: process.stdin })) {
+    const [verb, ...args] = line.trim().split(/\s+/);
+    if (verb === 'move') await page.mouse.move(Number(args[0]), Number(args[1]));
+    else if (verb === 'down') await page.mouse.down({ button: buttons[args[0] ?? 0] });
+    else if (verb === 'up') await page.mouse.up({ button: buttons[args[0] ?? 0] });
+    else if (verb === 'wheel') await page.mouse.wheel({ deltaY: Number(args[0]) });
+    else if (verb === 'key') await page.keyboard.press(args[0]);
+    else if (verb === 'keydown') await page.keyboard.down(args[0]);
+    else if (verb === 'keyup') await page.keyboard.up(args[0]);
+    else if (verb === 'shot') {
+      await page.screenshot({ path: args[0] });
+      say('shot');
+      continue;
+    } else if (verb === 'state') {
+      say('state ' + (await page.$eval('#state', (element) => element.textContent)));
+      continue;
+    } else if (verb === 'until') {
+      const wanted = args.join(' ');
+      await page
+        .waitForFunction((text) => document.getElementById('state').textContent === text, { timeout: 120000 }, wanted)
+        .catch(() => {});
+      say('state ' + (await page.$eval('#state', (element) => element.textContent)));
+      continue;
+    } else if (verb === 'eval') {
+      say('value ' + JSON.stringify(await page.evaluate(args.join(' ')).catch((e) => 'error ' + e.message)));
+      continue;
+    } else if (verb === 'fullscreen') {
+      say('fullscreen ' + ((await page.evaluate(() => document.fullscreenElement !== null)) ? 'yes' : 'no'));
+      continue;
+    } else if (verb === 'quit') break;
+    say('done ' + verb);
+  }
+} finally {
+  await browser.close();
+}

@@ -39,7 +39,7 @@ public:
     bool mouseButtonIsDown(int button) final;
 
     /// The frame loop, blocking until the program ends: beginFrames, then for ever: sleep until a frame is due,
-    /// pollEvents, stepFrame.
+    /// pollEvents, stepFrame. In a browser its animation frames take the sleep's place.
     void runLoop(ofBaseApp* app) override;
     /// The frame loop as steps, for a host that drives it (a browser's animation frames, a loop of the program's
     /// own) instead of runLoop: beginFrames once (the application's setup and first update), then stepFrame

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "BareParticles.h"
 #include "app/Particle.h"
 #include "app/testApp.h"
 #include "support/GlWindow.h"
@@ -54,66 +55,14 @@ void startFrame() {
     ofPrepareScreen();
 }
 
-// The same particles as plain data, drawn with the GL calls the layer makes for each of them.
-struct BareParticle {
-    float x, y, vx, vy, size;
-    int age, lifetime;
-    bool dead;
-};
-
-float bareCircle[22][2];
-float bareVertices[22][2];
-
-void buildBareCircle() {
-    float angle = 0;
-    for (auto& point : bareCircle) {
-        point[0] = static_cast<float>(std::cos(double(angle)));
-        point[1] = static_cast<float>(std::sin(double(angle)));
-        angle += 0.28559932f;
-    }
-}
-
-void bareFrame(std::vector<BareParticle>& particles) {
-    for (BareParticle& p : particles) {
-        if (p.x < 0 || p.y < 0 || p.x > width || p.y > height || p.dead) continue;
-        p.x += p.vx;
-        p.y += p.vy;
-        if (++p.age > p.lifetime) p.dead = true;
-    }
-    for (const BareParticle& p : particles) {
-        glColor4f(1, 1, 1, 1);
-        const float radius = static_cast<float>(p.lifetime - p.age) / static_cast<float>(p.lifetime) * p.size;
-        for (int k = 0; k < 22; ++k) {
-            bareVertices[k][0] = p.x + radius * bareCircle[k][0];
-            bareVertices[k][1] = p.y + radius * bareCircle[k][1];
-        }
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glVertexPointer(2, GL_FLOAT, 0, bareVertices);
-        glDrawArrays(GL_TRIANGLE_FAN, 0, 22);
-    }
-}
-
-// Particles that neither move nor age out, so every frame draws all N of them.
-ParticleList steadyParticles(int count) {
-    ParticleList particles;
-    spawnRandomParticles(particles, count);
-    for (Particle& p : particles) {
-        p.velocity = ofxVec2f(0, 0);
-        p.lifetime = 1 << 30;
-    }
-    return particles;
-}
-
 void particleTable() {
-    buildBareCircle();
+    bare::Frame bareFrame(width, height);
     std::printf("Particle frame: updateParticles + drawParticles, median of interleaved frames\n\n");
     std::printf("| particles | frames | layer ms/frame | baseline ms/frame | layer ns/particle | layer / baseline |\n");
     std::printf("|---:|---:|---:|---:|---:|---:|\n");
     for (const int count : {400, 4000, 40000, 400000}) {
-        ParticleList particles = steadyParticles(count);
-        std::vector<BareParticle> bare;
-        for (const Particle& p : particles)
-            bare.push_back({p.position.x, p.position.y, 0, 0, p.size, p.age, p.lifetime, false});
+        ParticleList particles = bare::steadyParticles(count);
+        std::vector<bare::Particle> plain = bare::copyOf(particles);
         const int frames = std::max(9, std::min(201, 4000000 / count));
         std::vector<double> layer, baseline;
         for (int i = 0; i < frames + 2; ++i) {
@@ -123,7 +72,7 @@ void particleTable() {
                 drawParticles(particles);
             });
             startFrame();
-            const double baselineMs = frameMillis([&] { bareFrame(bare); });
+            const double baselineMs = frameMillis([&] { bareFrame(plain); });
             if (i >= 2) {  // the first frames warm caches and the renderer
                 layer.push_back(layerMs);
                 baseline.push_back(baselineMs);

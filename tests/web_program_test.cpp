@@ -115,3 +115,16 @@ TEST(DemoPage, FAsksTheBrowserForFullScreenAndBack) {
     page.key("f");
     EXPECT_TRUE(eventually([&] { return !page.fullScreen(); }, pageTimeout));
 }
+
+// Left through the browser's own controls, full screen is over for the program too: the pacing example's F
+// (ofFlipFullscreen, which reads the window's mode) asks for it again.
+TEST(PacingPage, FullScreenLeftThroughTheBrowserIsLeftForTheProgram) {
+    BrowserPage page("pacing.html");
+    EXPECT_TRUE(eventually([&] { return close(page.look().at(5, 470), {0x0a, 0x28, 0x1e}); }, pageTimeout));
+    page.key("f");
+    ASSERT_TRUE(eventually([&] { return page.fullScreen(); }, pageTimeout));
+    page.runScript("document.exitFullscreen()");
+    ASSERT_TRUE(eventually([&] { return !page.fullScreen(); }, pageTimeout));
+    page.key("f");
+    EXPECT_TRUE(eventually([&] { return page.fullScreen(); }, pageTimeout));
+}

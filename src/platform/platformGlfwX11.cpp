@@ -12,3 +12,5 @@ void sparkfield::platformGlfwWindowOpened(GLFWwindow* window) { platformWatchCur
 void sparkfield::platformBeforeGlfwPoll() { platformRestoreXErrorRoute(); }
 
 bool sparkfield::platformPageFullScreen(bool) { return false; }
+
+bool sparkfield::platformPageLeftFullScreen() { return false; }

@@ -313,6 +313,7 @@ void ofAppGlfwWindow::beginFrames(ofBaseApp* app) {
 void ofAppGlfwWindow::pollEvents() {
     sparkfield::platformBeforeGlfwPoll();
     glfwPollEvents();
+    if (sparkfield::platformPageLeftFullScreen()) core().mode.setFullscreen(false);
 }
 
 void ofAppGlfwWindow::hideCursor() { glfwSetInputMode(state->window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN); }

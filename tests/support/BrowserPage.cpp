@@ -157,6 +157,8 @@ bool BrowserPage::stateBecomes(const std::string& text) { return ask("until " + 
 
 bool BrowserPage::fullScreen() { return ask("fullscreen", "fullscreen ") == "yes"; }
 
+void BrowserPage::runScript(const std::string& script) { ask("eval " + script, "value "); }
+
 std::string BrowserPage::output() {
     state();  // the console lines written so far come before its answer
     return programOutput;

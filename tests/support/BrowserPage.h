@@ -32,6 +32,8 @@ public:
     // Waits until the line under the canvas reads `text` (a bound only a stuck page reaches); false if it never does.
     bool stateBecomes(const std::string& text);
     bool fullScreen();
+    // Runs a script in the page, as the browser's own controls would act (leaving full screen, say).
+    void runScript(const std::string& script);
     // What the program wrote to standard output so far, line by line as on a terminal.
     std::string output();
 

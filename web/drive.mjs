@@ -4,11 +4,12 @@
 // standard output is of type log, its standard error of type error).
 //   node web/drive.mjs URL
 // Commands (positions in page pixels; the canvas's top-left corner is the page's):
-//   move X Y | down [BUTTON] | up [BUTTON] | wheel DY | key KEY | keydown KEY | keyup KEY
+//   move X Y | down [BUTTON] | up [BUTTON] | wheel DY | key KEY | keydown KEY | keyup KEY   -> "done VERB"
 //   shot PATH          a screenshot of the page as PNG      -> "shot"
 //   state              the line below the canvas             -> "state TEXT"
 //   until TEXT         waits until the line below the canvas reads TEXT (or 120 s pass: a stuck page) -> "state TEXT"
 //   fullscreen         whether the page is in full screen    -> "fullscreen yes|no"
+//   eval SCRIPT        runs a script in the page (awaiting a promise it gives) -> "value JSON"
 //   quit
 import puppeteer from 'puppeteer-core';
 import readline from 'node:readline';

@@ -125,6 +125,8 @@ TEST(PacingPage, FullScreenLeftThroughTheBrowserIsLeftForTheProgram) {
     ASSERT_TRUE(eventually([&] { return page.fullScreen(); }, pageTimeout));
     page.runScript("document.exitFullscreen()");
     ASSERT_TRUE(eventually([&] { return !page.fullScreen(); }, pageTimeout));
+    // The program learns of it at its next animation frame (no user presses F within the same one).
+    page.animationFramesGoBy(2);
     page.key("f");
     EXPECT_TRUE(eventually([&] { return page.fullScreen(); }, pageTimeout));
 }

@@ -44,10 +44,12 @@ bool ofAppCoreWindow::mouseButtonIsDown(int button) { return core().input.mouseB
 void ofAppCoreWindow::runLoop(ofBaseApp* app) {
     beginFrames(app);
     sparkfield::platformRunFrames(
+        // Events are taken in at every call (once a frame on the desktop, where the thread sleeps until a frame is
+        // due; at each of the browser's animation frames in a page), the frame stepped when it is due.
         [](void* context) {
             auto& window = *static_cast<ofAppCoreWindow*>(context);
-            if (window.millisUntilFrameDue() > 0) return window.millisUntilFrameDue();
             window.pollEvents();
+            if (window.millisUntilFrameDue() > 0) return window.millisUntilFrameDue();
             window.stepFrame();
             return window.millisUntilFrameDue();
         },

@@ -159,6 +159,11 @@ bool BrowserPage::fullScreen() { return ask("fullscreen", "fullscreen ") == "yes
 
 void BrowserPage::runScript(const std::string& script) { ask("eval " + script, "value "); }
 
+void BrowserPage::animationFramesGoBy(int count) {
+    runScript("new Promise(function (done) { var left = " + std::to_string(count) +
+              "; (function next() { if (left-- > 0) requestAnimationFrame(next); else done(); })(); })");
+}
+
 std::string BrowserPage::output() {
     state();  // the console lines written so far come before its answer
     return programOutput;

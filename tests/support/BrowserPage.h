@@ -34,6 +34,8 @@ public:
     bool fullScreen();
     // Runs a script in the page, as the browser's own controls would act (leaving full screen, say).
     void runScript(const std::string& script);
+    // Waits until the browser has run `count` animation frames, each of which lets the program take in what happened.
+    void animationFramesGoBy(int count);
     // What the program wrote to standard output so far, line by line as on a terminal.
     std::string output();
 

@@ -65,7 +65,7 @@ bool WindowProjection::windowPointOf(float x, float y, float& windowX, float& wi
 // Puts the raster position at (x, y) and returns its window x, or false when no part of the line can show. A
 // start outside the window makes GL's raster position invalid (nothing would draw); then a valid position at the
 // viewport's corner is moved there with an empty bitmap's offset, which keeps it valid.
-bool startLine(const WindowProjection& window, float x, float y, float& windowX) {
+bool startLine(float x, float y, float& windowX) {
     glRasterPos2f(x, y);
     GLboolean valid = GL_FALSE;
     glGetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
@@ -75,6 +75,8 @@ bool startLine(const WindowProjection& window, float x, float y, float& windowX)
         windowX = position[0];
         return true;
     }
+    // Only such a line needs the matrices read back.
+    const WindowProjection window;
     const GLint* viewport = window.viewport;
     float windowY = 0.0f;
     if (!window.windowPointOf(x, y, windowX, windowY)) return false;
@@ -151,14 +153,13 @@ void ofDrawText(std::string_view text, float x, float y) {
 void sparkfield::ofDrawTextBy(ofGlyphPath path, std::string_view text, float x, float y) {
     // GL clips bitmaps at the window, not at the viewport, so the window's edge is where glyphs stop showing.
     const auto rightEdge = static_cast<float>(ofWindowWidth());
-    const WindowProjection window;
 #if !SPARKFIELD_WEBGL
     if (path == ofGlyphPath::bitmaps) {
         glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
         setGlyphUnpacking();
         forEachLine(text, y, [&](std::string_view line, float lineY) {
             float windowX = 0.0f;
-            if (startLine(window, x, lineY, windowX))
+            if (startLine(x, lineY, windowX))
                 walkLine(line, windowX, rightEdge, [](int code, int) { ofDrawGlyph(code); });
         });
         glPopClientAttrib();
@@ -167,6 +168,8 @@ void sparkfield::ofDrawTextBy(ofGlyphPath path, std::string_view text, float x, 
 #else
     (void)path;  // WebGL has no bitmaps: every text comes from the atlas
 #endif
+    // Read before the atlas sets up its own window-pixel matrices.
+    const WindowProjection window;
     ofEndTexturing();
     ofBeginAtlasText();
     forEachLine(text, y, [&](std::string_view line, float lineY) {

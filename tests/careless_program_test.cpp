@@ -164,3 +164,42 @@ TEST_P(Careless, NumbersThatAreNoNumbersAreRejectedOrDrawNothing) {
                     " is no frame rate; the pacing stays as it was\nrate 30.0\n";
     EXPECT_EQ(probe.output().rfind(expected, 0), 0u) << probe.output();
 }
+
+TEST_P(Careless, AnEndSignalEndsAProgramBlockedInACallThatWaits) {
+    RunningProbe probe(GetParam(), {"--block-in-update"});
+    ASSERT_TRUE(probe.saysEventually("blocked\n"));
+    probe.signal(SIGTERM);
+    EXPECT_EQ(probe.waitForExit(), 128 + SIGTERM);
+    EXPECT_FALSE(probe.endedBySignal());
+    EXPECT_TRUE(endsWith(probe.output(), "blocked\nopen ended by a signal\n" + probeShutdownLines)) << probe.output();
+}
+
+TEST_P(Careless, AnApplicationOnTheStackIsRefusedWithOneFatalLine) {
+    ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({"--quiet-frames", "--app-on-stack"}));
+    EXPECT_EQ(probe.waitForExit(), 1);
+    EXPECT_FALSE(probe.endedBySignal());
+    EXPECT_EQ(probe.output(),
+              "OF_FATAL_ERROR: ofStartApp: the application is a local variable; the runner deletes it at the end, "
+              "so create it with new\n");
+}
+
+// Drawn before the window, an image and a font say so; in the window they show their pixels, not blank quads.
+TEST_P(Careless, AnImageAndAFontDrawnBeforeTheWindowShowOnceItIsThere) {
+    RunningProbe probe(GetParam(), {"--draw-before-window"});
+    EXPECT_EQ(probe.output().rfind("OF_ERROR: ofImage::draw: there is no window yet; call ofSetupWindow first\n"
+                                   "OF_ERROR: ofTrueTypeFont::drawString: there is no window yet; call ofSetupWindow "
+                                   "first\n",
+                                   0),
+              0u)
+        << probe.output();
+    WindowView view;
+    EXPECT_TRUE(eventually([&] {
+        view = probe.look();
+        return view.at(120, 120) == Screenshot::Pixel{255, 0, 0};
+    })) << view.at(120, 120).r;
+    // The o's ring is inked, its hole is not: a glyph, not a filled box.
+    EXPECT_EQ(view.at(318, 178), RunningProbe::startingGrey);
+    int inked = 0;
+    for (int x = 300; x < 340; ++x) inked += view.at(x, 178) == Screenshot::Pixel{255, 255, 255};
+    EXPECT_GT(inked, 4);
+}

@@ -4,8 +4,13 @@
 #include <sparkfield/graphics/ofBitmapText.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofImage.h>
+#include <sparkfield/graphics/ofTrueTypeFont.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -134,19 +139,94 @@ TEST_F(GlTest, TheSavedScreenIsWhatTheWindowShowsOpaque) {
     EXPECT_EQ(imagePixels(saved), shown);
 }
 
-TEST_F(GlTest, APathThatCannotBeWrittenIsOneLineAndFalse) {
+namespace {
+
+// Runs `write` with the process's files limited to `bytes` (a full disk, as the writer meets it: EFBIG instead of
+// ENOSPC, the signal that would end the process ignored).
+void withFileSizeLimit(rlim_t bytes, const std::function<void()>& write) {
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = bytes;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    write();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+}
+
+struct FailedSave {
+    const char* name;
+    std::string path;
+    std::function<void(const std::function<void()>&)> around;  // how the saving runs
+    const char* reason;
+};
+
+}  // namespace
+
+// Each save is one line and false, and leaves no file that looks like an image behind.
+TEST_F(GlTest, ASaveThatCannotBeWrittenWhollyIsOneLineFalseAndNoFile) {
+    const TemporaryDataFolder folder;
+    ofFillShapes();
+    for (int k = 0; k < 64; ++k) {
+        ofSetColorHex(0x10203 * (k * 37 % 251));  // pixels that compress badly
+        ofDrawRect(static_cast<float>(k), 0, 1, 64);
+    }
     ofImage image;
-    image.grabScreen(0, 0, 4, 4);
-    bool saved = true, screenSaved = true;
-    const std::string written = captureStdout([&] {
-        saved = image.save("/nonexistent/folder/image.png");
-        screenSaved = ofSaveScreen("/nonexistent/folder/screen.png");
-    });
+    image.grabScreen(0, 0, 64, 64);
+    const auto plainly = [](const std::function<void()>& save) { save(); };
+    const FailedSave cases[] = {
+        {"no_folder", "/nonexistent/folder/a.png", plainly, "No such file or directory"},
+        {"full_device", "/dev/full", plainly, "No space left on device"},
+        {"full_disk", folder.directory() + "/a.png",
+         [](const std::function<void()>& save) { withFileSizeLimit(100, save); }, "File too large"},
+    };
+    for (const FailedSave& c : cases) {
+        bool saved = true, screenSaved = true;
+        const std::string written = captureStdout([&] {
+            c.around([&] {
+                saved = image.save(c.path);
+                screenSaved = ofSaveScreen(c.path);
+            });
+        });
+        EXPECT_FALSE(saved) << c.name;
+        EXPECT_FALSE(screenSaved) << c.name;
+        EXPECT_EQ(written, "OF_ERROR: ofImage: cannot write " + c.path + " (" + c.reason + ")\n" +
+                               "OF_ERROR: ofSaveScreen: cannot write " + c.path + " (" + c.reason + ")\n")
+            << c.name;
+        EXPECT_FALSE(std::filesystem::is_regular_file(c.path)) << c.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+
+    const ofImage empty;
+    bool saved = true;
+    const std::string path = folder.directory() + "/empty.png";
+    EXPECT_EQ(captureStdout([&] { saved = empty.save(path); }),
+              "OF_ERROR: ofImage: the image is empty; nothing is written to " + path + "\n");
     EXPECT_FALSE(saved);
-    EXPECT_FALSE(screenSaved);
-    EXPECT_EQ(written,
-              "OF_ERROR: ofImage: cannot write /nonexistent/folder/image.png\n"
-              "OF_ERROR: ofSaveScreen: cannot write /nonexistent/folder/screen.png\n");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// A rectangle reaching past any side of the window, however far, gives the part inside it.
+TEST_F(GlTest, GrabbingTheScreenTakesThePartInsideTheWindowWhateverTheNumbers) {
+    struct Grab {
+        int x, y, width, height, expectedWidth, expectedHeight;
+    };
+    const Grab cases[] = {
+        {10, 10, INT_MAX, INT_MAX, windowWidth - 10, windowHeight - 10},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0},
+        {-10, -10, INT_MAX, INT_MAX, windowWidth, windowHeight},
+        {10, 10, INT_MIN, INT_MIN, 0, 0},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0, 0},
+        {-5, -5, 10, 10, 5, 5},
+    };
+    for (const Grab& c : cases) {
+        ofImage image;
+        image.grabScreen(c.x, c.y, c.width, c.height);
+        EXPECT_EQ(image.width(), c.expectedWidth) << c.x << " " << c.y << " " << c.width << " " << c.height;
+        EXPECT_EQ(image.height(), c.expectedHeight) << c.x << " " << c.y << " " << c.width << " " << c.height;
+        EXPECT_EQ(image.pixels().size(), static_cast<std::size_t>(c.expectedWidth) * c.expectedHeight * 4);
+    }
 }
 
 namespace {
@@ -210,5 +290,25 @@ TEST_F(GlTest, FilesThatAreNoImagesAreOneLineFalseAndAnEmptyImageThatDrawsNothin
         ofSetColorHex(0xffffff);
         image.draw(0, 0, 50, 50);
         EXPECT_EQ(pixelAt(10, 10), black) << c.name;
+    }
+}
+
+// A pipe would block the program until a writer comes, and a device may never end: neither is opened for reading.
+TEST_F(GlTest, PathsThatNameNoRegularFileAreOneLineAndNeverRead) {
+    const TemporaryDataFolder folder;
+    const std::string pipe = folder.directory() + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, folder.directory(), std::string("/dev/zero")}) {
+        ofImage image;
+        ofTrueTypeFont font;
+        bool imageLoaded = true, fontLoaded = true;
+        const std::string written = captureStdout([&] {
+            imageLoaded = image.load(path);
+            fontLoaded = font.load(path, 16);
+        });
+        EXPECT_FALSE(imageLoaded) << path;
+        EXPECT_FALSE(fontLoaded) << path;
+        const std::string why = " is no file but a folder, a pipe or a device; it is not read\n";
+        EXPECT_EQ(written, "OF_ERROR: ofImage: " + path + why + "OF_ERROR: ofTrueTypeFont: " + path + why);
     }
 }

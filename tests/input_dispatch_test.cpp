@@ -143,3 +143,12 @@ TEST(InputState, FollowsTheRulesAndTheModifiersOnEitherSide) {
     in.letGo();
     EXPECT_FALSE(in.mouseButtonIsDown(8));
 }
+
+TEST(InputState, NoCodeOutsideTheKeyRangeIsHeld) {
+    sparkfield::ofInputDispatch in;
+    in.frameShown();
+    for (const int code : {-1, -2, 512, 1 << 30, -(1 << 30)}) EXPECT_FALSE(in.keyIsDown(code)) << code;
+    in.keyDown('x', 53);
+    in.letGo();  // a key let go of is marked apart from the keys that are up
+    for (const int code : {-1, -2, int{'x'}}) EXPECT_FALSE(in.keyIsDown(code)) << code;
+}

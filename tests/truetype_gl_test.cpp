@@ -124,3 +124,35 @@ TEST_F(GlTest, FilesThatAreNoFontsAreOneLineFalseAndAFontThatDrawsNothing) {
         EXPECT_EQ(inkDrawnBy([&] { font.drawString("H", 20, 60); }).pixels, 0) << c.name;
     }
 }
+
+// A bitmap font gives one bit a pixel: each glyph's pixels come out whole, fully inked or not at all.
+TEST_F(GlTest, ABitmapFontDrawsItsGlyphsPixelsWhole) {
+    ofTrueTypeFont font;
+    ASSERT_TRUE(font.load("/usr/share/fonts/X11/misc/10x20-ISO8859-1.pcf.gz", 20));
+    EXPECT_FLOAT_EQ(font.stringWidth("Hg"), 20.0f);
+    const Ink ink = inkDrawnBy([&] { font.drawString("Hg", 20, 60); });
+    EXPECT_GT(ink.pixels, 30);
+    EXPECT_LE(ink.right - ink.left, 20);
+    const auto pixels = readPixels();
+    for (const Rgba& p : pixels) EXPECT_TRUE(p.r == 0 || p.r == 255) << p;
+}
+
+// Large glyphs fill the first atlas after a few dozen characters; every character drawn still shows.
+TEST_F(GlTest, AtTheLargestSizesEveryPrintableCharacterHasItsInk) {
+    std::string printable;
+    for (char c = '!'; c <= '~'; ++c) printable += c;
+    for (const int size : {200, 256}) {
+        ofTrueTypeFont font;
+        ASSERT_TRUE(font.load(dejaVuSans, size));
+        std::string written = captureStdout([&] { inkDrawnBy([&] { font.drawString(printable, 0, 140); }); });
+        EXPECT_EQ(written, "") << size;
+        // At three baselines, so that some part of every glyph falls inside the window, high or low as it sits.
+        for (const char c : printable)
+            EXPECT_GT(inkDrawnBy([&] {
+                          for (const float baseline : {40.0f, 140.0f, 240.0f})
+                              font.drawString(std::string(1, c), 10, baseline);
+                      }).pixels,
+                      0)
+                << size << " " << c;
+    }
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -100,11 +101,86 @@ TEST(DemoPage, AHeldButtonSpraysParticlesAtThePointerAndAKeyHidesTheBox) {
     EXPECT_TRUE(eventually([&] { return !(page.look().at(305, 360) == demo::white); }, pageTimeout));
 }
 
-TEST(DemoPage, EscapeEndsTheProgramWithStatus0AndThePageSaysSo) {
+TEST(DemoPage, EscapeEndsTheProgramOnceWithStatus0AndThePageSaysSo) {
     BrowserPage page("sparkfield.html");
     page.key("Escape");
     EXPECT_TRUE(page.stateBecomes("ended with status 0")) << page.state();
+    page.key("Escape");
+    EXPECT_EQ(page.state(), "ended with status 0");
     EXPECT_EQ(page.output(), demo::warningLine);
+    EXPECT_EQ(page.pageErrors(), "");
+}
+
+// As a desktop window's pointer grab has it: the release reaches the program wherever the pointer is.
+TEST(DemoPage, AButtonReleasedOutsideTheCanvasIsReleased) {
+    BrowserPage page("sparkfield.html");
+    EXPECT_TRUE(eventually([&] { return demo::shownParticleCount(page.look()) == 0; }, demo::particlesGoneWithin));
+    page.moveMouse(1100, 600);
+    page.mouseDown();
+    EXPECT_TRUE(eventually([&] { return demo::shownParticleCount(page.look()) >= 50; }, pageTimeout));
+    page.moveMouse(1290, 740);  // below and right of the canvas, on the page
+    page.mouseUp();
+    EXPECT_TRUE(eventually([&] { return demo::shownParticleCount(page.look()) == 0; }, pageTimeout));
+}
+
+TEST(DemoPage, AWebGLContextTakenAwayStopsTheProgramAndThePageSaysSo) {
+    BrowserPage page("sparkfield.html");
+    page.runScript("Module.ctx.getExtension('WEBGL_lose_context').loseContext()");
+    EXPECT_TRUE(page.stateBecomes("stopped: the browser took the WebGL context away; reload the page to start again"))
+        << page.state();
+    EXPECT_EQ(page.pageErrors(), "");
+}
+
+// F pressed again while the browser is still entering full screen (held back here until then): the page ends in
+// full screen, and the program follows it, so that the pacing example's next F (ofFlipFullscreen, which reads the
+// window's mode) leaves it.
+TEST(PacingPage, FullScreenFollowsTheBrowserEvenWhenFComesDuringTheChange) {
+    BrowserPage page("pacing.html");
+    EXPECT_TRUE(eventually([&] { return close(page.look().at(5, 470), {0x0a, 0x28, 0x1e}); }, pageTimeout));
+    page.runScript(
+        "var request = Element.prototype.requestFullscreen; Element.prototype.requestFullscreen = function () {"
+        " var element = this; Element.prototype.requestFullscreen = request; return new Promise(function (done) {"
+        " window.completeFullScreen = function () { request.call(element).then(done); }; }); }");
+    page.key("f");
+    page.animationFramesGoBy(2);
+    page.key("f");
+    page.animationFramesGoBy(2);
+    page.runScript("window.completeFullScreen()");
+    ASSERT_TRUE(eventually([&] { return page.fullScreen(); }, pageTimeout));
+    page.animationFramesGoBy(2);
+    page.key("f");
+    EXPECT_TRUE(eventually([&] { return !page.fullScreen(); }, pageTimeout));
+}
+
+namespace {
+
+// A copy of the demo's page in a folder of build-web/ of its own, without the data file the page loads.
+class PageWithoutItsData {
+public:
+    PageWithoutItsData() {
+        char pattern[] = SPARKFIELD_SOURCE_DIR "/build-web/no-data-XXXXXX";
+        folder = mkdtemp(pattern);
+        for (const char* file : {"sparkfield.html", "sparkfield.js", "sparkfield.wasm"})
+            std::filesystem::copy_file(std::string(SPARKFIELD_SOURCE_DIR "/build-web/") + file, folder + "/" + file);
+    }
+    ~PageWithoutItsData() { std::filesystem::remove_all(folder); }
+    std::string page() const { return std::filesystem::path(folder).filename().string() + "/sparkfield.html"; }
+
+private:
+    std::string folder;
+};
+
+}  // namespace
+
+// A page that cannot fetch what it needs says so on its line instead of "starting" for ever.
+TEST(DemoPage, APageThatCannotStartSaysSo) {
+    const PageWithoutItsData copy;
+    BrowserPage withoutData(copy.page(), "cannot start: ");
+    EXPECT_EQ(withoutData.state().rfind("cannot start: ", 0), 0u);
+    BrowserPage fromFile("file://" SPARKFIELD_SOURCE_DIR "/build-web/sparkfield.html", "cannot start: ");
+    const std::string state = fromFile.state();
+    EXPECT_EQ(state.rfind("cannot start: ", 0), 0u) << state;
+    EXPECT_NE(state.find("serve it"), std::string::npos) << state;
 }
 
 TEST(DemoPage, FAsksTheBrowserForFullScreenAndBack) {

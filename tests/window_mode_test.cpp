@@ -1,7 +1,11 @@
 // The window mode switch both windows share: what a frame's start asks of the window after the switches since the
-// last frame.
+// last frame; a window that was never opened.
 #include <gtest/gtest.h>
+#include <sparkfield/window/ofAppGlfwWindow.h>
+#include <sparkfield/window/ofAppGlutWindow.h>
 #include <sparkfield/window/ofWindowModeSwitch.h>
+
+#include "support/CaptureStdout.h"
 
 using sparkfield::ofModeChange;
 using sparkfield::ofWindowModeSwitch;
@@ -61,4 +65,15 @@ TEST(WindowModeSwitch, GameModeStaysAndAsksForNothing) {
     mode.setFullscreen(false);
     EXPECT_EQ(mode.mode(), OF_MODE_GAME);
     EXPECT_EQ(mode.takePendingChange(0), ofModeChange::none);
+}
+
+TEST(UnopenedWindow, RefusesAFrameStepWithOneLine) {
+    ofAppGlutWindow glutWindow;
+    ofAppGlfwWindow glfwWindow;
+    for (ofAppCoreWindow* window :
+         {static_cast<ofAppCoreWindow*>(&glutWindow), static_cast<ofAppCoreWindow*>(&glfwWindow)}) {
+        EXPECT_EQ(captureStdout([&] { window->stepFrame(); }),
+                  "OF_ERROR: stepFrame: the window is not open; call ofSetupWindow with it first\n");
+        EXPECT_EQ(window->frameCount(), 0);
+    }
 }

@@ -7,7 +7,8 @@
 //   move X Y | down [BUTTON] | up [BUTTON] | wheel DY | key KEY | keydown KEY | keyup KEY   -> "done VERB"
 //   shot PATH          a screenshot of the page as PNG      -> "shot"
 //   state              the line below the canvas             -> "state TEXT"
-//   until TEXT         waits until the line below the canvas reads TEXT (or 120 s pass: a stuck page) -> "state TEXT"
+//   until TEXT         waits until the line below the canvas reads TEXT (or 600 s pass: a stuck page) -> "state TEXT"
+//   untilstarts TEXT   waits until the line below the canvas starts with TEXT (the same bound) -> "state TEXT..."
 //   fullscreen         whether the page is in full screen    -> "fullscreen yes|no"
 //   eval SCRIPT        runs a script in the page (awaiting a promise it gives) -> "value JSON"
 //   quit
@@ -44,10 +45,18 @@ try {
     } else if (verb === 'state') {
       say('state ' + (await page.$eval('#state', (element) => element.textContent)));
       continue;
-    } else if (verb === 'until') {
+    } else if (verb === 'until' || verb === 'untilstarts') {
       const wanted = args.join(' ');
       await page
-        .waitForFunction((text) => document.getElementById('state').textContent === text, { timeout: 120000 }, wanted)
+        .waitForFunction(
+          (text, whole) => {
+            const shown = document.getElementById('state').textContent;
+            return whole ? shown === text : shown.startsWith(text);
+          },
+          { timeout: 600000 },
+          wanted,
+          verb === 'until',
+        )
         .catch(() => {});
       say('state ' + (await page.$eval('#state', (element) => element.textContent)));
       continue;

@@ -5,11 +5,14 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
+#include "../platform/platformFiles.h"
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
 
@@ -37,10 +40,25 @@ std::vector<unsigned char> readWindow(int x, int y, int width, int height) {
     return rgba;
 }
 
+void appendBytes(void* context, void* bytes, int size) {
+    auto& encoded = *static_cast<std::vector<unsigned char>*>(context);
+    encoded.insert(encoded.end(), static_cast<unsigned char*>(bytes), static_cast<unsigned char*>(bytes) + size);
+}
+
+// Encoded in memory first, so that the file is written (and its every byte checked) in one go.
 bool writePng(const std::string& path, const std::vector<unsigned char>& rgba, int width, int height,
               const char* call) {
-    if (width > 0 && height > 0 && stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) return true;
-    ofLogf(OF_ERROR, "%s: cannot write %s", call, path.c_str());
+    if (width == 0 || height == 0) {
+        ofLogf(OF_ERROR, "%s: the image is empty; nothing is written to %s", call, path.c_str());
+        return false;
+    }
+    std::vector<unsigned char> encoded;
+    if (!stbi_write_png_to_func(appendBytes, &encoded, width, height, 4, rgba.data(), width * 4)) {
+        ofLogf(OF_ERROR, "%s: cannot encode %s", call, path.c_str());
+        return false;
+    }
+    if (sparkfield::platformWriteFile(path, encoded.data(), encoded.size())) return true;
+    ofLogf(OF_ERROR, "%s: cannot write %s (%s)", call, path.c_str(), std::strerror(errno));
     return false;
 }
 
@@ -72,9 +90,14 @@ void ofImage::clear() {
 
 bool ofImage::load(const std::string& path) {
     clear();
-    FILE* file = std::fopen(path.c_str(), "rb");
+    sparkfield::FileOpening opening;
+    FILE* file = sparkfield::platformOpenRegularFile(path, opening);
     if (!file) {
-        ofLogf(OF_ERROR, "ofImage: cannot open %s", path.c_str());
+        if (opening == sparkfield::FileOpening::notRegular) {
+            ofLogf(OF_ERROR, "ofImage: %s is no file but a folder, a pipe or a device; it is not read", path.c_str());
+        } else {
+            ofLogf(OF_ERROR, "ofImage: cannot open %s", path.c_str());
+        }
         return false;
     }
     // The size a file claims is checked before any pixel is decoded, so that a hostile one cannot ask for more
@@ -112,12 +135,14 @@ bool ofImage::save(const std::string& path) const { return writePng(path, rgba, 
 void ofImage::grabScreen(int x, int y, int width, int height) {
     clear();
     if (!ofHasWindow("ofImage::grabScreen")) return;
-    const int left = std::max(x, 0), top = std::max(y, 0);
-    const int right = std::min(x + width, ofWindowWidth()), bottom = std::min(y + height, ofWindowHeight());
+    // In a type wide enough for any corner and size a caller may give.
+    const long long left = std::max<long long>(x, 0), top = std::max<long long>(y, 0);
+    const long long right = std::min<long long>(static_cast<long long>(x) + width, ofWindowWidth());
+    const long long bottom = std::min<long long>(static_cast<long long>(y) + height, ofWindowHeight());
     if (right <= left || bottom <= top) return;
-    rgba = readWindow(left, top, right - left, bottom - top);
-    imageWidth = right - left;
-    imageHeight = bottom - top;
+    imageWidth = static_cast<int>(right - left);
+    imageHeight = static_cast<int>(bottom - top);
+    rgba = readWindow(static_cast<int>(left), static_cast<int>(top), imageWidth, imageHeight);
     textureStale = true;
 }
 
@@ -126,7 +151,7 @@ void ofImage::draw(float x, float y) const {
 }
 
 void ofImage::draw(float x, float y, float width, float height) const {
-    if (imageWidth == 0 || imageHeight == 0) return;
+    if (imageWidth == 0 || imageHeight == 0 || !ofHasWindow("ofImage::draw")) return;
     if (!texture) glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     if (textureStale) {

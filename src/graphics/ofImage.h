@@ -3,8 +3,10 @@
 /// Images: PNG and JPEG files, or a part of the screen, held as RGBA pixels (top row first) and drawn as a texture
 /// in window pixels with the current colour as tint (white draws them as they are). The texture is made at the
 /// first draw after the pixels change, not at every draw. Saving writes PNG. A file that cannot be read as an image
-/// (missing, truncated, not an image, or larger than OF_MAX_IMAGE_SIDE on a side) is one OF_ERROR line and leaves
-/// an empty image (0 x 0) that draws nothing.
+/// (missing, truncated, not an image, or larger than OF_MAX_IMAGE_SIDE on a side), and a path that names no regular
+/// file (a folder, a pipe, a device: never opened for reading), is one OF_ERROR line and leaves an empty image
+/// (0 x 0) that draws nothing. An image may be loaded before there is a window; drawing it then is logged and
+/// draws nothing, and its texture is made at its first draw in the window.
 /// Drawing leaves texturing (GL_TEXTURE_2D) on until the layer next draws something untextured or the next frame
 /// begins: a program's own untextured OpenGL drawing right after it calls glDisable(GL_TEXTURE_2D) first.
 #include <string>
@@ -31,8 +33,8 @@ public:
     /// Reads the PNG or JPEG file at `path` (relative to the working directory; ofDataPath names a file in the data
     /// folder); false (with one OF_ERROR line, and an empty image) where it cannot.
     bool load(const std::string& path);
-    /// Writes the image as PNG to `path`; false, with one OF_ERROR line, where the path cannot be written or the image
-    /// is empty.
+    /// Writes the image as PNG to `path`; false, with one OF_ERROR line, where the image is empty or the file cannot
+    /// be written whole (a missing folder, a full disk), in which case no part-written file is left at `path`.
     bool save(const std::string& path) const;
     /// Takes the window's pixels in the rectangle `width` x `height` with its top-left corner at (`x`, `y`), in
     /// window pixels, as drawn so far in this frame; the part outside the window is left out.
@@ -62,5 +64,5 @@ private:
 };
 
 /// Writes to `path` what the window shows (the frame drawn so far, when called while drawing) as PNG, alpha opaque, the
-/// top row first; false, with one OF_ERROR line, where the path cannot be written.
+/// top row first; false, with one OF_ERROR line, where the file cannot be written whole (as ofImage::save).
 bool ofSaveScreen(const std::string& path);

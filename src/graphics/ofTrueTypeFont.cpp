@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_BITMAP_H
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
+#include "../platform/platformFiles.h"
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
 
@@ -27,15 +30,17 @@ std::vector<unsigned char> whiteTransparent(std::size_t texels) {
 
 namespace sparkfield {
 
-// A font at one pixel size, and the atlas its glyphs are rasterised into as they are first needed.
+// A font at one pixel size, and the atlas its glyphs are rasterised into as they are first needed. The atlas starts
+// at 1024 x 1024 texels and doubles its sides while glyphs need room, up to 4096 x 4096.
 struct TrueTypeFace {
     struct Glyph {
-        float u0, v0, u1, v1;  // in the atlas
-        int width, height;     // of its bitmap, in pixels
-        int left, top;         // the bitmap's corner from the pen on the baseline, y up
+        int x, y;           // its corner in the atlas, in texels
+        int width, height;  // of its bitmap, in pixels
+        int left, top;      // the bitmap's corner from the pen on the baseline, y up
         float advance;
     };
-    static constexpr int atlasSide = 1024;
+    static constexpr int firstAtlasSide = 1024;
+    static constexpr int largestAtlasSide = 4096;
 
     ~TrueTypeFace() {
         if (texture) glDeleteTextures(1, &texture);
@@ -44,16 +49,25 @@ struct TrueTypeFace {
 
     const Glyph& glyph(char32_t character);
 
+    std::string path;
+    // The font file's bytes, which FreeType reads from for as long as the face lives.
+    std::vector<unsigned char> file;
     FT_Face face = nullptr;
     float lineHeight = 0.0f;
     // Luminance and alpha, white everywhere and the coverage as alpha: what every OpenGL (WebGL's too) modulates
     // the current colour with as the fixed pipeline says.
-    std::vector<unsigned char> atlas = whiteTransparent(atlasSide * atlasSide);
+    int atlasSide = firstAtlasSide;
+    std::vector<unsigned char> atlas = whiteTransparent(firstAtlasSide * firstAtlasSide);
     // Glyphs fill the atlas shelf by shelf, each with a pixel of space around it.
     int shelfX = 1, shelfY = 1, shelfHeight = 0;
     GLuint texture = 0;
     bool atlasChanged = true;
+    bool atlasFullSaid = false;
     std::unordered_map<char32_t, Glyph> glyphs;
+
+private:
+    bool placeOnShelf(int width, int height, int& x, int& y);
+    void growAtlas();
 };
 
 }  // namespace sparkfield
@@ -98,6 +112,30 @@ char32_t nextCharacter(std::string_view text, std::size_t& at) {
     return 0xfffd;
 }
 
+// The whole of an open file, up to the largest font file read (larger fonts exist only as collections).
+bool readWhole(FILE* file, std::vector<unsigned char>& bytes) {
+    constexpr long largestFont = 256L << 20;
+    if (std::fseek(file, 0, SEEK_END) != 0) return false;
+    const long size = std::ftell(file);
+    if (size <= 0 || size > largestFont || std::fseek(file, 0, SEEK_SET) != 0) return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    return std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}
+
+// The glyph's coverage, 0 to 255 a pixel, whatever the font's pixel mode (a bitmap font gives 1 bit a pixel, some
+// 2 or 4 bits, colour fonts BGRA): converted by FreeType to one byte a pixel and scaled to the full range.
+bool coverageOf(const FT_Bitmap& bitmap, FT_Bitmap& converted) {
+    if (FT_Bitmap_Convert(freeType(), &bitmap, &converted, 1)) return false;
+    const int levels = converted.num_grays > 1 ? converted.num_grays : 2;
+    if (levels != 256)
+        for (unsigned row = 0; row < converted.rows; ++row)
+            for (unsigned column = 0; column < converted.width; ++column) {
+                unsigned char& value = converted.buffer[row * converted.pitch + column];
+                value = static_cast<unsigned char>(value * 255 / (levels - 1));
+            }
+    return true;
+}
+
 // Quads of up to this many glyphs go to GL in one call, from buffers made once.
 constexpr int batchGlyphs = 128;
 float batchVertices[batchGlyphs * 4][2];
@@ -105,38 +143,66 @@ float batchTexels[batchGlyphs * 4][2];
 
 }  // namespace
 
-const Glyph& TrueTypeFace::glyph(char32_t character) {
-    if (const auto found = glyphs.find(character); found != glyphs.end()) return found->second;
-    Glyph made{0, 0, 0, 0, 0, 0, 0, 0, 0.0f};
-    // Index 0, where the font lacks the character, is the font's fallback glyph.
-    if (!FT_Load_Glyph(face, FT_Get_Char_Index(face, character), FT_LOAD_RENDER)) {
-        const FT_GlyphSlot slot = face->glyph;
-        const FT_Bitmap& bitmap = slot->bitmap;
-        const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
-        made.advance = static_cast<float>(slot->advance.x) / 64.0f;
+// Finds room for a bitmap on the current shelf or a new one, growing the atlas while it has none.
+bool TrueTypeFace::placeOnShelf(int width, int height, int& x, int& y) {
+    for (;;) {
         if (shelfX + width + 1 > atlasSide) {
             shelfX = 1;
             shelfY += shelfHeight + 1;
             shelfHeight = 0;
         }
-        // A glyph the full atlas has no room for keeps its advance and shows nothing.
-        if (width > 0 && height > 0 && shelfY + height + 1 <= atlasSide && width + 2 <= atlasSide) {
-            for (int row = 0; row < height; ++row)
-                for (int column = 0; column < width; ++column)
-                    atlas[2 * ((shelfY + row) * atlasSide + shelfX + column) + 1] =
-                        bitmap.buffer[row * bitmap.pitch + column];
-            made.width = width;
-            made.height = height;
-            made.left = slot->bitmap_left;
-            made.top = slot->bitmap_top;
-            made.u0 = static_cast<float>(shelfX) / atlasSide;
-            made.v0 = static_cast<float>(shelfY) / atlasSide;
-            made.u1 = static_cast<float>(shelfX + width) / atlasSide;
-            made.v1 = static_cast<float>(shelfY + height) / atlasSide;
+        if (shelfY + height + 1 <= atlasSide && width + 2 <= atlasSide) {
+            x = shelfX;
+            y = shelfY;
             shelfX += width + 1;
             shelfHeight = std::max(shelfHeight, height);
-            atlasChanged = true;
+            return true;
         }
+        if (atlasSide == largestAtlasSide) return false;
+        growAtlas();
+    }
+}
+
+// Twice the side: the glyphs keep their texels, and the shelves go on along the new width.
+void TrueTypeFace::growAtlas() {
+    const int side = atlasSide * 2;
+    std::vector<unsigned char> grown = whiteTransparent(static_cast<std::size_t>(side) * side);
+    for (int row = 0; row < atlasSide; ++row)
+        std::copy_n(atlas.begin() + 2 * row * atlasSide, 2 * atlasSide, grown.begin() + 2 * row * side);
+    atlas = std::move(grown);
+    atlasSide = side;
+    // The last shelf continues to the new right edge; a new shelf starts below it.
+    atlasChanged = true;
+}
+
+const Glyph& TrueTypeFace::glyph(char32_t character) {
+    if (const auto found = glyphs.find(character); found != glyphs.end()) return found->second;
+    Glyph made{0, 0, 0, 0, 0, 0, 0.0f};
+    // Index 0, where the font lacks the character, is the font's fallback glyph.
+    if (!FT_Load_Glyph(face, FT_Get_Char_Index(face, character), FT_LOAD_RENDER)) {
+        const FT_GlyphSlot slot = face->glyph;
+        FT_Bitmap coverage;
+        FT_Bitmap_Init(&coverage);
+        const int width = static_cast<int>(slot->bitmap.width), height = static_cast<int>(slot->bitmap.rows);
+        made.advance = static_cast<float>(slot->advance.x) / 64.0f;
+        int x = 0, y = 0;
+        if (width > 0 && height > 0 && coverageOf(slot->bitmap, coverage)) {
+            if (placeOnShelf(width, height, x, y)) {
+                for (int row = 0; row < height; ++row)
+                    for (int column = 0; column < width; ++column)
+                        atlas[2 * ((y + row) * atlasSide + x + column) + 1] =
+                            coverage.buffer[row * coverage.pitch + column];
+                made = {x, y, width, height, slot->bitmap_left, slot->bitmap_top, made.advance};
+                atlasChanged = true;
+            } else if (!atlasFullSaid) {
+                atlasFullSaid = true;
+                ofLogf(OF_WARNING,
+                       "ofTrueTypeFont: %s: %d glyphs fill the largest atlas (%d x %d); characters not drawn yet "
+                       "keep their advance and show nothing",
+                       path.c_str(), static_cast<int>(glyphs.size()), largestAtlasSide, largestAtlasSide);
+            }
+        }
+        FT_Bitmap_Done(freeType(), &coverage);
     }
     return glyphs.emplace(character, made).first->second;
 }
@@ -151,14 +217,24 @@ bool ofTrueTypeFont::load(const std::string& path, int pixelSize) {
         ofLogf(OF_ERROR, "ofTrueTypeFont: a size of %d pixels is out of range (1 to 256)", pixelSize);
         return false;
     }
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        std::fclose(file);
-    } else {
-        ofLogf(OF_ERROR, "ofTrueTypeFont: cannot open %s", path.c_str());
+    sparkfield::FileOpening opening;
+    FILE* file = sparkfield::platformOpenRegularFile(path, opening);
+    if (!file) {
+        if (opening == sparkfield::FileOpening::notRegular) {
+            ofLogf(OF_ERROR, "ofTrueTypeFont: %s is no file but a folder, a pipe or a device; it is not read",
+                   path.c_str());
+        } else {
+            ofLogf(OF_ERROR, "ofTrueTypeFont: cannot open %s", path.c_str());
+        }
         return false;
     }
     auto loaded = std::make_unique<TrueTypeFace>();
-    if (!freeType() || FT_New_Face(freeType(), path.c_str(), 0, &loaded->face) ||
+    loaded->path = path;
+    const bool read = readWhole(file, loaded->file);
+    std::fclose(file);
+    if (!read || !freeType() ||
+        FT_New_Memory_Face(freeType(), loaded->file.data(), static_cast<FT_Long>(loaded->file.size()), 0,
+                           &loaded->face) ||
         FT_Set_Pixel_Sizes(loaded->face, 0, static_cast<FT_UInt>(pixelSize))) {
         ofLogf(OF_ERROR, "ofTrueTypeFont: cannot read %s as a font", path.c_str());
         return false;
@@ -188,7 +264,7 @@ float ofTrueTypeFont::stringWidth(std::string_view text) const {
 }
 
 void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
-    if (!face || text.empty()) return;
+    if (!face || text.empty() || !ofHasWindow("ofTrueTypeFont::drawString")) return;
     // Glyphs first, so that the atlas goes to GL once, with every glyph of the text in it.
     for (std::size_t at = 0; at < text.size();) face->glyph(nextCharacter(text, at));
     if (!face->texture) glGenTextures(1, &face->texture);
@@ -197,8 +273,8 @@ void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
         sparkfield::ofUnpackTightly();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, TrueTypeFace::atlasSide, TrueTypeFace::atlasSide, 0,
-                     GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, face->atlas.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, face->atlasSide, face->atlasSide, 0, GL_LUMINANCE_ALPHA,
+                     GL_UNSIGNED_BYTE, face->atlas.data());
         face->atlasChanged = false;
     }
     // The glyphs' coverage is their alpha: drawn blended, in the current colour, whatever the style's blending.
@@ -225,7 +301,9 @@ void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
             const float top = std::floor(baseline + 0.5f) - static_cast<float>(g.top);
             sparkfield::ofQuadCorners(batchVertices + batched * 4, left, top, static_cast<float>(g.width),
                                       static_cast<float>(g.height));
-            sparkfield::ofQuadCorners(batchTexels + batched * 4, g.u0, g.v0, g.u1 - g.u0, g.v1 - g.v0);
+            const float texel = 1.0f / static_cast<float>(face->atlasSide);
+            sparkfield::ofQuadCorners(batchTexels + batched * 4, g.x * texel, g.y * texel, g.width * texel,
+                                      g.height * texel);
             if (++batched == batchGlyphs) flush();
         }
         penX += g.advance;

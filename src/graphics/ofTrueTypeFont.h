@@ -3,8 +3,12 @@
 /// TrueType (and OpenType) text: a font file read with FreeType at one pixel size, each character rasterised once
 /// into an atlas texture of the font's own and drawn as a textured quad in the current colour, antialiased. Text is
 /// UTF-8; a byte sequence that is no UTF-8 reads as U+FFFD, and a character the font lacks draws the font's
-/// fallback glyph (its box). A file that cannot be read as a font is one OF_ERROR line and leaves the font empty:
-/// it draws nothing and measures 0.
+/// fallback glyph (its box). Outline fonts and bitmap fonts (in any of FreeType's pixel formats) are read. The
+/// atlas grows with the glyphs drawn, up to 4096 x 4096 texels (at 256 pixels, some 300 characters); characters
+/// beyond that keep their advance and show nothing, which one OF_WARNING line says. A file that cannot be read as a
+/// font, and a path that names no regular file (a folder, a pipe, a device: never opened for reading), is one
+/// OF_ERROR line and leaves the font empty: it draws nothing and measures 0. A font may be loaded before there is a
+/// window; drawing it then is logged and draws nothing.
 /// Drawing leaves texturing (GL_TEXTURE_2D) on until the layer next draws something untextured or the next frame
 /// begins: a program's own untextured OpenGL drawing right after it calls glDisable(GL_TEXTURE_2D) first.
 #include <memory>

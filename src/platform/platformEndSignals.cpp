@@ -31,7 +31,9 @@ void sparkfield::platformCatchEndSignals() {
         struct sigaction catching {};
         catching.sa_handler = onEndSignal;
         sigemptyset(&catching.sa_mask);
-        catching.sa_flags = SA_RESTART;
+        // Without SA_RESTART: a blocking call (an open or a read that waits) fails with EINTR instead of waiting on,
+        // so that the program reaches its next frame boundary and ends there.
+        catching.sa_flags = 0;
         sigaction(signal, &catching, nullptr);
     }
 }

@@ -13,8 +13,9 @@ void platformBeforeGlfwPoll();
 // Full screen where the page has it rather than GLFW's monitors (the browser's, for the canvas): asks for it (`on`)
 // or leaves it, and answers true; false on the desktop, where GLFW's monitors do it.
 bool platformPageFullScreen(bool on);
-// True once after the page left full screen by itself (the user left it with the browser's own key, or the browser
-// refused to grant it), so that the window's mode follows what the browser did.
-bool platformPageLeftFullScreen();
+// True once after the page entered or left full screen (as asked, late, or by itself: the user left with the
+// browser's own key, the browser refused), with `fullScreen` saying which it is in now, so that the window's mode
+// follows what the browser really did.
+bool platformPageFullScreenChanged(bool& fullScreen);
 
 }  // namespace sparkfield

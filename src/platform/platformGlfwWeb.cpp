@@ -2,29 +2,73 @@
 
 #include "platformGlfw.h"
 
-void sparkfield::platformGlfwWindowOpened(GLFWwindow*) {
-    EM_ASM(document.addEventListener(
-        'fullscreenchange', function() {
-            if (!document.fullscreenElement) Module.pageLeftFullScreen = true;
-        }););
-}
+// clang-format off
+// The page's side of GLFW's window, mended where Emscripten's GLFW leaves the desktop's behaviour:
+// - a program ended from an input callback (Escape, ofExit in keyPressed) unwinds out of the browser's listener with
+//   Emscripten's ExitStatus, which the page would report as an uncaught error: the listeners end quietly there;
+// - a button pressed on the canvas and released outside it is released for the program too, as a desktop window's
+//   pointer grab has it;
+// - full screen is followed as the browser enters and leaves it, whatever asked.
+EM_JS(void, sparkfield_watch_page, (), {
+    var endsQuietly = function(listener) {
+        return function(event) {
+            try {
+                return listener(event);
+            } catch (e) {
+                if (!(e instanceof ExitStatus)) throw e;
+            }
+        };
+    };
+    var canvas = Module.canvas;
+    [[window, 'keydown', 'onKeydown'], [window, 'keypress', 'onKeyPress'], [window, 'keyup', 'onKeyup'],
+     [canvas, 'mousedown', 'onMouseButtonDown'], [canvas, 'mouseup', 'onMouseButtonUp'],
+     [canvas, 'mousemove', 'onMousemove'], [canvas, 'wheel', 'onMouseWheel'], [canvas, 'mousewheel', 'onMouseWheel'],
+     [canvas, 'touchstart', 'onMouseButtonDown'], [canvas, 'touchend', 'onMouseButtonUp'],
+     [canvas, 'touchcancel', 'onMouseButtonUp'], [canvas, 'touchmove', 'onMousemove']].forEach(function(hook) {
+        hook[0].removeEventListener(hook[1], GLFW[hook[2]], true);
+        hook[0].addEventListener(hook[1], endsQuietly(GLFW[hook[2]]), true);
+    });
+    window.addEventListener('mouseup', endsQuietly(function(event) {
+        if (!GLFW.active || event.target == canvas) return;
+        if (!(GLFW.active.buttons & (1 << GLFW.DOMToGLFWMouseButton(event)))) return;
+        canvas.dispatchEvent(new MouseEvent('mouseup', event));
+    }), true);
+    var followFullScreen = function() {
+        Module.pageFullScreen = document.fullscreenElement == canvas;
+        Module.pageFullScreenChanged = true;
+    };
+    document.addEventListener('fullscreenchange', followFullScreen);
+    Module.followFullScreen = followFullScreen;
+});
+
+// The browser grants full screen only shortly after the user's own input, as F's press is; nothing is asked for
+// that the page has already.
+EM_JS(void, sparkfield_page_full_screen, (int on), {
+    var canvas = Module.canvas;
+    if (on && document.fullscreenElement != canvas) canvas.requestFullscreen().catch(Module.followFullScreen);
+    if (!on && document.fullscreenElement) document.exitFullscreen().catch(Module.followFullScreen);
+});
+
+EM_JS(int, sparkfield_page_full_screen_changed, (int* fullScreen), {
+    HEAP32[fullScreen >> 2] = Module.pageFullScreen ? 1 : 0;
+    var changed = Module.pageFullScreenChanged ? 1 : 0;
+    Module.pageFullScreenChanged = false;
+    return changed;
+});
+// clang-format on
+
+void sparkfield::platformGlfwWindowOpened(GLFWwindow*) { sparkfield_watch_page(); }
 
 void sparkfield::platformBeforeGlfwPoll() {}
 
-// The browser grants full screen only shortly after the user's own input, as F's press is.
 bool sparkfield::platformPageFullScreen(bool on) {
-    if (on) {
-        EM_ASM(Module.canvas.requestFullscreen().catch(function() { Module.pageLeftFullScreen = true; }););
-    } else {
-        EM_ASM(if (document.fullscreenElement) document.exitFullscreen().catch(function(){}););
-    }
+    sparkfield_page_full_screen(on ? 1 : 0);
     return true;
 }
 
-bool sparkfield::platformPageLeftFullScreen() {
-    return EM_ASM_INT({
-        var left = Module.pageLeftFullScreen ? 1 : 0;
-        Module.pageLeftFullScreen = false;
-        return left;
-    });
+bool sparkfield::platformPageFullScreenChanged(bool& fullScreen) {
+    int now = 0;
+    const bool changed = sparkfield_page_full_screen_changed(&now);
+    fullScreen = now != 0;
+    return changed;
 }

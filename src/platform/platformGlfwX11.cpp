@@ -13,4 +13,4 @@ void sparkfield::platformBeforeGlfwPoll() { platformRestoreXErrorRoute(); }
 
 bool sparkfield::platformPageFullScreen(bool) { return false; }
 
-bool sparkfield::platformPageLeftFullScreen() { return false; }
+bool sparkfield::platformPageFullScreenChanged(bool&) { return false; }

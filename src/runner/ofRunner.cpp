@@ -8,6 +8,7 @@
 #include "../core/ofExitPath.h"
 #include "../core/ofLog.h"
 #include "../core/ofRunnerAccess.h"
+#include "../platform/platformStack.h"
 #include "../utils/ofElapsedTime.h"
 #include "../utils/ofRandom.h"
 #if SPARKFIELD_GLUT_WINDOW
@@ -27,11 +28,20 @@ bool started = false;
 void ofSetupWindow(int width, int height, int mode) { ofSetupWindow(new DefaultWindow, width, height, mode); }
 
 void ofStartApp(ofBaseApp* app) {
+    // The runner deletes the application at the end: one on the stack would be deleted while its function still
+    // holds it, and freed twice.
+    const bool onStack = app && sparkfield::platformOnThisThreadsStack(app);
     if (started) {
         ofLogf(OF_ERROR, "ofStartApp: the program runs already; this call is ignored");
-        // Handed over all the same: deleted, unless it is the application that runs.
-        if (app != ofRunningApp()) delete app;
+        // Handed over all the same: deleted, unless it is the application that runs or one the runner cannot own.
+        if (app != ofRunningApp() && !onStack) delete app;
         return;
+    }
+    if (onStack) {
+        ofLogf(OF_FATAL_ERROR,
+               "ofStartApp: the application is a local variable; the runner deletes it at the end, so create it "
+               "with new");
+        std::exit(1);
     }
     if (!ofHasWindow()) {
         ofLogf(OF_FATAL_ERROR, "ofStartApp: there is no window to run in; call ofSetupWindow first");

@@ -16,9 +16,10 @@ void ofSetupWindow(int width, int height, int mode);
 ///
 /// The runner takes the application: it deletes it with `delete` once its exit has run, so it must be an object
 /// made with `new` and nobody else's (the std::unique_ptr overload says so in its type). A null application runs
-/// the core events alone. Without a window (no ofSetupWindow before) the program ends with one OF_FATAL_ERROR line
-/// and status 1. A second call while the program runs is refused with one OF_ERROR line; the application it was
-/// handed is deleted (unless it is the one running) and nothing else changes.
+/// the core events alone. Without a window (no ofSetupWindow before), or handed an application on the stack (a local
+/// variable, which `delete` cannot take), the program ends with one OF_FATAL_ERROR line and status 1. A second call
+/// while the program runs is refused with one OF_ERROR line; the application it was handed is deleted (unless it is
+/// the one running, or on the stack) and nothing else changes.
 ///
 /// For scripted runs (a CI job, a smoke test): with SPARKFIELD_EXIT_AFTER_FRAMES=N in the environment the program
 /// ends by itself with status 0, as ofExit(0) does, once its N-th frame has been shown.

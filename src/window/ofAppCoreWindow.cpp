@@ -95,6 +95,10 @@ void sparkfield::WindowCore::frame() {
 }
 
 void sparkfield::WindowCore::step() {
+    if (!toolkit) {
+        ofLogf(OF_ERROR, "stepFrame: the window is not open; call ofSetupWindow with it first");
+        return;
+    }
     if (loop.framesCompleted() > 0) update();
     frame();
 }

@@ -313,7 +313,8 @@ void ofAppGlfwWindow::beginFrames(ofBaseApp* app) {
 void ofAppGlfwWindow::pollEvents() {
     sparkfield::platformBeforeGlfwPoll();
     glfwPollEvents();
-    if (sparkfield::platformPageLeftFullScreen()) core().mode.setFullscreen(false);
+    if (bool fullScreen = false; sparkfield::platformPageFullScreenChanged(fullScreen))
+        core().mode.setFullscreen(fullScreen);
 }
 
 void ofAppGlfwWindow::hideCursor() { glfwSetInputMode(state->window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN); }

@@ -106,6 +106,8 @@ void ofInputDispatch::letGo() {
 
 // The modifiers stand for the key on either side, whose GLUT codes follow each other.
 bool ofInputDispatch::keyIsDown(int code) const {
+    // Codes below 0 mark keys that are up; no key has a code of 512 or more.
+    if (code < 0 || code >= static_cast<int>(pressedCode.size())) return false;
     const bool eitherSide = code == OF_KEY_SHIFT || code == OF_KEY_CONTROL || code == OF_KEY_ALT;
     for (const int pressed : pressedCode)
         if (pressed == code || (eitherSide && pressed == code + 1)) return true;

@@ -24,11 +24,17 @@
 //   --before-window    calls window functions and draws text before ofSetupWindow
 //   --no-window        calls ofStartApp without ofSetupWindow
 //   --bad-numbers      NaN, infinite and huge numbers to the frame rate and to drawing
+//   --draw-before-window  loads a red 2x2 image and DejaVu Sans at 64 pixels and draws both before ofSetupWindow;
+//                      each frame then draws the image stretched over (100,100)-(140,140) and "o" at (300, 200)
+//   --block-in-update  the first update after a frame writes "blocked" and opens a pipe that no one writes to, which
+//   blocks
+//   --app-on-stack     hands ofStartApp an application on the stack
 // Keys the application acts on after writing them: f ofFlipFullscreen, g ofUseFullscreen(true),
 // h ofUseFullscreen(false), r ofReshapeWindow(300, 200), m writes the window mode, t ofFlipFullscreen twice
 // (two presses of F within one frame), a turns auto-clear off or on, e ofExit(3), n writes "frames N" (the frames
 // drawn so far), z ofReshapeWindow(0, 70000).
 #include <Poco/Delegate.h>
+#include <fcntl.h>
 #include <sparkfield/core/ofBaseApp.h>
 #include <sparkfield/core/ofEvents.h>
 #include <sparkfield/core/ofExit.h>
@@ -36,13 +42,18 @@
 #include <sparkfield/core/ofLog.h>
 #include <sparkfield/graphics/ofBitmapText.h>
 #include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/graphics/ofImage.h>
 #include <sparkfield/graphics/ofScreen.h>
+#include <sparkfield/graphics/ofTrueTypeFont.h>
 #include <sparkfield/runner/ofRunner.h>
 #include <sparkfield/utils/ofElapsedTime.h>
 #include <sparkfield/window/ofAppGlfwWindow.h>
 #include <sparkfield/window/ofAppGlutWindow.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdarg>
@@ -71,6 +82,9 @@ bool startAgain = false;
 bool clearDrawEvent = false;
 bool badNumbers = false;
 bool reportHeld = false;
+bool blockInUpdate = false;
+ofImage earlyImage;
+ofTrueTypeFont earlyFont;
 std::atomic<int> framesDrawn{0};
 
 void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -118,6 +132,15 @@ public:
             }
     }
     void update() override {
+        if (blockInUpdate && ofFrameCount() > 0) {
+            blockInUpdate = false;
+            const std::string pipe = "/tmp/sparkfield-probe-pipe-" + std::to_string(getpid());
+            mkfifo(pipe.c_str(), 0600);
+            say("blocked");
+            const int opened = open(pipe.c_str(), O_RDONLY);
+            say("open ended %s", opened == -1 && errno == EINTR ? "by a signal" : "otherwise");
+            unlink(pipe.c_str());
+        }
         if (timing) say("idle %d", ofElapsedMillis());
         if (reportHeld) sayWhatIsHeld();
         if (!quietFrames) say("app update");
@@ -132,8 +155,12 @@ public:
             ofDrawCircle(NAN, INFINITY, 1e30f);
             ofDrawRect(-1e30f, NAN, INFINITY, -INFINITY);
         }
-        if (trail) {
+        if (earlyFont.isLoaded()) {
             ofSetColorHex(0xffffff);
+            earlyImage.draw(100, 100, 40, 40);
+            earlyFont.drawString("o", 300, 200);
+        }
+        if (trail) {
             ofDrawRect(10.0f + 20.0f * (ofFrameCount() % 30), 10.0f, 10.0f, 10.0f);
         }
     }
@@ -221,6 +248,23 @@ public:
     }
 };
 
+// Loads an image and a font and draws them while there is no window (and so no OpenGL) yet.
+void drawBeforeWindow() {
+    const char png[] =
+        "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x02\x08\x06\0\0\0\x72\xb6\x0d\x24\0\0\0\x11"
+        "IDAT\x78\xda\x63\xf8\xcf\xc0\xf0\x1f\x84\x19\x60\x0c\x00\x47\xca\x07\xf9\x1a\xb6\xf1\xa9\0\0\0\0"
+        "IEND\xae\x42\x60\x82";
+    const std::string path = "/tmp/sparkfield-probe-" + std::to_string(getpid()) + ".png";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(png, 1, sizeof png - 1, file);
+    std::fclose(file);
+    if (!earlyImage.load(path)) say("no image");
+    std::remove(path.c_str());
+    if (!earlyFont.load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 64)) say("no font");
+    earlyImage.draw(0, 0);
+    earlyFont.drawString("o", 0, 50);
+}
+
 void listen() {
     appEvents.setupEvent += Poco::delegate(&listener, &Listener::onSetup);
     appEvents.updateEvent += Poco::delegate(&listener, &Listener::onUpdate);
@@ -244,6 +288,7 @@ int main(int argc, char** argv) {
     bool beforeWindow = false;
     bool hostLoop = false;
     bool noWindow = false;
+    bool appOnStack = false;
     int mode = OF_MODE_WINDOW;
     int width = 640, height = 480;
     for (int i = 1; i < argc; ++i) {
@@ -263,6 +308,9 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--host-loop")) hostLoop = true;
         if (!std::strcmp(argv[i], "--held")) reportHeld = true;
         if (!std::strcmp(argv[i], "--bad-numbers")) badNumbers = true;
+        if (!std::strcmp(argv[i], "--draw-before-window")) drawBeforeWindow();
+        if (!std::strcmp(argv[i], "--block-in-update")) blockInUpdate = true;
+        if (!std::strcmp(argv[i], "--app-on-stack")) appOnStack = true;
         if (i + 1 < argc && !std::strcmp(argv[i], "--watchdog")) watchdogStatus = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--exit-in-exit")) exitStatusInExit = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--fps")) targetFps = std::atoi(argv[i + 1]);
@@ -284,6 +332,10 @@ int main(int argc, char** argv) {
     ofAppBaseWindow* window = &glutWindow;
     if (glfw) window = hostLoop ? &hostDrivenWindow : &glfwWindow;
     if (!noWindow) ofSetupWindow(window, width, height, mode);
+    if (appOnStack) {
+        ProbeApp app;
+        ofStartApp(&app);
+    }
     ofStartApp(withApp ? new ProbeApp : nullptr);
     return 0;
 }

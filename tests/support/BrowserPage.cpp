@@ -58,8 +58,8 @@ const std::string& serverAddress() {
 
 }  // namespace
 
-BrowserPage::BrowserPage(const std::string& page) {
-    const std::string url = serverAddress() + page;
+BrowserPage::BrowserPage(const std::string& page, const std::string& firstState) {
+    const std::string url = page.find("://") == std::string::npos ? serverAddress() + page : page;
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
     pid = fork();
@@ -75,7 +75,8 @@ BrowserPage::BrowserPage(const std::string& page) {
     close(out[1]);
     toDriver = in[1];
     fromDriver = out[0];
-    if (ask("until running", "state ") != "running") ADD_FAILURE() << page << " did not start: " << state();
+    if (ask("untilstarts " + firstState, "state ").rfind(firstState, 0) != 0)
+        ADD_FAILURE() << page << " did not reach " << firstState << ": " << state();
 }
 
 BrowserPage::~BrowserPage() {
@@ -122,6 +123,7 @@ std::string BrowserPage::ask(const std::string& command, const std::string& answ
             return {};
         }
         if (line.rfind("console log ", 0) == 0) programOutput += line.substr(12) + "\n";
+        if (line.rfind("console pageerror ", 0) == 0) uncaught += line.substr(18) + "\n";
         if (line.rfind(answerPrefix, 0) == 0) return line.substr(answerPrefix.size());
     }
 }
@@ -167,4 +169,9 @@ void BrowserPage::animationFramesGoBy(int count) {
 std::string BrowserPage::output() {
     state();  // the console lines written so far come before its answer
     return programOutput;
+}
+
+std::string BrowserPage::pageErrors() {
+    state();  // the console lines written so far come before its answer
+    return uncaught;
 }

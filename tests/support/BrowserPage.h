@@ -11,8 +11,9 @@
 
 class BrowserPage {
 public:
-    // Opens PAGE (e.g. "sparkfield.html") of build-web/ and waits until its program runs.
-    explicit BrowserPage(const std::string& page);
+    // Opens PAGE (e.g. "sparkfield.html") of build-web/, or an address with its scheme ("file:///..."), and waits
+    // until its program runs, or, given `firstState`, until the line under the canvas starts with that.
+    explicit BrowserPage(const std::string& page, const std::string& firstState = "running");
     ~BrowserPage();
     BrowserPage(const BrowserPage&) = delete;
     BrowserPage& operator=(const BrowserPage&) = delete;
@@ -38,6 +39,8 @@ public:
     void animationFramesGoBy(int count);
     // What the program wrote to standard output so far, line by line as on a terminal.
     std::string output();
+    // The errors the page let escape so far (uncaught exceptions), one a line.
+    std::string pageErrors();
 
 private:
     std::string ask(const std::string& command, const std::string& answerPrefix);
@@ -49,7 +52,9 @@ private:
     int pid = -1;
     std::string pending;
     std::string programOutput;
+    std::string uncaught;
 };
 
-// How long a page may take to show something: a bound only a stuck page reaches.
-constexpr auto pageTimeout = std::chrono::seconds(120);
+// How long a page may take to show something: a bound only a stuck page reaches, even a cold browser on a machine
+// whose cores are all busy.
+constexpr auto pageTimeout = std::chrono::seconds(600);

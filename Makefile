@@ -12,13 +12,17 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake --preset release >/dev/null
+	@cmake --preset release -DSPARKFIELD_BUILD_TESTS=ON -DSPARKFIELD_BUILD_BENCHMARKS=ON >/dev/null
 
 build: configure
 	@cmake --build --preset release -j$(JOBS)
 
-# Only what the demo needs, so that a first run is quick.
-demo: configure
+# Only what the demo needs, installed and built, so that a first run is quick: a build folder made here leaves out
+# the tests and benches (and their packages) until make test or make build asks for them.
+demo:
+	@scripts/install-deps --demo
+	@[ -f build/CMakeCache.txt ] || \
+	  cmake --preset release -DSPARKFIELD_BUILD_TESTS=OFF -DSPARKFIELD_BUILD_BENCHMARKS=OFF >/dev/null
 	@cmake --build --preset release -j$(JOBS) --target sparkfield sparkfield-glfw
 
 run: demo

@@ -5,7 +5,8 @@
 set(SPARKFIELD_WEB_SOURCES "${PROJECT_SOURCE_DIR}/build-web/sources" CACHE PATH
   "Where scripts/fetch-web-sources unpacked Poco and FreeType")
 if(NOT EXISTS "${SPARKFIELD_WEB_SOURCES}/poco/Foundation/CMakeLists.txt")
-  message(FATAL_ERROR "No Poco sources in ${SPARKFIELD_WEB_SOURCES}: run scripts/fetch-web-sources first")
+  message(FATAL_ERROR "No Poco sources in ${SPARKFIELD_WEB_SOURCES}: run ${PROJECT_SOURCE_DIR}/scripts/fetch-web-sources"
+    " (it unpacks them into build-web/sources), or set SPARKFIELD_WEB_SOURCES to the folder it unpacked them into")
 endif()
 
 # The part of Poco Foundation that the core events use.
@@ -45,13 +46,17 @@ target_link_options(glfw INTERFACE -sUSE_GLFW=3)
 # with DATA, that folder packed as the program's data folder (data/ under its working directory); with FILES, those
 # files packed at their own paths.
 set(SPARKFIELD_WEB_PAGES "${CMAKE_BINARY_DIR}/web" CACHE PATH "Where the web pages go")
-set(SPARKFIELD_WEB_SHELL ${CMAKE_CURRENT_LIST_DIR}/../web/shell.html)
+# The page's shell lies beside this file's folder, wherever the project calling the function is.
 function(sparkfield_web_page target)
   cmake_parse_arguments(PAGE "" "DATA" "FILES" ${ARGN})
+  set(shell ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../web/shell.html)
   set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${SPARKFIELD_WEB_PAGES})
   target_link_options(${target} PRIVATE -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
-    "--shell-file=${SPARKFIELD_WEB_SHELL}")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SPARKFIELD_WEB_SHELL})
+    "--shell-file=${shell}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell})
+  # Emscripten's optimiser runs on node with modules Debian keeps in /usr/share/nodejs, which a node other than
+  # Debian's does not look in: the link is told where they are.
+  set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
   if(PAGE_DATA)
     target_link_options(${target} PRIVATE "--preload-file=${PAGE_DATA}@/data")
   endif()

@@ -22,6 +22,7 @@
 #include "runner/ofRunner.h"
 #include "utils/ofDataPath.h"
 #include "utils/ofElapsedTime.h"
+#include "utils/ofMath.h"
 #include "utils/ofRandom.h"
 #include "utils/ofToString.h"
 #if SPARKFIELD_GLFW_WINDOW

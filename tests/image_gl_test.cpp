@@ -260,7 +260,7 @@ TEST_F(GlTest, FilesThatAreNoImagesAreOneLineFalseAndAnEmptyImageThatDrawsNothin
     const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
     const BadFile cases[] = {
-        {"missing", nullptr, "cannot open {}"},
+        {"missing", nullptr, "cannot open {} (No such file or directory)"},
         {"empty", [](const std::string&) { return std::string(); },
          "{} is no PNG or JPEG image, or one too broken or too large to read"},
         {"text", [](const std::string&) { return std::string("hello, I am not an image\n"); },
@@ -288,7 +288,10 @@ TEST_F(GlTest, FilesThatAreNoImagesAreOneLineFalseAndAnEmptyImageThatDrawsNothin
         EXPECT_EQ(image.height(), 0) << c.name;
         startFrame();
         ofSetColorHex(0xffffff);
-        image.draw(0, 0, 50, 50);
+        EXPECT_EQ(captureStdout([&] { image.draw(0, 0, 50, 50); }),
+                  "OF_WARNING: ofImage::draw: the image is empty (never loaded, or not read); nothing is drawn\n")
+            << c.name;
+        EXPECT_EQ(captureStdout([&] { image.draw(0, 0, 50, 50); }), "") << c.name;  // said once
         EXPECT_EQ(pixelAt(10, 10), black) << c.name;
     }
 }
@@ -311,4 +314,17 @@ TEST_F(GlTest, PathsThatNameNoRegularFileAreOneLineAndNeverRead) {
         const std::string why = " is no file but a folder, a pipe or a device; it is not read\n";
         EXPECT_EQ(written, "OF_ERROR: ofImage: " + path + why + "OF_ERROR: ofTrueTypeFont: " + path + why);
     }
+}
+
+// A file named without ofDataPath is looked for from the working directory: the line names both folders.
+TEST_F(GlTest, AFileNotFoundByARelativePathNamesTheFoldersItWasLookedForIn) {
+    const std::string workingDirectory = std::filesystem::current_path().string();
+    const std::string where = " (No such file or directory; a relative path starts in the working directory, " +
+                              workingDirectory + ", and the data folder is " + workingDirectory + "/data/)\n";
+    ofImage image;
+    ofTrueTypeFont font;
+    EXPECT_EQ(captureStdout([&] { image.load("sprite-that-is-not-there.png"); }),
+              "OF_ERROR: ofImage: cannot open sprite-that-is-not-there.png" + where);
+    EXPECT_EQ(captureStdout([&] { font.load("font-that-is-not-there.ttf", 16); }),
+              "OF_ERROR: ofTrueTypeFont: cannot open font-that-is-not-there.ttf" + where);
 }

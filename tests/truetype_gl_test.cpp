@@ -100,7 +100,7 @@ TEST_F(GlTest, FilesThatAreNoFontsAreOneLineFalseAndAFontThatDrawsNothing) {
         const char* line;  // after "OF_ERROR: ofTrueTypeFont: ", {} standing for the path
     };
     const Case cases[] = {
-        {"missing", "", 32, "cannot open {}"},
+        {"missing", "", 32, "cannot open {} (No such file or directory)"},
         {"empty", "", 32, "cannot read {} as a font"},
         {"text", "I am no font at all\n", 32, "cannot read {} as a font"},
         {"truncated", dejaVu.substr(0, 200), 32, "cannot read {} as a font"},
@@ -121,7 +121,11 @@ TEST_F(GlTest, FilesThatAreNoFontsAreOneLineFalseAndAFontThatDrawsNothing) {
         EXPECT_FALSE(font.isLoaded()) << c.name;
         EXPECT_EQ(font.stringWidth("H"), 0.0f) << c.name;
         EXPECT_EQ(font.lineHeight(), 0.0f) << c.name;
-        EXPECT_EQ(inkDrawnBy([&] { font.drawString("H", 20, 60); }).pixels, 0) << c.name;
+        EXPECT_EQ(captureStdout([&] { EXPECT_EQ(inkDrawnBy([&] { font.drawString("H", 20, 60); }).pixels, 0); }),
+                  "OF_WARNING: ofTrueTypeFont::drawString: the font is not loaded (never loaded, or not read); "
+                  "nothing is drawn\n")
+            << c.name;
+        EXPECT_EQ(captureStdout([&] { font.drawString("H", 20, 60); }), "") << c.name;  // said once
     }
 }
 

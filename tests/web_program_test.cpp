@@ -206,3 +206,20 @@ TEST(PacingPage, FullScreenLeftThroughTheBrowserIsLeftForTheProgram) {
     page.key("f");
     EXPECT_TRUE(eventually([&] { return page.fullScreen(); }, pageTimeout));
 }
+
+// One notch away from the user grows the held_keys example's ball (radius 40) by a tenth, as on the desktop.
+TEST(HeldKeysPage, OneWheelNotchIsOneStepWithTheDesktopsSign) {
+    BrowserPage page("held_keys.html");
+    const Screenshot::Pixel ball{0x40, 0xc0, 0xff}, background{0x14, 0x14, 0x1c};
+    EXPECT_TRUE(eventually([&] { return close(page.look().at(320, 240), ball); }, pageTimeout));
+    page.moveMouse(100, 400);
+    page.wheel(-100);
+    WindowView view;
+    EXPECT_TRUE(eventually(
+        [&] {
+            view = page.look();
+            return close(view.at(362, 240), ball) && close(view.at(366, 240), background);
+        },
+        pageTimeout));
+    EXPECT_TRUE(close(view.at(320, 240 - 42), ball));
+}

@@ -13,6 +13,7 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../platform/platformFiles.h"
+#include "../utils/ofMissingFile.h"
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
 
@@ -76,6 +77,7 @@ ofImage& ofImage::operator=(ofImage&& other) noexcept {
     imageHeight = std::exchange(other.imageHeight, 0);
     texture = std::exchange(other.texture, 0u);
     textureStale = std::exchange(other.textureStale, false);
+    emptyDrawSaid = std::exchange(other.emptyDrawSaid, false);
     return *this;
 }
 
@@ -96,7 +98,7 @@ bool ofImage::load(const std::string& path) {
         if (opening == sparkfield::FileOpening::notRegular) {
             ofLogf(OF_ERROR, "ofImage: %s is no file but a folder, a pipe or a device; it is not read", path.c_str());
         } else {
-            ofLogf(OF_ERROR, "ofImage: cannot open %s", path.c_str());
+            ofLogText(OF_ERROR, sparkfield::ofCannotOpenLine("ofImage", path, errno));
         }
         return false;
     }
@@ -151,7 +153,12 @@ void ofImage::draw(float x, float y) const {
 }
 
 void ofImage::draw(float x, float y, float width, float height) const {
-    if (imageWidth == 0 || imageHeight == 0 || !ofHasWindow("ofImage::draw")) return;
+    if (imageWidth == 0 || imageHeight == 0) {
+        if (!std::exchange(emptyDrawSaid, true))
+            ofLogf(OF_WARNING, "ofImage::draw: the image is empty (never loaded, or not read); nothing is drawn");
+        return;
+    }
+    if (!ofHasWindow("ofImage::draw")) return;
     if (!texture) glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     if (textureStale) {

@@ -41,7 +41,8 @@ public:
     void grabScreen(int x, int y, int width, int height);
 
     /// Draws the image at its own size, its top-left corner at (`x`, `y`) in window pixels, tinted by the current
-    /// colour (white: as it is); blending follows ofEnableBlending.
+    /// colour (white: as it is); blending follows ofEnableBlending. An empty image draws nothing and says so in one
+    /// OF_WARNING line, the first time it is drawn.
     void draw(float x, float y) const;
     /// Draws the image stretched to `width` x `height` pixels, its top-left corner at (`x`, `y`).
     void draw(float x, float y, float width, float height) const;
@@ -61,6 +62,7 @@ private:
     int imageHeight = 0;
     mutable unsigned texture = 0;
     mutable bool textureStale = false;
+    mutable bool emptyDrawSaid = false;
 };
 
 /// Writes to `path` what the window shows (the frame drawn so far, when called while drawing) as PNG, alpha opaque, the

@@ -6,14 +6,17 @@
 #include FT_BITMAP_H
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../platform/platformFiles.h"
+#include "../utils/ofMissingFile.h"
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
 
@@ -224,7 +227,7 @@ bool ofTrueTypeFont::load(const std::string& path, int pixelSize) {
             ofLogf(OF_ERROR, "ofTrueTypeFont: %s is no file but a folder, a pipe or a device; it is not read",
                    path.c_str());
         } else {
-            ofLogf(OF_ERROR, "ofTrueTypeFont: cannot open %s", path.c_str());
+            ofLogText(OF_ERROR, sparkfield::ofCannotOpenLine("ofTrueTypeFont", path, errno));
         }
         return false;
     }
@@ -264,7 +267,14 @@ float ofTrueTypeFont::stringWidth(std::string_view text) const {
 }
 
 void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
-    if (!face || text.empty() || !ofHasWindow("ofTrueTypeFont::drawString")) return;
+    if (!face) {
+        if (!std::exchange(unloadedDrawSaid, true))
+            ofLogf(OF_WARNING,
+                   "ofTrueTypeFont::drawString: the font is not loaded (never loaded, or not read); nothing "
+                   "is drawn");
+        return;
+    }
+    if (text.empty() || !ofHasWindow("ofTrueTypeFont::drawString")) return;
     // Glyphs first, so that the atlas goes to GL once, with every glyph of the text in it.
     for (std::size_t at = 0; at < text.size();) face->glyph(nextCharacter(text, at));
     if (!face->texture) glGenTextures(1, &face->texture);

@@ -35,7 +35,8 @@ public:
     /// Whether a font has been loaded.
     bool isLoaded() const;
     /// Draws `text` in the current colour with its first baseline at `y` and its start at `x`, in window pixels. Line
-    /// feeds start new lines lineHeight() further down.
+    /// feeds start new lines lineHeight() further down. A font that is not loaded draws nothing and says so in one
+    /// OF_WARNING line, the first time it is drawn.
     void drawString(std::string_view text, float x, float y) const;
     /// The advance of the widest line of `text`, in pixels.
     float stringWidth(std::string_view text) const;
@@ -44,4 +45,5 @@ public:
 
 private:
     std::unique_ptr<sparkfield::TrueTypeFace> face;
+    mutable bool unloadedDrawSaid = false;
 };

@@ -21,7 +21,11 @@ std::FILE* sparkfield::platformOpenRegularFile(const std::string& path, FileOpen
     }
     fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
     std::FILE* stream = fdopen(file, "rb");
-    if (!stream) close(file);
+    if (!stream) {
+        const int reason = errno;
+        close(file);
+        errno = reason;
+    }
     outcome = stream ? FileOpening::opened : FileOpening::missing;
     return stream;
 }

@@ -8,6 +8,8 @@
 //   Emscripten's ExitStatus, which the page would report as an uncaught error: the listeners end quietly there;
 // - a button pressed on the canvas and released outside it is released for the program too, as a desktop window's
 //   pointer grab has it;
+// - the wheel scrolls in the desktop's steps and signs: one notch is 1.0 (100 pixels of the browser's delta, as
+//   Chromium gives a notch, 3 lines as Firefox does, or a page), away from the user and to the right positive;
 // - full screen is followed as the browser enters and leaves it, whatever asked.
 EM_JS(void, sparkfield_watch_page, (), {
     var endsQuietly = function(listener) {
@@ -22,12 +24,19 @@ EM_JS(void, sparkfield_watch_page, (), {
     var canvas = Module.canvas;
     [[window, 'keydown', 'onKeydown'], [window, 'keypress', 'onKeyPress'], [window, 'keyup', 'onKeyup'],
      [canvas, 'mousedown', 'onMouseButtonDown'], [canvas, 'mouseup', 'onMouseButtonUp'],
-     [canvas, 'mousemove', 'onMousemove'], [canvas, 'wheel', 'onMouseWheel'], [canvas, 'mousewheel', 'onMouseWheel'],
-     [canvas, 'touchstart', 'onMouseButtonDown'], [canvas, 'touchend', 'onMouseButtonUp'],
+     [canvas, 'mousemove', 'onMousemove'], [canvas, 'touchstart', 'onMouseButtonDown'], [canvas, 'touchend', 'onMouseButtonUp'],
      [canvas, 'touchcancel', 'onMouseButtonUp'], [canvas, 'touchmove', 'onMousemove']].forEach(function(hook) {
         hook[0].removeEventListener(hook[1], GLFW[hook[2]], true);
         hook[0].addEventListener(hook[1], endsQuietly(GLFW[hook[2]]), true);
     });
+    canvas.removeEventListener('wheel', GLFW.onMouseWheel, true);
+    canvas.removeEventListener('mousewheel', GLFW.onMouseWheel, true);
+    canvas.addEventListener('wheel', endsQuietly(function(event) {
+        event.preventDefault();
+        if (!GLFW.active || !GLFW.active.scrollFunc) return;
+        var step = [100, 3, 1][event.deltaMode];
+        getWasmTableEntry(GLFW.active.scrollFunc)(GLFW.active.id, event.deltaX / step, -event.deltaY / step);
+    }), {capture: true, passive: false});
     window.addEventListener('mouseup', endsQuietly(function(event) {
         if (!GLFW.active || event.target == canvas) return;
         if (!(GLFW.active.buttons & (1 << GLFW.DOMToGLFWMouseButton(event)))) return;

@@ -29,6 +29,10 @@ void ofSeedRandom() { ofSeedRandom(sparkfield::platformTickCount()); }
 
 void ofSeedRandom(std::uint32_t seed) { generatorState = seed; }
 
+float ofRandom(float max) { return randomBetween(0.0f, max); }
+
+float ofRandom(float min, float max) { return randomBetween(min, max); }
+
 float ofRandomSigned() { return draw() * 0x1p-15f * 2.0f - 1.0f; }
 
 float ofRandomAcrossWidth() { return randomBetween(0.0f, static_cast<float>(ofWindowWidth())); }

@@ -131,6 +131,7 @@ std::string BrowserPage::ask(const std::string& command, const std::string& answ
 void BrowserPage::moveMouse(int x, int y) { ask("move " + std::to_string(x) + " " + std::to_string(y), "done"); }
 void BrowserPage::mouseDown(int button) { ask("down " + std::to_string(button), "done"); }
 void BrowserPage::mouseUp(int button) { ask("up " + std::to_string(button), "done"); }
+void BrowserPage::wheel(int deltaY) { ask("wheel " + std::to_string(deltaY), "done"); }
 void BrowserPage::key(const std::string& name) { ask("key " + name, "done"); }
 void BrowserPage::keyDown(const std::string& name) { ask("keydown " + name, "done"); }
 void BrowserPage::keyUp(const std::string& name) { ask("keyup " + name, "done"); }

@@ -21,6 +21,8 @@ public:
     void moveMouse(int x, int y);
     void mouseDown(int button = 0);
     void mouseUp(int button = 0);
+    // The wheel turned by the browser's `deltaY` (Chromium gives a notch as 100, negative away from the user).
+    void wheel(int deltaY);
     // A key by its DOM name: "a", "F", "Escape", "ArrowLeft", "Shift".
     void key(const std::string& name);
     void keyDown(const std::string& name);

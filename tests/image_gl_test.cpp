@@ -178,6 +178,12 @@ TEST_F(GlTest, ASaveThatCannotBeWrittenWhollyIsOneLineFalseAndNoFile) {
     const FailedSave cases[] = {
         {"no_folder", "/nonexistent/folder/a.png", plainly, "No such file or directory"},
         {"full_device", "/dev/full", plainly, "No space left on device"},
+        {"pipe_without_a_reader", folder.directory() + "/pipe",
+         [&](const std::function<void()>& save) {
+             mkfifo((folder.directory() + "/pipe").c_str(), 0600);
+             save();
+         },
+         "No such device or address"},
         {"full_disk", folder.directory() + "/a.png",
          [](const std::function<void()>& save) { withFileSizeLimit(100, save); }, "File too large"},
     };

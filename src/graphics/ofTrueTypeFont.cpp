@@ -115,7 +115,7 @@ char32_t nextCharacter(std::string_view text, std::size_t& at) {
     return 0xfffd;
 }
 
-// The whole of an open file, up to the largest font file read (larger fonts exist only as collections).
+// The whole of an open file of up to 256 MB (the largest fonts in use are a tenth of that); false for more.
 bool readWhole(FILE* file, std::vector<unsigned char>& bytes) {
     constexpr long largestFont = 256L << 20;
     if (std::fseek(file, 0, SEEK_END) != 0) return false;

@@ -31,8 +31,10 @@ std::FILE* sparkfield::platformOpenRegularFile(const std::string& path, FileOpen
 }
 
 bool sparkfield::platformWriteFile(const std::string& path, const void* bytes, std::size_t size) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    // O_NONBLOCK: a pipe without a reader fails at once (ENXIO) instead of waiting for one.
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (file == -1) return false;
+    fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
     const char* next = static_cast<const char*>(bytes);
     std::size_t left = size;
     errno = 0;

@@ -5,8 +5,9 @@
 set(SPARKFIELD_WEB_SOURCES "${PROJECT_SOURCE_DIR}/build-web/sources" CACHE PATH
   "Where scripts/fetch-web-sources unpacked Poco and FreeType")
 if(NOT EXISTS "${SPARKFIELD_WEB_SOURCES}/poco/Foundation/CMakeLists.txt")
-  message(FATAL_ERROR "No Poco sources in ${SPARKFIELD_WEB_SOURCES}: run ${PROJECT_SOURCE_DIR}/scripts/fetch-web-sources"
-    " (it unpacks them into build-web/sources), or set SPARKFIELD_WEB_SOURCES to the folder it unpacked them into")
+  message(FATAL_ERROR "No Poco sources in ${SPARKFIELD_WEB_SOURCES}: run "
+    "${PROJECT_SOURCE_DIR}/scripts/fetch-web-sources (it unpacks them into build-web/sources), or set "
+    "SPARKFIELD_WEB_SOURCES to the folder it unpacked them into")
 endif()
 
 # The part of Poco Foundation that the core events use.

@@ -13,7 +13,7 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../platform/platformFiles.h"
-#include "../utils/ofMissingFile.h"
+#include "../utils/ofFileOpening.h"
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
 
@@ -92,16 +92,8 @@ void ofImage::clear() {
 
 bool ofImage::load(const std::string& path) {
     clear();
-    sparkfield::FileOpening opening;
-    FILE* file = sparkfield::platformOpenRegularFile(path, opening);
-    if (!file) {
-        if (opening == sparkfield::FileOpening::notRegular) {
-            ofLogf(OF_ERROR, "ofImage: %s is no file but a folder, a pipe or a device; it is not read", path.c_str());
-        } else {
-            ofLogText(OF_ERROR, sparkfield::ofCannotOpenLine("ofImage", path, errno));
-        }
-        return false;
-    }
+    FILE* file = sparkfield::ofOpenForReading("ofImage", path);
+    if (!file) return false;
     // The size a file claims is checked before any pixel is decoded, so that a hostile one cannot ask for more
     // memory than the largest image takes.
     int width = 0, height = 0, channels = 0;

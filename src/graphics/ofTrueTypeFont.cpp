@@ -6,7 +6,6 @@
 #include FT_BITMAP_H
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -15,8 +14,7 @@
 
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
-#include "../platform/platformFiles.h"
-#include "../utils/ofMissingFile.h"
+#include "../utils/ofFileOpening.h"
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
 
@@ -220,17 +218,8 @@ bool ofTrueTypeFont::load(const std::string& path, int pixelSize) {
         ofLogf(OF_ERROR, "ofTrueTypeFont: a size of %d pixels is out of range (1 to 256)", pixelSize);
         return false;
     }
-    sparkfield::FileOpening opening;
-    FILE* file = sparkfield::platformOpenRegularFile(path, opening);
-    if (!file) {
-        if (opening == sparkfield::FileOpening::notRegular) {
-            ofLogf(OF_ERROR, "ofTrueTypeFont: %s is no file but a folder, a pipe or a device; it is not read",
-                   path.c_str());
-        } else {
-            ofLogText(OF_ERROR, sparkfield::ofCannotOpenLine("ofTrueTypeFont", path, errno));
-        }
-        return false;
-    }
+    FILE* file = sparkfield::ofOpenForReading("ofTrueTypeFont", path);
+    if (!file) return false;
     auto loaded = std::make_unique<TrueTypeFace>();
     loaded->path = path;
     const bool read = readWhole(file, loaded->file);
@@ -296,6 +285,7 @@ void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
         if (batched) sparkfield::ofDrawTexturedQuads(batchVertices, batchTexels, batched);
         batched = 0;
     };
+    const float texel = 1.0f / static_cast<float>(face->atlasSide);
     float penX = x, baseline = y;
     for (std::size_t at = 0; at < text.size();) {
         const char32_t character = nextCharacter(text, at);
@@ -311,7 +301,6 @@ void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
             const float top = std::floor(baseline + 0.5f) - static_cast<float>(g.top);
             sparkfield::ofQuadCorners(batchVertices + batched * 4, left, top, static_cast<float>(g.width),
                                       static_cast<float>(g.height));
-            const float texel = 1.0f / static_cast<float>(face->atlasSide);
             sparkfield::ofQuadCorners(batchTexels + batched * 4, g.x * texel, g.y * texel, g.width * texel,
                                       g.height * texel);
             if (++batched == batchGlyphs) flush();

@@ -24,8 +24,9 @@ EM_JS(void, sparkfield_watch_page, (), {
     var canvas = Module.canvas;
     [[window, 'keydown', 'onKeydown'], [window, 'keypress', 'onKeyPress'], [window, 'keyup', 'onKeyup'],
      [canvas, 'mousedown', 'onMouseButtonDown'], [canvas, 'mouseup', 'onMouseButtonUp'],
-     [canvas, 'mousemove', 'onMousemove'], [canvas, 'touchstart', 'onMouseButtonDown'], [canvas, 'touchend', 'onMouseButtonUp'],
-     [canvas, 'touchcancel', 'onMouseButtonUp'], [canvas, 'touchmove', 'onMousemove']].forEach(function(hook) {
+     [canvas, 'mousemove', 'onMousemove'], [canvas, 'touchstart', 'onMouseButtonDown'],
+     [canvas, 'touchend', 'onMouseButtonUp'], [canvas, 'touchcancel', 'onMouseButtonUp'],
+     [canvas, 'touchmove', 'onMousemove']].forEach(function(hook) {
         hook[0].removeEventListener(hook[1], GLFW[hook[2]], true);
         hook[0].addEventListener(hook[1], endsQuietly(GLFW[hook[2]]), true);
     });

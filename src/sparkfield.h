@@ -15,6 +15,7 @@
 #include "core/ofLog.h"
 #include "core/ofPoint.h"
 #include "graphics/ofBitmapText.h"
+#include "graphics/ofColor.h"
 #include "graphics/ofGraphics.h"
 #include "graphics/ofImage.h"
 #include "graphics/ofScreen.h"
@@ -23,7 +24,9 @@
 #include "utils/ofDataPath.h"
 #include "utils/ofElapsedTime.h"
 #include "utils/ofMath.h"
+#include "utils/ofNoise.h"
 #include "utils/ofRandom.h"
+#include "utils/ofRectangle.h"
 #include "utils/ofToString.h"
 #if SPARKFIELD_GLFW_WINDOW
 #include "window/ofAppGlfwWindow.h"

@@ -1,6 +1,7 @@
 // Screen setup, colours, blending and shapes, read back from a real GL context.
 #include <GL/gl.h>
 #include <sparkfield/core/ofCurrentWindow.h>
+#include <sparkfield/graphics/ofBitmapText.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofScreen.h>
 
@@ -139,6 +140,9 @@ TEST_F(GlTest, ColoursAreClampedAndKeptInTheStyle) {
         {[] { ofSetColorHex(0x7F000000); }, {0, 0, 0, 1}, {0, 0, 0, 255}},
         {[] { ofSetColorRGBA(300, -5, 128, 255); }, {1, 0, 0.5019608f, 1}, {255, 0, 128, 255}},
         {[] { ofSetColorRGBA(0, 0, 0, 230); }, {0, 0, 0, 230 / 255.0f}, {0, 0, 0, 230}},
+        {[] { ofSetColorRGBA(ofColor(300, -5, 127.5f, 51)); }, {1, 0, 0.5f, 0.2f}, {255, 0, 127.5f, 51}},
+        {[] { ofSetColorRGBA(ofColor::orange); }, {1, 165 / 255.0f, 0, 1}, {255, 165, 0, 255}},
+        {[] { ofSetColorRGBA(ofColor(NAN, 255, 255, NAN)); }, {0, 1, 1, 0}, {0, 255, 255, 0}},
     };
     for (const auto& c : cases) {
         c.set();
@@ -231,6 +235,105 @@ TEST_F(GlTest, TransformsMoveShapesAndArePaired) {
     EXPECT_EQ(pixelAt(12, 12), black);
 }
 
+TEST_F(GlTest, RotationAndScalingTurnAndStretchAboutTheOrigin) {
+    ofSetColorHex(0xffffff);
+    struct Case {
+        const char* name;
+        std::function<void()> transform;
+        int litX, litY, darkX, darkY;
+    };
+    // A 40 x 10 bar from (0, 0), drawn after moving to (100, 75) and transforming.
+    const Case cases[] = {
+        {"a quarter turn points the bar down", [] { ofRotateBy(90); }, 95, 105, 130, 80},
+        {"about z as ofRotateBy(degrees)", [] { ofRotateBy(90, 0, 0, 5); }, 95, 105, 130, 80},
+        {"half a turn about y mirrors it left", [] { ofRotateBy(180, 0, 1, 0); }, 70, 80, 130, 80},
+        {"no axis turns nothing", [] { ofRotateBy(90, 0, 0, 0); }, 130, 80, 95, 105},
+        {"scaling stretches it", [] { ofScaleBy(2, 3); }, 170, 100, 100, 110},
+        {"a negative factor mirrors it up", [] { ofScaleBy(1, -1); }, 130, 70, 130, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startFrame();
+        ofPushTransform();
+        ofTranslateBy(100, 75, 0);
+        c.transform();
+        ofDrawRect(0, 0, 40, 10);
+        ofPopTransform();
+        EXPECT_EQ(pixelAt(c.litX, c.litY), white);
+        EXPECT_EQ(pixelAt(c.darkX, c.darkY), black);
+    }
+}
+
+TEST_F(GlTest, UnpairedSavesAndRestoresAreOneLineEachAndLeaveOpenGLAlone) {
+    GLint depthBefore = 0, depth = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthBefore);
+    const std::string popped = captureStdout([] {
+        ofPopTransform();
+        ofPopStyle();
+    });
+    EXPECT_EQ(popped,
+              "OF_ERROR: ofPopTransform: no transform is saved (a pop without its ofPushTransform)\n"
+              "OF_ERROR: ofPopStyle: no style is saved (a pop without its ofPushStyle)\n");
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, depthBefore);
+
+    const std::string pushed = captureStdout([] {
+        for (int i = 0; i < OF_MAX_SAVED_TRANSFORMS + 1; ++i) {
+            ofPushTransform();
+            ofPushStyle();
+        }
+    });
+    EXPECT_EQ(pushed,
+              "OF_ERROR: ofPushTransform: 30 transforms are saved already, the most there can be; nothing is saved\n"
+              "OF_ERROR: ofPushStyle: 30 styles are saved already, the most there can be; nothing is saved\n");
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, depthBefore + OF_MAX_SAVED_TRANSFORMS);
+    // Text still has room to draw at the deepest.
+    ofDrawText("x", 10, 20);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const std::string balanced = captureStdout([] {
+        for (int i = 0; i < OF_MAX_SAVED_TRANSFORMS; ++i) {
+            ofPopTransform();
+            ofPopStyle();
+        }
+    });
+    EXPECT_EQ(balanced, "");
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, depthBefore);
+}
+
+TEST_F(GlTest, AStyleRestoredIsTheOneSavedInOpenGLAsInTheRecord) {
+    ofSetColorRGBA(10, 20, 30, 40);
+    ofFillShapes();
+    ofDisableBlending();
+    ofSetLineWidth(1);
+    ofPushStyle();
+    ofSetColorRGBA(ofColor::red);
+    ofOutlineShapes();
+    ofEnableBlending();
+    ofSetLineWidth(4);
+    ofPushStyle();
+    ofSetColorRGBA(ofColor::blue);
+    ofPopStyle();
+    EXPECT_EQ(ofCurrentStyle().color, ofColor::red);
+    EXPECT_FALSE(ofCurrentStyle().fill);
+    ofPopStyle();
+    const ofStyle& style = ofCurrentStyle();
+    EXPECT_EQ(style.color, ofColor(10, 20, 30, 40));
+    EXPECT_TRUE(style.fill);
+    EXPECT_FALSE(style.blending);
+    EXPECT_EQ(style.lineWidth, 1.0f);
+    expectColour(glColour(), {10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 40 / 255.0f});
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    GLfloat width = 0;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    EXPECT_EQ(width, 1.0f);
+    // Filling is restored too: a rectangle fills its inside.
+    ofSetColorHex(0xffffff);
+    ofDrawRect(10, 10, 20, 20);
+    EXPECT_EQ(pixelAt(20, 20), white);
+}
+
 TEST_F(GlTest, StartingDrawingStateAndBackground) {
     ofInitDrawingState();
     const ofFloatColor& background = ofBackgroundColor();
@@ -248,6 +351,11 @@ TEST_F(GlTest, StartingDrawingStateAndBackground) {
     EXPECT_EQ(ofBackgroundColor().a, 1.0f);
     ofSetBackground(255, 255, 255);
     EXPECT_EQ(ofBackgroundColor().g, 1.0f);
+    ofSetBackground(ofColor(51, 102, 255, 0));  // the background stays opaque
+    EXPECT_EQ(ofBackgroundColor().r, 0.2f);
+    EXPECT_EQ(ofBackgroundColor().g, 0.4f);
+    EXPECT_EQ(ofBackgroundColor().b, 1.0f);
+    EXPECT_EQ(ofBackgroundColor().a, 1.0f);
     EXPECT_EQ(pixelAt(5, 5), black);  // auto-clear on: nothing is cleared yet
 
     ofSetBackgroundAutoClear(false);

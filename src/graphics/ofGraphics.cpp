@@ -17,6 +17,9 @@ constexpr float circleAngleStep = 0.28559932f;  // 2 pi / 22
 
 ofStyle currentStyle;
 bool shapesFilled = true;
+int savedTransforms = 0;
+ofStyle savedStyles[OF_MAX_SAVED_TRANSFORMS];
+int savedStyleCount = 0;
 
 struct UnitCircle {
     float points[maxCirclePoints][2];
@@ -28,9 +31,9 @@ float circleVertices[maxCirclePoints][2];
 float rectVertices[4][2];
 float lineVertices[3][2];
 
-float unitComponent(int component) {
+float unitComponent(float component) {
     const float v = component / 255.0f;
-    if (v < 0.0f) return 0.0f;
+    if (!(v > 0.0f)) return 0.0f;  // NaN included
     if (v >= 1.0f) return 1.0f;
     return v;
 }
@@ -72,18 +75,17 @@ void drawCircle(float x, float y, float radiusX, float radiusY) {
 const ofStyle& ofCurrentStyle() { return currentStyle; }
 
 void ofSetColorRGBA(int r, int g, int b, int a) {
-    const float red = unitComponent(r), green = unitComponent(g), blue = unitComponent(b), alpha = unitComponent(a);
+    ofSetColorRGBA(ofColor(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), static_cast<float>(a)));
+}
+
+void ofSetColorRGBA(const ofColor& color) {
+    const float red = unitComponent(color.r), green = unitComponent(color.g), blue = unitComponent(color.b);
+    const float alpha = unitComponent(color.a);
     glColor4f(red, green, blue, alpha);
     currentStyle.color = ofColor(red * 255.0f, green * 255.0f, blue * 255.0f, alpha * 255.0f);
 }
 
-void ofSetColorHex(int hexColor) {
-    const float red = unitComponent((hexColor >> 16) & 0xFF);
-    const float green = unitComponent((hexColor >> 8) & 0xFF);
-    const float blue = unitComponent(hexColor & 0xFF);
-    glColor4f(red, green, blue, 1.0f);
-    currentStyle.color = ofColor(red * 255.0f, green * 255.0f, blue * 255.0f, 255.0f);
-}
+void ofSetColorHex(int hexColor) { ofSetColorRGBA(ofColor::fromHex(hexColor)); }
 
 void ofFillShapes() {
     shapesFilled = true;
@@ -110,6 +112,8 @@ void ofDrawRect(float x, float y, float w, float h) {
     sparkfield::ofQuadCorners(rectVertices, x, y, w, h);
     drawShape(rectVertices, 4);
 }
+
+void ofDrawRect(const ofRectangle& rect) { ofDrawRect(rect.x, rect.y, rect.width, rect.height); }
 
 void ofDrawCircle(float x, float y, float radius) { drawCircle(x, y, radius, radius); }
 
@@ -149,10 +153,62 @@ void ofSetLineWidth(float width) {
     currentStyle.lineWidth = width;
 }
 
-void ofPushTransform() { glPushMatrix(); }
+void ofPushTransform() {
+    if (savedTransforms == OF_MAX_SAVED_TRANSFORMS) {
+        ofLogf(OF_ERROR, "ofPushTransform: %d transforms are saved already, the most there can be; nothing is saved",
+               OF_MAX_SAVED_TRANSFORMS);
+        return;
+    }
+    ++savedTransforms;
+    glPushMatrix();
+}
 
-void ofPopTransform() { glPopMatrix(); }
+void ofPopTransform() {
+    if (savedTransforms == 0) {
+        ofLogf(OF_ERROR, "ofPopTransform: no transform is saved (a pop without its ofPushTransform)");
+        return;
+    }
+    --savedTransforms;
+    glPopMatrix();
+}
 
 void ofTranslateBy(float x, float y, float z) { glTranslatef(x, y, z); }
+
+void ofRotateBy(float degrees) { glRotatef(degrees, 0.0f, 0.0f, 1.0f); }
+
+void ofRotateBy(float degrees, float axisX, float axisY, float axisZ) {
+    // OpenGL leaves a rotation about no axis undefined.
+    if (axisX == 0.0f && axisY == 0.0f && axisZ == 0.0f) return;
+    glRotatef(degrees, axisX, axisY, axisZ);
+}
+
+void ofScaleBy(float x, float y, float z) { glScalef(x, y, z); }
+
+void ofPushStyle() {
+    if (savedStyleCount == OF_MAX_SAVED_TRANSFORMS) {
+        ofLogf(OF_ERROR, "ofPushStyle: %d styles are saved already, the most there can be; nothing is saved",
+               OF_MAX_SAVED_TRANSFORMS);
+        return;
+    }
+    savedStyles[savedStyleCount++] = currentStyle;
+}
+
+void ofPopStyle() {
+    if (savedStyleCount == 0) {
+        ofLogf(OF_ERROR, "ofPopStyle: no style is saved (a pop without its ofPushStyle)");
+        return;
+    }
+    const ofStyle& saved = savedStyles[--savedStyleCount];
+    ofSetColorRGBA(saved.color);
+    if (saved.fill)
+        ofFillShapes();
+    else
+        ofOutlineShapes();
+    if (saved.blending)
+        ofEnableBlending();
+    else
+        ofDisableBlending();
+    ofSetLineWidth(saved.lineWidth);
+}
 
 void ofClearStyleSmoothing() { currentStyle.smoothing = false; }

@@ -6,19 +6,8 @@
 /// buffers: nothing is allocated per shape. All of it runs on the thread that owns the GL context.
 
 #include "../core/ofPoint.h"
-
-/// \headerfile ofGraphics.h <sparkfield/sparkfield.h>
-/// A colour of four floats; inside the style record the components are on the 0-255 scale.
-class ofColor {
-public:
-    /// The colour (`r`, `g`, `b`, `a`), each on the scale its user keeps (0-255 in the style record).
-    constexpr ofColor(float r, float g, float b, float a) : r(r), g(g), b(b), a(a) {}
-    virtual ~ofColor() = default;
-    float r;  ///< red
-    float g;  ///< green
-    float b;  ///< blue
-    float a;  ///< alpha: 0 transparent, the scale's top opaque
-};
+#include "../utils/ofRectangle.h"
+#include "ofColor.h"
 
 /// \headerfile ofGraphics.h <sparkfield/sparkfield.h>
 /// The current drawing style, as the setters left it. Polygon winding and rectangle mode keep their starting
@@ -43,6 +32,8 @@ const ofStyle& ofCurrentStyle();
 /// The current colour from `r`, `g`, `b` and `a` (alpha), on the 0-255 scale; each is divided by 255 and clamped to
 /// 0..1 for OpenGL.
 void ofSetColorRGBA(int r, int g, int b, int a);
+/// The current colour `color`, its components on the 0-255 scale, each divided by 255 and clamped to 0..1.
+void ofSetColorRGBA(const ofColor& color);
 /// The current colour from `hexColor`, 0xRRGGBB, opaque; the top byte is ignored.
 void ofSetColorHex(int hexColor);
 /// Rectangles, circles, ellipses, triangles and closed shapes are filled from now on (the start).
@@ -56,6 +47,8 @@ void ofDisableBlending();
 /// A rectangle `w` wide and `h` high, its top-left corner at (`x`, `y`); a negative width or height extends left
 /// of x or above y.
 void ofDrawRect(float x, float y, float w, float h);
+/// The rectangle `rect`, as ofDrawRect(rect.x, rect.y, rect.width, rect.height).
+void ofDrawRect(const ofRectangle& rect);
 /// A circle of `radius` pixels around (`x`, `y`): 22 points from the rightmost one, clockwise on screen; filled as
 /// a fan around the first point.
 void ofDrawCircle(float x, float y, float radius);
@@ -72,13 +65,33 @@ void ofDrawShape(const ofPoint* points, int count, bool closed = true);
 /// The `width` of lines and outlines in pixels (1 at the start); a width that is no number above 0 is logged and
 /// ignored. OpenGL may draw wide lines only up to a width of its own.
 void ofSetLineWidth(float width);
-/// Saves the model-view transform, to be restored by ofPopTransform (pairs nest, up to OpenGL's stack depth of at
-/// least 32).
+/// The most transforms (and, apart, styles) saved at once: OpenGL's model-view stack holds at least 32, of which
+/// the current transform takes one and the layer's text drawing one more.
+constexpr int OF_MAX_SAVED_TRANSFORMS = 30;
+/// Saves the model-view transform, to be restored by ofPopTransform (pairs nest, up to OF_MAX_SAVED_TRANSFORMS). A
+/// save past that depth is one OF_ERROR line and saves nothing.
 void ofPushTransform();
-/// Restores the transform the matching ofPushTransform saved.
+/// Restores the transform the matching ofPushTransform saved; with none saved, one OF_ERROR line and nothing else.
 void ofPopTransform();
 /// Moves what is drawn from now on by (`x`, `y`, `z`) pixels.
 void ofTranslateBy(float x, float y, float z);
+/// Turns what is drawn from now on by `degrees` about the point (0, 0) of the current transform: clockwise on the
+/// window, whose y grows downwards. Turn about another point by moving there first (ofTranslateBy), turning, and
+/// moving back.
+void ofRotateBy(float degrees);
+/// Turns what is drawn from now on by `degrees` about the axis (`axisX`, `axisY`, `axisZ`) through (0, 0, 0),
+/// counter-clockwise looking from the axis' tip towards the origin (0, 0, 1 is ofRotateBy(degrees)). An axis of
+/// length 0 turns nothing.
+void ofRotateBy(float degrees, float axisX, float axisY, float axisZ);
+/// Scales what is drawn from now on by `x` across, `y` down and `z` in depth, about (0, 0) of the current
+/// transform; a negative factor mirrors.
+void ofScaleBy(float x, float y, float z = 1.0f);
+/// Saves the whole drawing style (colour, fill, blending, line width), to be restored by ofPopStyle; pairs nest up
+/// to OF_MAX_SAVED_TRANSFORMS, and a save past that depth is one OF_ERROR line and saves nothing.
+void ofPushStyle();
+/// Restores the style the matching ofPushStyle saved, OpenGL's state with it; with none saved, one OF_ERROR line and
+/// nothing else.
+void ofPopStyle();
 
 /// For the screen setup of a freshly created context.
 void ofClearStyleSmoothing();

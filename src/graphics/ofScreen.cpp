@@ -25,6 +25,8 @@ void storeBackground(float r, float g, float b) {
 
 void ofSetBackground(int r, int g, int b) { storeBackground(r / 255.0f, g / 255.0f, b / 255.0f); }
 
+void ofSetBackground(const ofColor& color) { storeBackground(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f); }
+
 const ofFloatColor& ofBackgroundColor() { return backgroundColor; }
 
 bool ofBackgroundAutoClear() { return backgroundAutoClear; }

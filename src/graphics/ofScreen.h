@@ -2,6 +2,7 @@
 /// @file
 /// Window-pixel drawing: after ofPrepareScreen a vertex (x, y, 0) lands on window column x, row y from the top-left
 /// corner. Also the background colour every frame starts from (0..1 floats) and whether frames clear to it.
+#include "ofColor.h"
 
 /// \headerfile ofScreen.h <sparkfield/sparkfield.h>
 /// A colour of four floats on the 0..1 scale, as OpenGL takes it.
@@ -15,6 +16,8 @@ struct ofFloatColor {
 /// The background from `r`, `g` and `b` on the 0-255 scale: stores r/255, g/255, b/255 and alpha 1 (no clamping);
 /// with auto-clear off, clears to it at once. Light grey (200, 200, 200) once the window opens.
 void ofSetBackground(int r, int g, int b);
+/// The background `color` (its alpha ignored: the background is opaque), stored as ofSetBackground(r, g, b) does.
+void ofSetBackground(const ofColor& color);
 /// The background every frame starts from.
 const ofFloatColor& ofBackgroundColor();
 /// Whether each frame starts cleared to the background (true, the start).

@@ -28,10 +28,12 @@ set(SKIP_INSTALL_ALL ON CACHE BOOL "" FORCE)
 add_subdirectory(${SPARKFIELD_WEB_SOURCES}/freetype ${PROJECT_BINARY_DIR}/freetype EXCLUDE_FROM_ALL SYSTEM)
 add_library(Freetype::Freetype ALIAS freetype)
 
-# stb_image and stb_image_write, compiled here from Debian's headers (libstb-dev), which hold their code.
+# stb_image, stb_image_write and stb_image_resize, compiled here from Debian's headers (libstb-dev), which hold
+# their code.
 file(WRITE ${PROJECT_BINARY_DIR}/stb/stb.c
   "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n"
-  "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n")
+  "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n"
+  "#define STB_IMAGE_RESIZE_IMPLEMENTATION\n#include <stb_image_resize.h>\n")
 add_library(sparkfield_web_stb STATIC ${PROJECT_BINARY_DIR}/stb/stb.c)
 target_include_directories(sparkfield_web_stb SYSTEM PUBLIC /usr/include/stb)
 add_library(PkgConfig::STB ALIAS sparkfield_web_stb)

@@ -303,3 +303,28 @@ TEST_F(GlTest, TheGlyphAtlasLeavesTheBitmapsPixels) {
         EXPECT_NE(byAtlas, pixelsOf([] {})) << c.name << ": nothing drawn";
     }
 }
+
+TEST_F(GlTest, TheBoundingBoxHoldsTheGlyphCellsOfEveryLine) {
+    struct Case {
+        const char* text;
+        ofRectangle box;
+    };
+    const Case cases[] = {
+        {"Hg", ofRectangle(20, 39, 16, 14)},
+        {"Wide line\nab", ofRectangle(20, 39, 72, 27)},  // the second baseline 13 lower
+        {"\tab\r", ofRectangle(20, 39, 16, 14)},         // bytes that draw nothing take no room
+        {"\n\nx", ofRectangle(20, 66, 8, 14)},
+        {"", ofRectangle(20, 50, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ofRectangle box = ofTextBoundingBox(c.text, 20, 50);
+        EXPECT_EQ(box, c.box);
+        const std::vector<Rgba> pixels = pixelsOf([&] { ofDrawText(c.text, 20, 50); });
+        for (int y = 0; y < windowHeight; ++y)
+            for (int x = 0; x < windowWidth; ++x) {
+                const bool lit = pixels[y * windowWidth + x].r != 0;
+                ASSERT_TRUE(!lit || box.inside(x + 0.5f, y + 0.5f)) << x << ", " << y;
+            }
+    }
+}

@@ -160,3 +160,70 @@ TEST_F(GlTest, AtTheLargestSizesEveryPrintableCharacterHasItsInk) {
                 << size << " " << c;
     }
 }
+
+namespace {
+
+// The box's pixels: from its left and top edges up to its right and bottom ones.
+void expectBoxHoldsInkTightly(const ofRectangle& box, const Ink& ink) {
+    EXPECT_EQ(box.getLeft(), ink.left);
+    EXPECT_EQ(box.getTop(), ink.top);
+    EXPECT_EQ(box.getRight(), ink.right + 1);
+    EXPECT_EQ(box.getBottom(), ink.bottom + 1);
+}
+
+ofTrueTypeFont loadedFont(int size) {
+    ofTrueTypeFont font;
+    EXPECT_TRUE(font.load(dejaVuSans, size));
+    return font;
+}
+
+}  // namespace
+
+TEST_F(GlTest, TheBoundingBoxOfAStringHoldsItsInkExactly) {
+    const ofTrueTypeFont font = loadedFont(24);
+    for (const char* text : {"H", "Hxp", "gyp\nTT", "  .  "}) {
+        SCOPED_TRACE(text);
+        const ofRectangle box = font.getStringBoundingBox(text, 20.3f, 50);
+        expectBoxHoldsInkTightly(box, inkDrawnBy([&] { font.drawString(text, 20.3f, 50); }));
+    }
+    EXPECT_EQ(font.getStringBoundingBox("   ", 20, 50), ofRectangle(20, 50, 0, 0));
+    EXPECT_EQ(ofTrueTypeFont().getStringBoundingBox("H", 20, 50), ofRectangle(20, 50, 0, 0));
+}
+
+TEST_F(GlTest, LetterSpacingAndLineHeightMoveTheGlyphs) {
+    ofTrueTypeFont font = loadedFont(24);
+    const float width = font.stringWidth("HHH"), ownLineHeight = font.lineHeight();
+    font.setLetterSpacing(5);
+    EXPECT_FLOAT_EQ(font.stringWidth("HHH"), width + 10);  // between letters, not after the last
+    const Ink spaced = inkDrawnBy([&] { font.drawString("HH", 20, 50); });
+    font.setLetterSpacing(0);
+    const Ink plain = inkDrawnBy([&] { font.drawString("HH", 20, 50); });
+    EXPECT_EQ(spaced.right, plain.right + 5);
+
+    font.setLineHeight(60);
+    EXPECT_EQ(font.lineHeight(), 60.0f);
+    EXPECT_EQ(inkDrawnBy([&] { font.drawString("H\nH", 20, 40); }).bottom, 39 + 60);
+    const std::string written = captureStdout([&] {
+        font.setLineHeight(-1);
+        font.setLetterSpacing(NAN);
+    });
+    EXPECT_EQ(written,
+              "OF_ERROR: ofTrueTypeFont::setLineHeight: -1 is no line height; it stays as it was\n"
+              "OF_ERROR: ofTrueTypeFont::setLetterSpacing: nan is no spacing; it stays as it was\n");
+    font.setLineHeight(0);
+    EXPECT_EQ(font.lineHeight(), ownLineHeight);
+}
+
+TEST_F(GlTest, FontsMoveIntoContainersAndOutOfFunctions) {
+    std::vector<ofTrueTypeFont> fonts;
+    for (int size : {12, 24, 36}) fonts.push_back(loadedFont(size));
+    ofTrueTypeFont moved = std::move(fonts[1]);
+    EXPECT_FALSE(fonts[1].isLoaded());
+    ASSERT_TRUE(moved.isLoaded());
+    // Drawn before and after the move: the atlas and its texture went along.
+    const Ink before = inkDrawnBy([&] { fonts[2].drawString("H", 20, 60); });
+    fonts.erase(fonts.begin());
+    const Ink after = inkDrawnBy([&] { fonts[1].drawString("H", 20, 60); });
+    EXPECT_EQ(after.pixels, before.pixels);
+    EXPECT_GT(inkDrawnBy([&] { moved.drawString("H", 20, 60); }).pixels, 50);
+}

@@ -17,6 +17,11 @@ namespace {
 
 constexpr float lineHeight = 13.6f;
 constexpr float glyphAdvance = 8.0f;
+// A glyph's cell reaches this far above its baseline, and is this tall.
+constexpr float cellAscent = 11.0f;
+constexpr float cellHeight = 14.0f;
+
+bool drawsAGlyph(char byte) { return static_cast<signed char>(byte) > 31; }
 
 #if !SPARKFIELD_WEBGL
 void setGlyphUnpacking() {
@@ -112,9 +117,8 @@ void walkLine(std::string_view line, float windowX, float rightEdge, Issue issue
     if (line.size() > bytesToWalk) line = line.substr(0, bytesToWalk);
     int issued = 0;
     for (const char byte : line) {
-        const auto code = static_cast<signed char>(byte);
-        if (code <= 31) continue;
-        issue(code, issued++);
+        if (!drawsAGlyph(byte)) continue;
+        issue(static_cast<signed char>(byte), issued++);
         if (--glyphsLeft == 0) return;
     }
 }
@@ -143,6 +147,19 @@ void ofDrawGlyph(int code) {
     ofLogf(OF_ERROR, "ofDrawGlyph: WebGL has no bitmaps and no raster position; ofDrawText draws glyph %d",
            code & 0xFF);
 #endif
+}
+
+ofRectangle ofTextBoundingBox(std::string_view text, float x, float y) {
+    ofRectangle box(x, y, 0.0f, 0.0f);
+    bool any = false;
+    forEachLine(text, y, [&](std::string_view line, float lineY) {
+        const auto glyphs = std::count_if(line.begin(), line.end(), drawsAGlyph);
+        if (glyphs == 0) return;
+        const ofRectangle cells(x, lineY - cellAscent, glyphAdvance * static_cast<float>(glyphs), cellHeight);
+        box = any ? box.getUnion(cells) : cells;
+        any = true;
+    });
+    return box;
 }
 
 void ofDrawText(std::string_view text, float x, float y) {

@@ -11,8 +11,14 @@
 /// feed passes over the rest. The raster position is left where the last issued glyph put it.
 #include <string_view>
 
+#include "../utils/ofRectangle.h"
+
 /// Draws `text` in the current colour, the first line's baseline starting at (`x`, `y`) in window pixels.
 void ofDrawText(std::string_view text, float x, float y);
+/// The cells of the glyphs ofDrawText(`text`, `x`, `y`) draws: for each line that has any, from its start 8 pixels a
+/// glyph across, and from 11 pixels above its baseline to 3 below it (descenders included); the smallest rectangle
+/// holding them all, in the coordinates of `x` and `y`. A text with no glyph gives 0 x 0 at (`x`, `y`).
+ofRectangle ofTextBoundingBox(std::string_view text, float x, float y);
 /// Draws one glyph at the current raster position and moves the raster position right by its width. Expects the
 /// byte-aligned pixel unpacking that ofDrawText sets up.
 void ofDrawGlyph(int code);

@@ -208,9 +208,44 @@ const Glyph& TrueTypeFace::glyph(char32_t character) {
     return glyphs.emplace(character, made).first->second;
 }
 
+namespace {
+
+// Walks `text` as it is drawn from (`x`, `y`): calls place(glyph, left, top) for each glyph with pixels, its
+// bitmap's corner on whole pixels so that each texel lands on one pixel. Returns the advance of the widest line.
+template <class Place>
+float layOut(TrueTypeFace& face, std::string_view text, float x, float y, float lineHeight, float letterSpacing,
+             Place place) {
+    float penX = x, baseline = y, widest = 0.0f;
+    bool lineStart = true;
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t character = nextCharacter(text, at);
+        if (character == '\n') {
+            penX = x;
+            baseline += lineHeight;
+            lineStart = true;
+            continue;
+        }
+        if (!lineStart) penX += letterSpacing;
+        lineStart = false;
+        const Glyph& g = face.glyph(character);
+        if (g.width > 0)
+            place(g, std::floor(penX + 0.5f) + static_cast<float>(g.left),
+                  std::floor(baseline + 0.5f) - static_cast<float>(g.top));
+        penX += g.advance;
+        widest = std::max(widest, penX - x);
+    }
+    return widest;
+}
+
+}  // namespace
+
 ofTrueTypeFont::ofTrueTypeFont() = default;
 
 ofTrueTypeFont::~ofTrueTypeFont() = default;
+
+ofTrueTypeFont::ofTrueTypeFont(ofTrueTypeFont&& other) noexcept = default;
+
+ofTrueTypeFont& ofTrueTypeFont::operator=(ofTrueTypeFont&& other) noexcept = default;
 
 bool ofTrueTypeFont::load(const std::string& path, int pixelSize) {
     face.reset();
@@ -238,21 +273,42 @@ bool ofTrueTypeFont::load(const std::string& path, int pixelSize) {
 
 bool ofTrueTypeFont::isLoaded() const { return face != nullptr; }
 
-float ofTrueTypeFont::lineHeight() const { return face ? face->lineHeight : 0.0f; }
+float ofTrueTypeFont::lineHeight() const {
+    if (!face) return 0.0f;
+    return chosenLineHeight > 0.0f ? chosenLineHeight : face->lineHeight;
+}
+
+void ofTrueTypeFont::setLineHeight(float pixels) {
+    if (!(pixels >= 0.0f) || !std::isfinite(pixels)) {
+        ofLogf(OF_ERROR, "ofTrueTypeFont::setLineHeight: %g is no line height; it stays as it was", pixels);
+        return;
+    }
+    chosenLineHeight = pixels;
+}
+
+void ofTrueTypeFont::setLetterSpacing(float pixels) {
+    if (!std::isfinite(pixels)) {
+        ofLogf(OF_ERROR, "ofTrueTypeFont::setLetterSpacing: %g is no spacing; it stays as it was", pixels);
+        return;
+    }
+    letterSpacing = pixels;
+}
 
 float ofTrueTypeFont::stringWidth(std::string_view text) const {
     if (!face) return 0.0f;
-    float widest = 0.0f, line = 0.0f;
-    for (std::size_t at = 0; at < text.size();) {
-        const char32_t character = nextCharacter(text, at);
-        if (character == '\n') {
-            line = 0.0f;
-            continue;
-        }
-        line += face->glyph(character).advance;
-        widest = std::max(widest, line);
-    }
-    return widest;
+    return layOut(*face, text, 0.0f, 0.0f, lineHeight(), letterSpacing, [](const Glyph&, float, float) {});
+}
+
+ofRectangle ofTrueTypeFont::getStringBoundingBox(std::string_view text, float x, float y) const {
+    if (!face) return ofRectangle(x, y, 0.0f, 0.0f);
+    bool any = false;
+    ofRectangle box(x, y, 0.0f, 0.0f);
+    layOut(*face, text, x, y, lineHeight(), letterSpacing, [&](const Glyph& g, float left, float top) {
+        const ofRectangle ink(left, top, static_cast<float>(g.width), static_cast<float>(g.height));
+        box = any ? box.getUnion(ink) : ink;
+        any = true;
+    });
+    return box;
 }
 
 void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
@@ -286,27 +342,13 @@ void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
         batched = 0;
     };
     const float texel = 1.0f / static_cast<float>(face->atlasSide);
-    float penX = x, baseline = y;
-    for (std::size_t at = 0; at < text.size();) {
-        const char32_t character = nextCharacter(text, at);
-        if (character == '\n') {
-            penX = x;
-            baseline += face->lineHeight;
-            continue;
-        }
-        const Glyph& g = face->glyph(character);
-        if (g.width > 0) {
-            // On whole pixels, so that each texel lands on one pixel.
-            const float left = std::floor(penX + 0.5f) + static_cast<float>(g.left);
-            const float top = std::floor(baseline + 0.5f) - static_cast<float>(g.top);
-            sparkfield::ofQuadCorners(batchVertices + batched * 4, left, top, static_cast<float>(g.width),
-                                      static_cast<float>(g.height));
-            sparkfield::ofQuadCorners(batchTexels + batched * 4, g.x * texel, g.y * texel, g.width * texel,
-                                      g.height * texel);
-            if (++batched == batchGlyphs) flush();
-        }
-        penX += g.advance;
-    }
+    layOut(*face, text, x, y, lineHeight(), letterSpacing, [&](const Glyph& g, float left, float top) {
+        sparkfield::ofQuadCorners(batchVertices + batched * 4, left, top, static_cast<float>(g.width),
+                                  static_cast<float>(g.height));
+        sparkfield::ofQuadCorners(batchTexels + batched * 4, g.x * texel, g.y * texel, g.width * texel,
+                                  g.height * texel);
+        if (++batched == batchGlyphs) flush();
+    });
     flush();
 
     if (!blending) glDisable(GL_BLEND);

@@ -1,6 +1,7 @@
 // Images made, changed and drawn in parts: pixels written and shown after the next draw, sprites from a sheet,
 // anchors that rotation and scaling turn about, mirroring, resizing, cropping, copies, and the blending rule for
 // images that are not opaque. Read back from a real GL context.
+#include <sparkfield/core/ofCurrentWindow.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofImage.h>
 
@@ -242,4 +243,19 @@ TEST_F(GlTest, AnImageThatIsNotOpaqueIsBlendedAndAnOpaqueOneFollowsTheStyle) {
     ofDisableBlending();
     EXPECT_EQ(pixelAt(25, 28).r, 255);
     EXPECT_NEAR(pixelAt(25, 28).g, 127, 1);
+}
+
+TEST_F(GlTest, AnIconThatIsNoImageIsOneLineAndChangesNothing) {
+    const unsigned char pixel[4] = {255, 0, 0, 255};
+    const std::string written = captureStdout([&] {
+        ofSetWindowIcon(ofImage());
+        ofSetWindowIcon(nullptr, 2, 2);
+        ofSetWindowIcon(pixel, 2000, 1);
+        ofSetWindowIcon(pixel, 1, 0);
+    });
+    EXPECT_EQ(written,
+              "OF_ERROR: ofSetWindowIcon: the image is empty; the icon stays as it was\n"
+              "OF_ERROR: ofSetWindowIcon: no pixels given; the icon stays as it was\n"
+              "OF_ERROR: ofSetWindowIcon: 2000 x 1 is no icon size (each side 1 to 1024); the icon stays as it was\n"
+              "OF_ERROR: ofSetWindowIcon: 1 x 0 is no icon size (each side 1 to 1024); the icon stays as it was\n");
 }

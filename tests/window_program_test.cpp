@@ -35,6 +35,14 @@ TEST_P(ProgramHarness, StartsFindsLooksAtAndClosesAProgram) {
               "app setup\nevent setup\napp windowResized 640 480\nevent resize 640 480\n" + probeShutdownLines);
 }
 
+TEST_P(Window, AnImageBecomesTheWindowsIconForTheWindowManager) {
+    RunningProbe probe(GetParam(), {"--icon"});
+    const std::vector<unsigned long> icon = {2,          3,          0xffff0000, 0xff00ff00,
+                                             0xff0000ff, 0x80ffffff, 0xff000000, 0x00000000};
+    EXPECT_TRUE(eventually([&] { return probe.cardinals("_NET_WM_ICON") == icon; }));
+    EXPECT_NE(probe.output().find("icon set\n"), std::string::npos);
+}
+
 struct WayOut {
     const char* name;
     void (*take)(ProgramRun& program);

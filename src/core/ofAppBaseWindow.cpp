@@ -16,6 +16,7 @@ ofPoint ofAppBaseWindow::windowSize() { return ofPoint(); }
 ofPoint ofAppBaseWindow::screenSize() { return ofPoint(); }
 void ofAppBaseWindow::setTargetFrameRate(float) {}
 void ofAppBaseWindow::setTitle(const std::string&) {}
+void ofAppBaseWindow::setIcon(const unsigned char*, int, int) {}
 int ofAppBaseWindow::windowMode() { return 0; }
 void ofAppBaseWindow::setFullscreen(bool) {}
 void ofAppBaseWindow::toggleFullscreen() {}

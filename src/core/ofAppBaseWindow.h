@@ -54,6 +54,9 @@ public:
     virtual void setTargetFrameRate(float framesPerSecond);
     /// Sets the title bar's text (UTF-8).
     virtual void setTitle(const std::string& title);
+    /// Shows the `width` x `height` RGBA pixels `rgba` (top row first) as the window's icon, where the window
+    /// system shows one; the pixels are copied. Called with checked arguments, by ofSetWindowIcon.
+    virtual void setIcon(const unsigned char* rgba, int width, int height);
     /// OF_MODE_WINDOW, OF_MODE_FULLSCREEN or OF_MODE_GAME: the mode the window is in now.
     virtual int windowMode();
     /// Full screen (true) or a window (false), from the next frame on.

@@ -77,6 +77,20 @@ void ofAutoScreenSetupOff() { windowFor("ofAutoScreenSetupOff").disableAutoScree
 void ofFlipFullscreen() { windowFor("ofFlipFullscreen").toggleFullscreen(); }
 void ofUseFullscreen(bool fullscreen) { windowFor("ofUseFullscreen").setFullscreen(fullscreen); }
 int ofCurrentWindowMode() { return windowFor("ofCurrentWindowMode").windowMode(); }
+void ofSetWindowIcon(const unsigned char* rgba, int width, int height) {
+    constexpr int largestSide = 1024;
+    if (!rgba) {
+        ofLogf(OF_ERROR, "ofSetWindowIcon: no pixels given; the icon stays as it was");
+        return;
+    }
+    if (width < 1 || height < 1 || width > largestSide || height > largestSide) {
+        ofLogf(OF_ERROR, "ofSetWindowIcon: %d x %d is no icon size (each side 1 to %d); the icon stays as it was",
+               width, height, largestSide);
+        return;
+    }
+    windowFor("ofSetWindowIcon").setIcon(rgba, width, height);
+}
+
 void ofRetitleWindow(const char* title) { windowFor("ofRetitleWindow").setTitle(std::string(title ? title : "")); }
 void ofSetVSync(bool on) { windowFor("ofSetVSync").setVerticalSync(on); }
 bool ofKeyIsDown(int key) { return windowFor("ofKeyIsDown").keyIsDown(key); }

@@ -63,6 +63,11 @@ void ofUseFullscreen(bool fullscreen);
 int ofCurrentWindowMode();
 /// Sets the title bar's text to `title` (UTF-8); a null `title` is an empty title.
 void ofRetitleWindow(const char* title);
+/// Shows the `width` x `height` RGBA pixels `rgba` (four bytes a pixel, the top row first) as the window's icon: in
+/// the title bar, the task bar and the window switcher on the desktop, as the tab's icon in the browser; the
+/// pixels are copied. Null pixels, or a side below 1 or above 1024, is one OF_ERROR line and changes nothing.
+/// ofSetWindowIcon(const ofImage&) takes an image.
+void ofSetWindowIcon(const unsigned char* rgba, int width, int height);
 /// Asks for a swap interval of 1 (`on`) or 0 (off) where the display supports it; silently nothing elsewhere.
 void ofSetVSync(bool on);
 /// Whether `key` is held now: a key code as keyPressed receives it (a character byte or an OF_KEY_ code), or one of

@@ -345,6 +345,14 @@ bool ofImage::crop(int x, int y, int width, int height) {
     return true;
 }
 
+void ofSetWindowIcon(const ofImage& icon) {
+    if (icon.width() == 0) {
+        ofLogf(OF_ERROR, "ofSetWindowIcon: the image is empty; the icon stays as it was");
+        return;
+    }
+    ofSetWindowIcon(icon.pixels().data(), icon.width(), icon.height());
+}
+
 bool ofSaveScreen(const std::string& path) {
     if (!ofHasWindow("ofSaveScreen")) return false;
     const int width = ofWindowWidth(), height = ofWindowHeight();

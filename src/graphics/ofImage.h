@@ -130,6 +130,10 @@ private:
     mutable bool emptyDrawSaid = false;
 };
 
+/// Shows `icon` as the window's icon, as ofSetWindowIcon(pixels, width, height) does; an empty image is one OF_ERROR
+/// line and changes nothing.
+void ofSetWindowIcon(const ofImage& icon);
+
 /// Writes to `path` what the window shows (the frame drawn so far, when called while drawing) as PNG, alpha opaque, the
 /// top row first; false, with one OF_ERROR line, where the file cannot be written whole (as ofImage::save).
 bool ofSaveScreen(const std::string& path);

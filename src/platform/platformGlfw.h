@@ -17,5 +17,8 @@ bool platformPageFullScreen(bool on);
 // browser's own key, the browser refused), with `fullScreen` saying which it is in now, so that the window's mode
 // follows what the browser really did.
 bool platformPageFullScreenChanged(bool& fullScreen);
+// Shows `width` x `height` RGBA pixels as the window's icon: GLFW's own on the desktop, the page's icon in the
+// browser (which GLFW leaves alone).
+void platformSetGlfwWindowIcon(GLFWwindow* window, const unsigned char* rgba, int width, int height);
 
 }  // namespace sparkfield

@@ -65,7 +65,29 @@ EM_JS(int, sparkfield_page_full_screen_changed, (int* fullScreen), {
     Module.pageFullScreenChanged = false;
     return changed;
 });
+
+// The pixels drawn into a canvas of their own and handed to the page as its icon (a PNG data URL).
+EM_JS(void, sparkfield_page_icon, (const unsigned char* rgba, int width, int height), {
+    var canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    var context = canvas.getContext('2d');
+    var pixels = context.createImageData(width, height);
+    pixels.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
+    context.putImageData(pixels, 0, 0);
+    var link = document.querySelector('link[rel~="icon"]');
+    if (!link) {
+        link = document.createElement('link');
+        link.rel = 'icon';
+        document.head.appendChild(link);
+    }
+    link.href = canvas.toDataURL('image/png');
+});
 // clang-format on
+
+void sparkfield::platformSetGlfwWindowIcon(GLFWwindow*, const unsigned char* rgba, int width, int height) {
+    sparkfield_page_icon(rgba, width, height);
+}
 
 void sparkfield::platformGlfwWindowOpened(GLFWwindow*) { sparkfield_watch_page(); }
 

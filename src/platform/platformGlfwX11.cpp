@@ -14,3 +14,9 @@ void sparkfield::platformBeforeGlfwPoll() { platformRestoreXErrorRoute(); }
 bool sparkfield::platformPageFullScreen(bool) { return false; }
 
 bool sparkfield::platformPageFullScreenChanged(bool&) { return false; }
+
+void sparkfield::platformSetGlfwWindowIcon(GLFWwindow* window, const unsigned char* rgba, int width, int height) {
+    // GLFW copies the pixels and never writes them.
+    const GLFWimage icon{width, height, const_cast<unsigned char*>(rgba)};
+    glfwSetWindowIcon(window, 1, &icon);
+}

@@ -332,3 +332,7 @@ ofPoint ofAppGlfwWindow::screenSize() {
 }
 
 void ofAppGlfwWindow::setTitle(const std::string& title) { glfwSetWindowTitle(state->window, title.c_str()); }
+
+void ofAppGlfwWindow::setIcon(const unsigned char* rgba, int width, int height) {
+    sparkfield::platformSetGlfwWindowIcon(state->window, rgba, width, height);
+}

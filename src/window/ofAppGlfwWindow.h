@@ -29,6 +29,7 @@ public:
     ofPoint windowPosition() override;
     ofPoint screenSize() override;
     void setTitle(const std::string& title) override;
+    void setIcon(const unsigned char* rgba, int width, int height) override;
 
     /// GLFW's side of the window, which its callbacks reach through the window's user pointer.
     struct State;

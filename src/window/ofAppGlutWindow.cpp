@@ -12,6 +12,7 @@
 #include "../platform/platformScreen.h"
 #include "../platform/platformStandardStreams.h"
 #include "../platform/platformTime.h"
+#include "../platform/platformWindowIcon.h"
 #include "../platform/platformWindowWatch.h"
 #include "ofWindowCore.h"
 
@@ -173,3 +174,8 @@ ofPoint ofAppGlutWindow::screenSize() {
 }
 
 void ofAppGlutWindow::setTitle(const std::string& title) { glutSetWindowTitle(title.c_str()); }
+
+// freeglut has no icon of its own to set.
+void ofAppGlutWindow::setIcon(const unsigned char* rgba, int width, int height) {
+    sparkfield::platformSetCurrentWindowIcon(rgba, width, height);
+}

@@ -29,6 +29,7 @@ public:
     ofPoint windowPosition() override;
     ofPoint screenSize() override;
     void setTitle(const std::string& title) override;
+    void setIcon(const unsigned char* rgba, int width, int height) override;
 
 private:
     std::string displayString;

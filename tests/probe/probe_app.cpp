@@ -83,6 +83,7 @@ bool clearDrawEvent = false;
 bool badNumbers = false;
 bool reportHeld = false;
 bool blockInUpdate = false;
+bool setIcon = false;
 ofImage earlyImage;
 ofTrueTypeFont earlyFont;
 std::atomic<int> framesDrawn{0};
@@ -109,6 +110,18 @@ public:
         }
         if (vsync) ofSetVSync(true);
         if (trail) ofSetBackgroundAutoClear(false);
+        if (setIcon) {
+            // Two pixels across, three down: red, green / blue, half-transparent white / black, clear.
+            ofImage icon;
+            icon.allocate(2, 3);
+            icon.setColor(0, 0, ofColor::red);
+            icon.setColor(1, 0, ofColor::green);
+            icon.setColor(0, 1, ofColor::blue);
+            icon.setColor(1, 1, ofColor(255, 128));
+            icon.setColor(0, 2, ofColor::black);
+            ofSetWindowIcon(icon);
+            say("icon set");
+        }
         ofPauseMillis(sleepInSetup);
         if (leakBytes) {
             lostBlock = std::malloc(static_cast<std::size_t>(leakBytes));
@@ -311,6 +324,7 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--draw-before-window")) drawBeforeWindow();
         if (!std::strcmp(argv[i], "--block-in-update")) blockInUpdate = true;
         if (!std::strcmp(argv[i], "--app-on-stack")) appOnStack = true;
+        if (!std::strcmp(argv[i], "--icon")) setIcon = true;
         if (i + 1 < argc && !std::strcmp(argv[i], "--watchdog")) watchdogStatus = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--exit-in-exit")) exitStatusInExit = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--fps")) targetFps = std::atoi(argv[i + 1]);

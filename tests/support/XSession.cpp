@@ -1,5 +1,6 @@
 #include "support/XSession.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XRes.h>
@@ -170,6 +171,24 @@ WindowGeometry ProgramRun::geometry() const {
     Window child;
     XTranslateCoordinates(display, windowId, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     return {x, y, attributes.width, attributes.height};
+}
+
+std::vector<unsigned long> ProgramRun::cardinals(const std::string& name) const {
+    Display* display = testDisplay();
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(display, windowId, XInternAtom(display, name.c_str(), False), 0, 1 << 20, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data) == Success &&
+        format == 32) {
+        // Xlib hands 32-bit items over as longs, sign-extended.
+        for (unsigned long k = 0; k < count; ++k)
+            items.push_back(reinterpret_cast<unsigned long*>(data)[k] & 0xffffffffUL);
+    }
+    if (data) XFree(data);
+    return items;
 }
 
 void ProgramRun::moveMouse(int x, int y) {

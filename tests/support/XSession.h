@@ -53,6 +53,8 @@ public:
     bool waitForWindow(std::chrono::milliseconds timeout = std::chrono::seconds(20));
     unsigned long window() const { return windowId; }
     WindowGeometry geometry() const;
+    // The window's property `name` of 32-bit items (CARDINAL), empty where it has none.
+    std::vector<unsigned long> cardinals(const std::string& name) const;
 
     // xdotool input. The pointer is moved over the window first: without a window manager the focus follows it.
     void key(const std::string& keys);

@@ -1,6 +1,5 @@
-// Transforms and blending: squares placed with pushed and popped transforms (and OpenGL's own rotation, which a
-// program may call directly), and translucent circles blended over each other.
-#include <GL/gl.h>
+// Transforms and blending: squares placed, turned and scaled with pushed and popped transforms, and translucent
+// circles blended over each other.
 #include <sparkfield/sparkfield.h>
 
 class TransformsApp : public ofBaseApp {
@@ -13,12 +12,13 @@ public:
     void update() override { angle += 1.5f; }
 
     void draw() override {
-        // A ring of squares: each is drawn around its own origin, moved into place and turned.
+        // A ring of squares: each is drawn around its own origin, moved into place, turned, and pulsing in size.
         for (int i = 0; i < 8; ++i) {
             ofPushTransform();
             ofTranslateBy(160, 240, 0);
-            glRotatef(angle + i * 45.0f, 0, 0, 1);
+            ofRotateBy(angle + i * 45.0f);
             ofTranslateBy(90, 0, 0);
+            ofScaleBy(1.0f + 0.2f * ofSignedNoise(angle * 0.02f + i), 1.0f + 0.2f * ofSignedNoise(angle * 0.02f + i));
             ofSetColorRGBA(80 + i * 20, 120, 255 - i * 20, 255);
             ofDrawRect(-15, -15, 30, 30);
             ofPopTransform();

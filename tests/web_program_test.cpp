@@ -71,7 +71,7 @@ TEST_P(ExamplePage, ShowsTheDesktopsCheckedPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
                          ::testing::Values("shapes", "lines", "text", "truetype", "input", "held_keys", "images",
-                                           "listeners", "transforms", "pacing", "glfw_window"));
+                                           "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch"));
 
 TEST(DemoPage, ShowsTheStatusTheHintAndTheFramedReadme) {
     BrowserPage page("sparkfield.html");

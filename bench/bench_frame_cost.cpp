@@ -3,9 +3,10 @@
 //  1. updateParticles + drawParticles for N particles, against a bare-GL baseline that makes the same GL calls
 //     for the same circles from a plain array, with no list and no layer;
 //  2. testApp::draw with the message box for readme files of 10, 1 000 and 1 000 000 lines;
-//  3. 10 000 images (ofImage::draw) and 10 000 TrueType glyphs (ofTrueTypeFont::drawString) a frame, each against a
-//     bare-GL baseline drawing the same textured quads: one call a quad for the images, as each image is drawn
-//     alone, and one call for all the glyphs;
+//  3. 10 000 images (ofImage::draw), 10 000 sprites from one sheet turned and scaled (ofImage::drawSubsection under
+//     ofRotateBy and ofScaleBy) and 10 000 TrueType glyphs (ofTrueTypeFont::drawString) a frame, each against a
+//     bare-GL baseline drawing the same textured quads: one call a quad for the images and sprites, as each is
+//     drawn alone, and one call for all the glyphs;
 //  4. text in the built-in font drawn as OpenGL bitmaps (the desktop's path) and as quads from the glyph atlas (the
 //     path where bitmaps are not to be had), the same pixels either way.
 // Every frame ends with glFinish, so the renderer's work is counted. Times are medians over many frames, the
@@ -182,6 +183,60 @@ void texturedTable() {
             glDisableClientState(GL_TEXTURE_COORD_ARRAY);
             glDisable(GL_TEXTURE_2D);
         });
+
+    // Sprites: the left half of a 32 x 16 sheet, each turned and scaled about its centre (the image's anchor), against
+    // the same matrix calls and quads in bare GL.
+    ofImage sheet;
+    sheet.allocate(32, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) sheet.setColor(x, y, ofColor(x * 8.0f, y * 16.0f, 200));
+    sheet.setAnchorPercent(0.5f, 0.5f);
+    GLuint bareSheet = 0;
+    glGenTextures(1, &bareSheet);
+    glBindTexture(GL_TEXTURE_2D, bareSheet);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, sheet.pixels().data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    static const float spriteTexels[4][2] = {{0, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}};
+    static const float spriteCorners[4][2] = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}};
+    compareRow(
+        "sprites from a sheet, turned and scaled", count,
+        [&] {
+            ofSetColorRGBA(ofColor::white);
+            for (int k = 0; k < count; ++k) {
+                float x, y;
+                place(k, x, y);
+                ofPushTransform();
+                ofTranslateBy(x + 16, y + 16, 0);
+                ofRotateBy(static_cast<float>(k % 360));
+                ofScaleBy(1.25f, 1.25f);
+                sheet.drawSubsection(0, 0, 32, 32, 0, 0, 16, 16);
+                ofPopTransform();
+            }
+        },
+        [&] {
+            glColor4f(1, 1, 1, 1);
+            glBindTexture(GL_TEXTURE_2D, bareSheet);
+            glEnable(GL_TEXTURE_2D);
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glVertexPointer(2, GL_FLOAT, 0, spriteCorners);
+            glTexCoordPointer(2, GL_FLOAT, 0, spriteTexels);
+            for (int k = 0; k < count; ++k) {
+                float x, y;
+                place(k, x, y);
+                glPushMatrix();
+                glTranslatef(x + 16, y + 16, 0);
+                glRotatef(static_cast<float>(k % 360), 0, 0, 1);
+                glScalef(1.25f, 1.25f, 1);
+                glDrawArrays(GL_QUADS, 0, 4);
+                glPopMatrix();
+            }
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+            glDisable(GL_TEXTURE_2D);
+        });
+    glDeleteTextures(1, &bareSheet);
 
     // 100 lines of 100 glyphs; the baseline draws quads of the same size from one glyph-sized texture, all at once.
     ofTrueTypeFont font;

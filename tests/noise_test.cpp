@@ -75,6 +75,9 @@ TEST(Noise, GivesTheSameFixedValuesEverywhereAndNaNForNoNumber) {
     EXPECT_NEAR(ofSignedNoise(-1234.5f, 98765.25f), -0.389270008f, 1e-6f);
     // Huge coordinates wrap instead of overflowing.
     EXPECT_TRUE(std::isfinite(ofNoise(3e38f, -3e38f, 1e30f, 7)));
+    EXPECT_TRUE(std::isfinite(ofNoise(3e38f, 3e38f)));
+    EXPECT_TRUE(std::isfinite(ofNoise(3e38f, 3e38f, 3e38f)));
+    EXPECT_TRUE(std::isfinite(ofNoise(-3e38f, -3e38f, -3e38f, -3e38f)));
     const float notANumber = std::numeric_limits<float>::quiet_NaN();
     const float infinity = std::numeric_limits<float>::infinity();
     EXPECT_TRUE(std::isnan(ofNoise(notANumber)));

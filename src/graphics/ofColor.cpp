@@ -5,7 +5,10 @@
 
 namespace {
 
-int hexComponent(float component) { return static_cast<int>(std::lround(std::clamp(component, 0.0f, 255.0f))); }
+int hexComponent(float component) {
+    if (!(component > 0.0f)) return 0;  // NaN included
+    return component >= 255.0f ? 255 : static_cast<int>(std::lround(component));
+}
 
 float largest(const ofColor& c) { return std::max({c.r, c.g, c.b}); }
 float smallest(const ofColor& c) { return std::min({c.r, c.g, c.b}); }

@@ -46,7 +46,8 @@ constexpr float scale4 = 62.0f;
 
 constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
 
-// The cell index along one axis, wrapped into 0..255 (in double, so that no coordinate overflows an int).
+// The cell index along one axis, wrapped into 0..255. Cells are reckoned in double, where the skewed sum of any
+// float coordinates stays finite, and wrapped before they become ints.
 int cell(double floored) { return static_cast<int>(floored - 256.0 * std::floor(floored / 256.0)); }
 
 int hash(int i) { return permutation[i]; }
@@ -75,8 +76,8 @@ float simplex1(float x) {
 float simplex2(float x, float y) {
     constexpr float skew = 0.36602540378f;    // (sqrt(3) - 1) / 2
     constexpr float unskew = 0.21132486540f;  // (3 - sqrt(3)) / 6
-    const float s = (x + y) * skew;
-    const double fi = std::floor(static_cast<double>(x + s)), fj = std::floor(static_cast<double>(y + s));
+    const double s = (static_cast<double>(x) + y) * skew;
+    const double fi = std::floor(x + s), fj = std::floor(y + s);
     const float t = static_cast<float>(fi + fj) * unskew;
     const float x0 = static_cast<float>(x - (fi - t)), y0 = static_cast<float>(y - (fj - t));
     const int i1 = x0 > y0 ? 1 : 0, j1 = 1 - i1;
@@ -94,9 +95,8 @@ float simplex2(float x, float y) {
 
 float simplex3(float x, float y, float z) {
     constexpr float skew = 1.0f / 3.0f, unskew = 1.0f / 6.0f;
-    const float s = (x + y + z) * skew;
-    const double fi = std::floor(static_cast<double>(x + s)), fj = std::floor(static_cast<double>(y + s)),
-                 fk = std::floor(static_cast<double>(z + s));
+    const double s = (static_cast<double>(x) + y + z) * skew;
+    const double fi = std::floor(x + s), fj = std::floor(y + s), fk = std::floor(z + s);
     const float t = static_cast<float>(fi + fj + fk) * unskew;
     const float d[3] = {static_cast<float>(x - (fi - t)), static_cast<float>(y - (fj - t)),
                         static_cast<float>(z - (fk - t))};
@@ -124,9 +124,8 @@ float simplex3(float x, float y, float z) {
 float simplex4(float x, float y, float z, float w) {
     constexpr float skew = 0.30901699437f;    // (sqrt(5) - 1) / 4
     constexpr float unskew = 0.13819660113f;  // (5 - sqrt(5)) / 20
-    const float s = (x + y + z + w) * skew;
-    const double floored[4] = {std::floor(static_cast<double>(x + s)), std::floor(static_cast<double>(y + s)),
-                               std::floor(static_cast<double>(z + s)), std::floor(static_cast<double>(w + s))};
+    const double s = (static_cast<double>(x) + y + z + w) * skew;
+    const double floored[4] = {std::floor(x + s), std::floor(y + s), std::floor(z + s), std::floor(w + s)};
     const float t = static_cast<float>(floored[0] + floored[1] + floored[2] + floored[3]) * unskew;
     const float coordinates[4] = {x, y, z, w};
     float d[4];

@@ -1,8 +1,9 @@
 // The web build in headless chromium, as a user meets it: every page shows what its desktop program shows (the
 // pixels examples/checks.txt names, and the demo's status line, hint and framed readme), a held mouse button
 // sprays particles at the pointer, a key hides the box, and Escape ends the demo through its exit path, the page
-// saying so with the status.
+// saying so with the status; a saved frame comes to the user as a download.
 #include <gtest/gtest.h>
+#include <sparkfield/graphics/ofImage.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "support/BrowserPage.h"
 #include "support/DemoFacts.h"
+#include "support/TemporaryDataFolder.h"
 
 namespace {
 
@@ -67,11 +69,33 @@ TEST_P(ExamplePage, ShowsTheDesktopsCheckedPixels) {
             << GetParam() << " at " << check.x << "," << check.y << ": " << seen.r << " " << seen.g << " " << seen.b;
     }
     EXPECT_TRUE(shown);
+    EXPECT_EQ(page.consoleComplaints(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
                          ::testing::Values("shapes", "lines", "text", "truetype", "input", "held_keys", "images",
                                            "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch"));
+
+TEST(ImagesPage, ASavedFrameComesAsADownloadAndAWorkingFileInTmpDoesNot) {
+    const TemporaryDataFolder folder;
+    const std::string downloads = folder.directory() + "/downloads";
+    std::filesystem::create_directory(downloads);
+    BrowserPage page("images.html", "running", downloads);
+    const std::string frame = downloads + "/frame.png";
+    // The example's first frame saves its pattern to /tmp and reads it back: nothing comes down for that.
+    EXPECT_TRUE(eventually([&] { return close(page.look().at(50, 70), {0xe7, 0x4c, 0x3c}); }, pageTimeout));
+    page.key("s");
+    EXPECT_TRUE(eventually([&] { return std::filesystem::exists(frame); }, pageTimeout));
+    ofImage saved;
+    EXPECT_TRUE(eventually([&] { return saved.load(frame); }, pageTimeout));  // once written whole
+    EXPECT_EQ(saved.width(), 640);
+    EXPECT_EQ(saved.height(), 480);
+    EXPECT_EQ(saved.getColor(50, 70), ofColor::fromHex(0xe74c3c));
+    std::string files;
+    for (const auto& entry : std::filesystem::directory_iterator(downloads))
+        files += entry.path().filename().string() + " ";
+    EXPECT_EQ(files, "frame.png ");
+}
 
 TEST(DemoPage, ShowsTheStatusTheHintAndTheFramedReadme) {
     BrowserPage page("sparkfield.html");

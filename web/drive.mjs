@@ -2,7 +2,7 @@
 // reads one command a line on standard input and answers each with one line on standard output once it has been
 // carried out. The page's console lines come out as they are written, each as "console TYPE TEXT" (the program's
 // standard output is of type log, its standard error of type error).
-//   node web/drive.mjs URL
+//   node web/drive.mjs URL [DOWNLOADS]   (DOWNLOADS: the folder the page's downloads land in, from its start)
 // Commands (positions in page pixels; the canvas's top-left corner is the page's):
 //   move X Y | down [BUTTON] | up [BUTTON] | wheel DY | key KEY | keydown KEY | keyup KEY   -> "done VERB"
 //   shot PATH          a screenshot of the page as PNG      -> "shot"
@@ -26,6 +26,10 @@ try {
   await page.setViewport({ width: 1300, height: 760 });
   page.on('console', (message) => say('console ' + message.type() + ' ' + message.text()));
   page.on('pageerror', (error) => say('console pageerror ' + String(error).split('\n')[0]));
+  if (process.argv[3]) {
+    const session = await page.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: process.argv[3] });
+  }
   await page.goto(process.argv[2]);
   say('loaded');
   const buttons = { 0: 'left', 1: 'middle', 2: 'right' };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "../core/ofLog.h"
 #include "ofQuadCorners.h"
@@ -50,8 +51,42 @@ void buildUnitCircle() {
     unitCircle.built = true;
 }
 
+#if SPARKFIELD_WEBGL
+// WebGL draws every line one pixel wide, whatever the width asked. Wider lines are drawn as the quads a desktop
+// OpenGL fills for them: a segment that runs more across than down is widened up and down by the width, the others
+// left and right; each segment on its own, without joins. The buffer grows to the largest shape and stays.
+std::vector<float> wideLineTriangles;
+
+bool drawnAsWideLines(GLenum mode, const float* vertices, GLsizei stride, int count) {
+    const bool lines = mode == GL_LINES || mode == GL_LINE_STRIP || mode == GL_LINE_LOOP;
+    if (!lines || currentStyle.lineWidth <= 1.0f || count < 2) return false;
+    const int floatsPerPoint = stride ? stride / static_cast<int>(sizeof(float)) : 2;
+    const auto point = [&](int k) { return vertices + (k % count) * floatsPerPoint; };
+    const int segments = mode == GL_LINES ? count / 2 : mode == GL_LINE_STRIP ? count - 1 : count;
+    const int firstOfNext = mode == GL_LINES ? 2 : 1;
+    const float half = currentStyle.lineWidth * 0.5f;
+    wideLineTriangles.clear();
+    for (int segment = 0; segment < segments; ++segment) {
+        const float* a = point(segment * firstOfNext);
+        const float* b = point(segment * firstOfNext + 1);
+        const bool across = std::fabs(b[0] - a[0]) >= std::fabs(b[1] - a[1]);
+        const float ox = across ? 0.0f : half, oy = across ? half : 0.0f;
+        const float triangles[12] = {a[0] - ox, a[1] - oy, b[0] - ox, b[1] - oy, b[0] + ox, b[1] + oy,
+                                     a[0] - ox, a[1] - oy, b[0] + ox, b[1] + oy, a[0] + ox, a[1] + oy};
+        wideLineTriangles.insert(wideLineTriangles.end(), triangles, triangles + 12);
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, wideLineTriangles.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(wideLineTriangles.size() / 2));
+    return true;
+}
+#endif
+
 void drawVertices(GLenum mode, const float* vertices, GLsizei stride, int count) {
     sparkfield::ofEndTexturing();
+#if SPARKFIELD_WEBGL
+    if (drawnAsWideLines(mode, vertices, stride, count)) return;
+#endif
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(2, GL_FLOAT, stride, vertices);
     glDrawArrays(mode, 0, count);

@@ -63,7 +63,9 @@ void ofDrawTriangle(float x1, float y1, float x2, float y2, float x3, float y3);
 /// back to the first point when `closed`. Nothing for fewer than two points, or a null array.
 void ofDrawShape(const ofPoint* points, int count, bool closed = true);
 /// The `width` of lines and outlines in pixels (1 at the start); a width that is no number above 0 is logged and
-/// ignored. OpenGL may draw wide lines only up to a width of its own.
+/// ignored. OpenGL may draw wide lines only up to a width of its own. In the browser, whose WebGL draws lines one
+/// pixel wide, wider lines are drawn as the quads a desktop OpenGL fills (widened across the window's axis they run
+/// less along), so that they show alike.
 void ofSetLineWidth(float width);
 /// The most transforms (and, apart, styles) saved at once: OpenGL's model-view stack holds at least 32, of which
 /// the current transform takes one and the layer's text drawing one more.

@@ -14,6 +14,7 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../platform/platformFiles.h"
+#include "../platform/platformSavedFiles.h"
 #include "../utils/ofFileOpening.h"
 #include "ofGraphics.h"
 #include "ofQuadCorners.h"
@@ -88,7 +89,10 @@ bool writePng(const std::string& path, const std::vector<unsigned char>& rgba, i
         ofLogf(OF_ERROR, "%s: cannot encode %s", call, path.c_str());
         return false;
     }
-    if (sparkfield::platformWriteFile(path, encoded.data(), encoded.size())) return true;
+    if (sparkfield::platformWriteFile(path, encoded.data(), encoded.size())) {
+        sparkfield::platformDeliverSavedFile(path);
+        return true;
+    }
     ofLogf(OF_ERROR, "%s: cannot write %s (%s)", call, path.c_str(), std::strerror(errno));
     return false;
 }

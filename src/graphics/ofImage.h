@@ -135,5 +135,7 @@ private:
 void ofSetWindowIcon(const ofImage& icon);
 
 /// Writes to `path` what the window shows (the frame drawn so far, when called while drawing) as PNG, alpha opaque, the
-/// top row first; false, with one OF_ERROR line, where the file cannot be written whole (as ofImage::save).
+/// top row first; false, with one OF_ERROR line, where the file cannot be written whole (as ofImage::save). In the
+/// browser a saved file (here and in ofImage::save) also comes to the user as a download under its file name, unless
+/// it lies in the temporary folder (/tmp), where it stays in the page for the program to read back.
 bool ofSaveScreen(const std::string& path);

@@ -58,7 +58,7 @@ const std::string& serverAddress() {
 
 }  // namespace
 
-BrowserPage::BrowserPage(const std::string& page, const std::string& firstState) {
+BrowserPage::BrowserPage(const std::string& page, const std::string& firstState, const std::string& downloadFolder) {
     const std::string url = page.find("://") == std::string::npos ? serverAddress() + page : page;
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
@@ -68,7 +68,9 @@ BrowserPage::BrowserPage(const std::string& page, const std::string& firstState)
         dup2(out[1], STDOUT_FILENO);
         close(in[1]);
         close(out[0]);
-        execlp("node", "node", (sourceRoot + "/web/drive.mjs").c_str(), url.c_str(), static_cast<char*>(nullptr));
+        execlp("node", "node", (sourceRoot + "/web/drive.mjs").c_str(), url.c_str(),
+               downloadFolder.empty() ? static_cast<char*>(nullptr) : downloadFolder.c_str(),
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     close(in[0]);
@@ -124,6 +126,10 @@ std::string BrowserPage::ask(const std::string& command, const std::string& answ
         }
         if (line.rfind("console log ", 0) == 0) programOutput += line.substr(12) + "\n";
         if (line.rfind("console pageerror ", 0) == 0) uncaught += line.substr(18) + "\n";
+        const bool complaint = line.rfind("console error ", 0) == 0 || line.rfind("console warn ", 0) == 0 ||
+                               line.rfind("console pageerror ", 0) == 0;
+        if (complaint && line.find("GL Driver Message (OpenGL, Performance") == std::string::npos)
+            complaints += line.substr(8) + "\n";
         if (line.rfind(answerPrefix, 0) == 0) return line.substr(answerPrefix.size());
     }
 }
@@ -170,6 +176,11 @@ void BrowserPage::animationFramesGoBy(int count) {
 std::string BrowserPage::output() {
     state();  // the console lines written so far come before its answer
     return programOutput;
+}
+
+std::string BrowserPage::consoleComplaints() {
+    state();  // the console lines written so far come before its answer
+    return complaints;
 }
 
 std::string BrowserPage::pageErrors() {

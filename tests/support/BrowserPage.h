@@ -13,7 +13,9 @@ class BrowserPage {
 public:
     // Opens PAGE (e.g. "sparkfield.html") of build-web/, or an address with its scheme ("file:///..."), and waits
     // until its program runs, or, given `firstState`, until the line under the canvas starts with that.
-    explicit BrowserPage(const std::string& page, const std::string& firstState = "running");
+    // With `downloadFolder`, what the page downloads lands there, from its start on.
+    explicit BrowserPage(const std::string& page, const std::string& firstState = "running",
+                         const std::string& downloadFolder = "");
     ~BrowserPage();
     BrowserPage(const BrowserPage&) = delete;
     BrowserPage& operator=(const BrowserPage&) = delete;
@@ -43,6 +45,10 @@ public:
     std::string output();
     // The errors the page let escape so far (uncaught exceptions), one a line.
     std::string pageErrors();
+    // The console's errors and warnings so far (the program's standard error among them), one a line. Chromium's own
+    // notes on its software renderer's speed ("GL Driver Message ... Performance") are left out: they come from the
+    // test machine's browser, not from the page.
+    std::string consoleComplaints();
 
 private:
     std::string ask(const std::string& command, const std::string& answerPrefix);
@@ -55,6 +61,7 @@ private:
     std::string pending;
     std::string programOutput;
     std::string uncaught;
+    std::string complaints;
 };
 
 // How long a page may take to show something: a bound only a stuck page reaches, even a cold browser on a machine

@@ -52,14 +52,15 @@ serve-web: web
 
 # The layer installed into a throwaway prefix; the examples built against it (find_package, pkg-config,
 # add_subdirectory, the shared library), run and checked by their screenshots.
-check-install: build
+check-install: build web
 	@scripts/check-install
 
 # The HTML reference of the public headers, in build/docs/html/; any Doxygen warning fails it.
 docs: configure
 	@cmake --build --preset docs
 
-# The Debian packages libsparkfield0.3, libsparkfield-dev and sparkfield, in build-package/, checked by lintian.
+# The Debian packages libsparkfield0.3, libsparkfield-dev, libsparkfield-doc and sparkfield, in build-package/,
+# checked by lintian.
 package: deps
 	@scripts/build-packages
 

@@ -1,10 +1,23 @@
 # Install rules. `cmake --install` installs the layer: its library, its public headers under include/sparkfield/,
 # the CMake package (Sparkfield::layer) and sparkfield.pc. The demo, with its data and launchers, installs only when
-# asked for: `cmake --install <build> --component demo`.
+# asked for: `cmake --install <build> --component demo`. Built for the web, the layer installs as the web package:
+# with the libraries it was built with for the web (Poco's part, FreeType, stb), Poco's headers, and
+# sparkfield_web_page with the page's shell beside the package's config; no pkg-config file and no demo.
 include(CMakePackageConfigHelpers)
 set(SPARKFIELD_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Sparkfield)
 
-install(TARGETS sparkfield_layer EXPORT SparkfieldTargets
+set(sparkfield_exported_targets sparkfield_layer)
+if(EMSCRIPTEN)
+  set(SPARKFIELD_WEB ON)
+  list(APPEND sparkfield_exported_targets sparkfield_web_poco sparkfield_web_stb freetype sparkfield_web_gl glfw)
+  install(DIRECTORY ${SPARKFIELD_WEB_SOURCES}/poco/Foundation/include/Poco DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    COMPONENT development)
+  install(FILES cmake/SparkfieldWebPage.cmake web/shell.html DESTINATION ${SPARKFIELD_CMAKE_DIR}
+    COMPONENT development)
+else()
+  set(SPARKFIELD_WEB OFF)
+endif()
+install(TARGETS ${sparkfield_exported_targets} EXPORT SparkfieldTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sparkfield COMPONENT development)
@@ -27,32 +40,34 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/SparkfieldConfigVersion.c
 install(FILES ${PROJECT_BINARY_DIR}/SparkfieldConfig.cmake ${PROJECT_BINARY_DIR}/SparkfieldConfigVersion.cmake
   DESTINATION ${SPARKFIELD_CMAKE_DIR} COMPONENT development)
 
-# pkg-config. The toolkits and the other libraries the layer uses inside are private: a program linked against the
-# shared library never sees them, and `pkg-config --static` adds them for the static one. Programs call OpenGL and
-# use Poco's delegates themselves, so those are public; Debian's Poco has no pkg-config module of its own.
-set(sparkfield_pc_modules glew glu glx x11 stb freetype2)
-if(SPARKFIELD_GLUT_WINDOW)
-  list(PREPEND sparkfield_pc_modules glut)
+if(NOT EMSCRIPTEN)
+  # pkg-config. The toolkits and the other libraries the layer uses inside are private: a program linked against the
+  # shared library never sees them, and `pkg-config --static` adds them for the static one. Programs call OpenGL and
+  # use Poco's delegates themselves, so those are public; Debian's Poco has no pkg-config module of its own.
+  set(sparkfield_pc_modules glew glu glx x11 stb freetype2)
+  if(SPARKFIELD_GLUT_WINDOW)
+    list(PREPEND sparkfield_pc_modules glut)
+  endif()
+  if(SPARKFIELD_GLFW_WINDOW)
+    list(APPEND sparkfield_pc_modules glfw3)
+  endif()
+  list(JOIN sparkfield_pc_modules " " SPARKFIELD_PC_REQUIRES_PRIVATE)
+  # Under /usr the paths are written out, as distributions' tools expect; elsewhere the file finds its prefix from
+  # where it lies, so that the install can be moved (cmake --install --prefix).
+  if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    set(SPARKFIELD_PC_PREFIX /usr)
+  else()
+    file(RELATIVE_PATH sparkfield_pc_up /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+    string(REGEX REPLACE "/$" "" sparkfield_pc_up ${sparkfield_pc_up})
+    set(SPARKFIELD_PC_PREFIX "\${pcfiledir}/${sparkfield_pc_up}")
+  endif()
+  configure_file(cmake/sparkfield.pc.in ${PROJECT_BINARY_DIR}/sparkfield.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/sparkfield.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+    COMPONENT development)
 endif()
-if(SPARKFIELD_GLFW_WINDOW)
-  list(APPEND sparkfield_pc_modules glfw3)
-endif()
-list(JOIN sparkfield_pc_modules " " SPARKFIELD_PC_REQUIRES_PRIVATE)
-# Under /usr the paths are written out, as distributions' tools expect; elsewhere the file finds its prefix from
-# where it lies, so that the install can be moved (cmake --install --prefix).
-if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
-  set(SPARKFIELD_PC_PREFIX /usr)
-else()
-  file(RELATIVE_PATH sparkfield_pc_up /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-  string(REGEX REPLACE "/$" "" sparkfield_pc_up ${sparkfield_pc_up})
-  set(SPARKFIELD_PC_PREFIX "\${pcfiledir}/${sparkfield_pc_up}")
-endif()
-configure_file(cmake/sparkfield.pc.in ${PROJECT_BINARY_DIR}/sparkfield.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/sparkfield.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
-  COMPONENT development)
 
 install(FILES LICENSE CHANGELOG.md README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT development)
 
-if(SPARKFIELD_BUILD_DEMO)
+if(SPARKFIELD_BUILD_DEMO AND NOT EMSCRIPTEN)
   include(cmake/SparkfieldDemoInstall.cmake)
 endif()

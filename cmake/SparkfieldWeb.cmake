@@ -16,7 +16,8 @@ add_library(sparkfield_web_poco STATIC
   ${poco}/src/Mutex.cpp ${poco}/src/Exception.cpp ${poco}/src/Bugcheck.cpp ${poco}/src/Debugger.cpp
   ${poco}/src/NumberFormatter.cpp ${poco}/src/NumericString.cpp ${poco}/src/Ascii.cpp ${poco}/src/Thread.cpp
   ${poco}/src/ErrorHandler.cpp ${poco}/src/AtomicCounter.cpp ${poco}/src/RefCountedObject.cpp)
-target_include_directories(sparkfield_web_poco SYSTEM PUBLIC ${poco}/include)
+target_include_directories(sparkfield_web_poco SYSTEM PUBLIC $<BUILD_INTERFACE:${poco}/include>
+  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 target_compile_features(sparkfield_web_poco PUBLIC cxx_std_17)
 add_library(Poco::Foundation ALIAS sparkfield_web_poco)
 
@@ -45,26 +46,4 @@ add_library(OpenGL::GL ALIAS sparkfield_web_gl)
 add_library(glfw INTERFACE)
 target_link_options(glfw INTERFACE -sUSE_GLFW=3)
 
-# A program as a web page: NAME.html (the page, from web/shell.html), NAME.js and NAME.wasm in SPARKFIELD_WEB_PAGES;
-# with DATA, that folder packed as the program's data folder (data/ under its working directory); with FILES, those
-# files packed at their own paths.
-set(SPARKFIELD_WEB_PAGES "${CMAKE_BINARY_DIR}/web" CACHE PATH "Where the web pages go")
-# The page's shell lies beside this file's folder, wherever the project calling the function is.
-function(sparkfield_web_page target)
-  cmake_parse_arguments(PAGE "" "DATA" "FILES" ${ARGN})
-  set(shell ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../web/shell.html)
-  set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${SPARKFIELD_WEB_PAGES})
-  target_link_options(${target} PRIVATE -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
-    "--shell-file=${shell}")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell})
-  # Emscripten's optimiser runs on node with modules Debian keeps in /usr/share/nodejs, which a node other than
-  # Debian's does not look in: the link is told where they are.
-  set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
-  if(PAGE_DATA)
-    target_link_options(${target} PRIVATE "--preload-file=${PAGE_DATA}@/data")
-  endif()
-  # Files the program reads by their absolute path, packed where it looks for them.
-  foreach(file ${PAGE_FILES})
-    target_link_options(${target} PRIVATE "--preload-file=${file}@${file}")
-  endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/SparkfieldWebPage.cmake)

@@ -59,7 +59,7 @@ check-install: build web
 docs: configure
 	@cmake --build --preset docs
 
-# The Debian packages libsparkfield0.3, libsparkfield-dev, libsparkfield-doc and sparkfield, in build-package/,
+# The Debian packages libsparkfield0.4, libsparkfield-dev, libsparkfield-doc and sparkfield, in build-package/,
 # checked by lintian.
 package: deps
 	@scripts/build-packages

@@ -110,6 +110,34 @@ void overlayTable() {
     }
 }
 
+// Bare GL's texture of `width` x `height` RGBA pixels, smoothly filtered.
+GLuint bareTexture(const unsigned char* rgba, int width, int height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
+// Bare GL set up for textured quads in white from the given vertex and texel arrays, and back.
+void beginBareQuads(GLuint texture, const void* vertices, const void* texels) {
+    glColor4f(1, 1, 1, 1);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_TEXTURE_2D);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, vertices);
+    glTexCoordPointer(2, GL_FLOAT, 0, texels);
+}
+
+void endBareQuads() {
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisable(GL_TEXTURE_2D);
+}
+
 // The layer's frames and the baseline's, interleaved; the medians and their ratio as a table row.
 void compareRow(const char* what, int count, const std::function<void()>& layerFrame,
                 const std::function<void()>& baselineFrame) {
@@ -144,13 +172,7 @@ void texturedTable() {
     image.grabScreen(0, 0, 32, 32);
     static float quad[4][2];
     static const float texels[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    GLuint bareTexture = 0;
-    glGenTextures(1, &bareTexture);
-    glBindTexture(GL_TEXTURE_2D, bareTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 32, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
-    glBindTexture(GL_TEXTURE_2D, 0);
+    const GLuint bareImage = bareTexture(image.pixels().data(), 32, 32);
     const auto place = [](int k, float& x, float& y) {
         x = static_cast<float>((k * 37) % (width - 32));
         y = static_cast<float>((k * 53) % (height - 32));
@@ -166,13 +188,7 @@ void texturedTable() {
             }
         },
         [&] {
-            glColor4f(1, 1, 1, 1);
-            glBindTexture(GL_TEXTURE_2D, bareTexture);
-            glEnable(GL_TEXTURE_2D);
-            glEnableClientState(GL_VERTEX_ARRAY);
-            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-            glVertexPointer(2, GL_FLOAT, 0, quad);
-            glTexCoordPointer(2, GL_FLOAT, 0, texels);
+            beginBareQuads(bareImage, quad, texels);
             for (int k = 0; k < count; ++k) {
                 float x, y;
                 place(k, x, y);
@@ -180,8 +196,7 @@ void texturedTable() {
                 std::copy(&corners[0][0], &corners[0][0] + 8, &quad[0][0]);
                 glDrawArrays(GL_QUADS, 0, 4);
             }
-            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-            glDisable(GL_TEXTURE_2D);
+            endBareQuads();
         });
 
     // Sprites: the left half of a 32 x 16 sheet, each turned and scaled about its centre (the image's anchor), against
@@ -191,13 +206,7 @@ void texturedTable() {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x) sheet.setColor(x, y, ofColor(x * 8.0f, y * 16.0f, 200));
     sheet.setAnchorPercent(0.5f, 0.5f);
-    GLuint bareSheet = 0;
-    glGenTextures(1, &bareSheet);
-    glBindTexture(GL_TEXTURE_2D, bareSheet);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, sheet.pixels().data());
-    glBindTexture(GL_TEXTURE_2D, 0);
+    const GLuint bareSheet = bareTexture(sheet.pixels().data(), 32, 16);
     static const float spriteTexels[4][2] = {{0, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}};
     static const float spriteCorners[4][2] = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}};
     compareRow(
@@ -216,13 +225,7 @@ void texturedTable() {
             }
         },
         [&] {
-            glColor4f(1, 1, 1, 1);
-            glBindTexture(GL_TEXTURE_2D, bareSheet);
-            glEnable(GL_TEXTURE_2D);
-            glEnableClientState(GL_VERTEX_ARRAY);
-            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-            glVertexPointer(2, GL_FLOAT, 0, spriteCorners);
-            glTexCoordPointer(2, GL_FLOAT, 0, spriteTexels);
+            beginBareQuads(bareSheet, spriteCorners, spriteTexels);
             for (int k = 0; k < count; ++k) {
                 float x, y;
                 place(k, x, y);
@@ -233,8 +236,7 @@ void texturedTable() {
                 glDrawArrays(GL_QUADS, 0, 4);
                 glPopMatrix();
             }
-            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-            glDisable(GL_TEXTURE_2D);
+            endBareQuads();
         });
     glDeleteTextures(1, &bareSheet);
 
@@ -257,21 +259,14 @@ void texturedTable() {
             font.drawString(text, 0, 12);
         },
         [&] {
-            glColor4f(1, 1, 1, 1);
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glBindTexture(GL_TEXTURE_2D, bareTexture);
-            glEnable(GL_TEXTURE_2D);
-            glEnableClientState(GL_VERTEX_ARRAY);
-            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-            glVertexPointer(2, GL_FLOAT, 0, glyphQuads.data());
-            glTexCoordPointer(2, GL_FLOAT, 0, glyphTexels.data());
+            beginBareQuads(bareImage, glyphQuads.data(), glyphTexels.data());
             glDrawArrays(GL_QUADS, 0, count * 4);
-            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-            glDisable(GL_TEXTURE_2D);
+            endBareQuads();
             glDisable(GL_BLEND);
         });
-    glDeleteTextures(1, &bareTexture);
+    glDeleteTextures(1, &bareImage);
 }
 
 void bitmapTextTable() {

@@ -18,6 +18,7 @@
 #include "graphics/ofColor.h"
 #include "graphics/ofGraphics.h"
 #include "graphics/ofImage.h"
+#include "graphics/ofMesh.h"
 #include "graphics/ofScreen.h"
 #include "graphics/ofTrueTypeFont.h"
 #include "runner/ofRunner.h"

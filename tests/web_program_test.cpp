@@ -74,7 +74,7 @@ TEST_P(ExamplePage, ShowsTheDesktopsCheckedPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
                          ::testing::Values("shapes", "lines", "text", "truetype", "input", "held_keys", "images",
-                                           "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch"));
+                                           "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch", "mesh_points"));
 
 TEST(ImagesPage, ASavedFrameComesAsADownloadAndAWorkingFileInTmpDoesNot) {
     const TemporaryDataFolder folder;

@@ -224,14 +224,13 @@ void ofImage::drawSubsection(float x, float y, float width, float height, float 
     drawPart(x, y, width, height, sourceX, sourceY, width, height);
 }
 
-void ofImage::drawPart(float x, float y, float width, float height, float sourceX, float sourceY, float sourceWidth,
-                       float sourceHeight) const {
+bool ofImage::bind() const {
     if (imageWidth == 0 || imageHeight == 0) {
         if (!std::exchange(emptyDrawSaid, true))
             ofLogf(OF_WARNING, "ofImage::draw: the image is empty (never loaded, or not read); nothing is drawn");
-        return;
+        return false;
     }
-    if (!ofHasWindow("ofImage::draw")) return;
+    if (!ofHasWindow("ofImage::draw")) return false;
     if (!texture) glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     if (textureStale) {
@@ -248,6 +247,12 @@ void ofImage::drawPart(float x, float y, float width, float height, float source
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         textureFilter = filter;
     }
+    return true;
+}
+
+void ofImage::drawPart(float x, float y, float width, float height, float sourceX, float sourceY, float sourceWidth,
+                       float sourceHeight) const {
+    if (!bind()) return;
     // The anchor is a fraction of the drawn size, or a point of the source scaled as the source is.
     const float offsetX = anchorIsPercent ? anchorX * width : sourceWidth != 0.0f ? anchorX * width / sourceWidth : 0;
     const float offsetY = anchorIsPercent        ? anchorY * height

@@ -53,7 +53,7 @@ public:
     void grabScreen(int x, int y, int width, int height);
 
     /// Draws the image at its own size, its top-left corner at (`x`, `y`) in window pixels, tinted by the current
-    /// colour (white: as it is); blending follows ofEnableBlending. An empty image draws nothing and says so in one
+    /// colour (white: as it is), blended as the file says above. An empty image draws nothing and says so in one
     /// OF_WARNING line, the first time it is drawn.
     void draw(float x, float y) const;
     /// Draws the image stretched to `width` x `height` pixels, its top-left corner at (`x`, `y`). A negative width
@@ -76,6 +76,10 @@ public:
     void setAnchorPoint(float x, float y);
     /// The top-left corner lands on (`x`, `y`) again.
     void resetAnchor();
+    /// Binds the image's texture to GL_TEXTURE_2D for drawing of one's own (an ofMesh's, or OpenGL's), made from the
+    /// pixels first where they changed; texturing itself is left as it is. False, binding nothing, for an empty image
+    /// (one OF_WARNING line the first time, as draw says) or before there is a window.
+    bool bind() const;
     /// Whether the image is drawn smoothly (`smooth` true, the start: each window pixel mixes the nearest image
     /// pixels) or crisply (false: each window pixel takes the one nearest image pixel, as pixel art wants). Smooth
     /// drawing of a sprite reads the pixels just outside its part of the sheet at its edges: leave a pixel of space

@@ -10,11 +10,15 @@ bool texturingLeftOn = false;
 
 }  // namespace
 
-void sparkfield::ofDrawTexturedQuads(const float (*vertices)[2], const float (*texels)[2], int quads) {
+void sparkfield::ofBeginTexturing() {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     // Costs nothing when texturing is on already.
     glEnable(GL_TEXTURE_2D);
     texturingLeftOn = true;
+}
+
+void sparkfield::ofDrawTexturedQuads(const float (*vertices)[2], const float (*texels)[2], int quads) {
+    ofBeginTexturing();
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, vertices);

@@ -1,0 +1,193 @@
+#include "ofMesh.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "../core/ofCurrentWindow.h"
+#include "../core/ofLog.h"
+#include "ofGraphics.h"
+#include "ofImage.h"
+#include "ofTexturedQuads.h"
+
+namespace {
+
+GLenum glModeOf(ofPrimitiveMode mode) {
+    switch (mode) {
+        case OF_PRIMITIVE_POINTS:
+            return GL_POINTS;
+        case OF_PRIMITIVE_LINES:
+            return GL_LINES;
+        case OF_PRIMITIVE_LINE_STRIP:
+            return GL_LINE_STRIP;
+        case OF_PRIMITIVE_TRIANGLES:
+            return GL_TRIANGLES;
+        case OF_PRIMITIVE_TRIANGLE_STRIP:
+            return GL_TRIANGLE_STRIP;
+        case OF_PRIMITIVE_TRIANGLE_FAN:
+            return GL_TRIANGLE_FAN;
+    }
+    return GL_TRIANGLES;
+}
+
+bool isMode(int mode) { return mode >= OF_PRIMITIVE_POINTS && mode <= OF_PRIMITIVE_TRIANGLE_FAN; }
+
+#if SPARKFIELD_WEBGL
+// The browser's emulation of client arrays uploads each draw's vertices through a buffer of at most 2 MiB
+// (Emscripten's GL_MAX_TEMP_BUFFER_SIZE): larger meshes of separate points, lines or triangles are drawn in parts of
+// whole primitives that fit; strips, fans and indexed meshes cannot be cut so and are drawn only if they fit.
+constexpr std::size_t uploadLimit = 2 << 20;
+
+bool cutsIntoParts(ofPrimitiveMode mode) {
+    return mode == OF_PRIMITIVE_POINTS || mode == OF_PRIMITIVE_LINES || mode == OF_PRIMITIVE_TRIANGLES;
+}
+#endif
+
+}  // namespace
+
+void ofMesh::setMode(ofPrimitiveMode mode) {
+    if (!isMode(mode)) {
+        ofLogf(OF_ERROR, "ofMesh::setMode: %d is no primitive mode; the mode stays as it was", static_cast<int>(mode));
+        return;
+    }
+    primitiveMode = mode;
+}
+
+void ofMesh::addVertex(const ofPoint& vertex) {
+    positions.insert(positions.end(), {vertex.x, vertex.y, vertex.z});
+    changed();
+}
+
+void ofMesh::addVertices(const std::vector<ofPoint>& vertices) {
+    positions.reserve(positions.size() + 3 * vertices.size());
+    for (const ofPoint& vertex : vertices) positions.insert(positions.end(), {vertex.x, vertex.y, vertex.z});
+    changed();
+}
+
+void ofMesh::setVertex(int index, const ofPoint& vertex) {
+    if (index < 0 || index >= getNumVertices()) {
+        ofLogf(OF_ERROR, "ofMesh::setVertex: %d is no vertex of the %d", index, getNumVertices());
+        return;
+    }
+    float* at = &positions[3 * static_cast<std::size_t>(index)];
+    at[0] = vertex.x;
+    at[1] = vertex.y;
+    at[2] = vertex.z;
+}
+
+ofPoint ofMesh::getVertex(int index) const {
+    if (index < 0 || index >= getNumVertices()) {
+        ofLogf(OF_ERROR, "ofMesh::getVertex: %d is no vertex of the %d", index, getNumVertices());
+        return ofPoint();
+    }
+    const float* at = &positions[3 * static_cast<std::size_t>(index)];
+    return ofPoint(at[0], at[1], at[2]);
+}
+
+void ofMesh::addColor(const ofColor& color) {
+    colours.insert(colours.end(), {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f});
+    changed();
+}
+
+void ofMesh::addColors(const std::vector<ofColor>& colors) {
+    colours.reserve(colours.size() + 4 * colors.size());
+    for (const ofColor& color : colors) addColor(color);
+}
+
+void ofMesh::addTexCoord(float u, float v) {
+    texCoords.insert(texCoords.end(), {u, v});
+    changed();
+}
+
+void ofMesh::addIndex(unsigned index) {
+    indices.push_back(index);
+    changed();
+}
+
+void ofMesh::addIndices(const std::vector<unsigned>& more) {
+    indices.insert(indices.end(), more.begin(), more.end());
+    changed();
+}
+
+void ofMesh::clear() {
+    positions.clear();
+    colours.clear();
+    texCoords.clear();
+    indices.clear();
+    changed();
+}
+
+// Once after each change: what the draw may use, said once.
+bool ofMesh::check() const {
+    if (checked) return indicesInside;
+    checked = true;
+    const int vertices = getNumVertices();
+    useColours = getNumColors() == vertices;
+    if (!colours.empty() && !useColours)
+        ofLogf(OF_ERROR, "ofMesh::draw: %d colours for %d vertices; the mesh is drawn without them", getNumColors(),
+               vertices);
+    useTexCoords = getNumTexCoords() == vertices;
+    if (!texCoords.empty() && !useTexCoords)
+        ofLogf(OF_ERROR, "ofMesh::draw: %d texture coordinates for %d vertices; the mesh is drawn without them",
+               getNumTexCoords(), vertices);
+    indicesInside = true;
+    for (const unsigned index : indices)
+        if (index >= static_cast<unsigned>(vertices)) {
+            ofLogf(OF_ERROR, "ofMesh::draw: index %u is past the last of %d vertices; the mesh is not drawn", index,
+                   vertices);
+            indicesInside = false;
+            break;
+        }
+    return indicesInside;
+}
+
+void ofMesh::draw() const {
+    if (positions.empty() || !ofHasWindow("ofMesh::draw") || !check()) return;
+    sparkfield::ofEndTexturing();
+    drawArrays();
+}
+
+void ofMesh::draw(const ofImage& image) const {
+    if (positions.empty() || !ofHasWindow("ofMesh::draw") || !check() || !image.bind()) return;
+    sparkfield::ofBeginTexturing();
+    if (useTexCoords) glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    drawArrays();
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
+void ofMesh::drawArrays() const {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    if (useColours) glEnableClientState(GL_COLOR_ARRAY);
+    const int vertices = getNumVertices();
+    int part = vertices;
+#if SPARKFIELD_WEBGL
+    const std::size_t bytesPerVertex = 4 * (3 + (useColours ? 4 : 0) + (useTexCoords ? 2 : 0));
+    if (vertices * bytesPerVertex > uploadLimit) {
+        if (!indices.empty() || !cutsIntoParts(primitiveMode)) {
+            ofLogf(OF_ERROR,
+                   "ofMesh::draw: in the browser a strip, fan or indexed mesh draws up to %zu vertices; "
+                   "this one has %d and is not drawn",
+                   uploadLimit / bytesPerVertex, vertices);
+            if (useColours) glDisableClientState(GL_COLOR_ARRAY);
+            return;
+        }
+        part = static_cast<int>(uploadLimit / bytesPerVertex) / 6 * 6;  // whole points, lines and triangles
+    }
+#endif
+    for (int first = 0; first < vertices; first += part) {
+        glVertexPointer(3, GL_FLOAT, 0, positions.data() + 3 * static_cast<std::size_t>(first));
+        if (useColours) glColorPointer(4, GL_FLOAT, 0, colours.data() + 4 * static_cast<std::size_t>(first));
+        if (useTexCoords) glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data() + 2 * static_cast<std::size_t>(first));
+        const int count = std::min(part, vertices - first);
+        if (indices.empty())
+            glDrawArrays(glModeOf(primitiveMode), 0, count);
+        else
+            glDrawElements(glModeOf(primitiveMode), getNumIndices(), GL_UNSIGNED_INT, indices.data());
+    }
+    if (useColours) {
+        glDisableClientState(GL_COLOR_ARRAY);
+        // OpenGL leaves the current colour undefined after a colour array: the style's is set again.
+        ofSetColorRGBA(ofCurrentStyle().color);
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+/// @file
+/// Meshes: vertices, with colours, texture coordinates and indices where the program gives them, drawn in one
+/// OpenGL call as points, lines or triangles, in window pixels like every shape and under the current transform. A
+/// mesh is plain data on the CPU, handed to OpenGL from client arrays at each draw: change it freely between draws.
+/// Drawing checks a mesh once after each change: colours or texture coordinates whose count is not the vertices'
+/// are one OF_ERROR line and left out of the drawing; an index past the last vertex is one OF_ERROR line and the
+/// mesh is not drawn (nothing is read out of bounds). A mesh of no vertices draws nothing. In the browser a mesh
+/// larger than Emscripten's 2 MiB upload buffer is drawn in parts where it is made of separate points, lines or
+/// triangles; a larger strip, fan or indexed mesh is one OF_ERROR line and not drawn.
+#include <vector>
+
+#include "../core/ofPoint.h"
+#include "ofColor.h"
+
+class ofImage;
+
+/// What a mesh's vertices (taken in order, or in the order of its indices) make.
+enum ofPrimitiveMode {
+    OF_PRIMITIVE_POINTS,          ///< a point at each vertex, one pixel (OpenGL's point size)
+    OF_PRIMITIVE_LINES,           ///< a line from each even vertex to the next
+    OF_PRIMITIVE_LINE_STRIP,      ///< a line through all vertices in turn
+    OF_PRIMITIVE_TRIANGLES,       ///< a triangle of each three vertices in turn
+    OF_PRIMITIVE_TRIANGLE_STRIP,  ///< a triangle of each vertex and the two before it
+    OF_PRIMITIVE_TRIANGLE_FAN,    ///< a triangle of the first vertex, each vertex and the one before it
+};
+
+/// \headerfile ofMesh.h <sparkfield/sparkfield.h>
+/// A mesh: its mode, its vertices and, per vertex, colours and texture coordinates if any, and indices if any.
+/// Without colours it is drawn in the current colour; with them, each vertex in its own (blending follows
+/// ofEnableBlending). Lines follow ofSetLineWidth; triangles are filled whatever ofOutlineShapes says.
+class ofMesh {
+public:
+    /// An empty mesh of `mode` (triangles by default).
+    explicit ofMesh(ofPrimitiveMode mode = OF_PRIMITIVE_TRIANGLES) : primitiveMode(mode) {}
+
+    /// What the vertices make from now on.
+    void setMode(ofPrimitiveMode mode);
+    /// What the vertices make.
+    ofPrimitiveMode getMode() const { return primitiveMode; }
+
+    /// Adds a vertex at `vertex` (x, y and z; z is depth, 0 on the window's plane).
+    void addVertex(const ofPoint& vertex);
+    /// Adds the vertices `vertices`, in order.
+    void addVertices(const std::vector<ofPoint>& vertices);
+    /// Moves vertex `index` to `vertex`; an index that is no vertex is one OF_ERROR line and changes nothing.
+    void setVertex(int index, const ofPoint& vertex);
+    /// The vertex `index`; (0, 0, 0) and one OF_ERROR line for an index that is no vertex.
+    ofPoint getVertex(int index) const;
+    /// Adds the colour of the next vertex without one (0-255, clamped when drawn).
+    void addColor(const ofColor& color);
+    /// Adds the colours `colors`, in order.
+    void addColors(const std::vector<ofColor>& colors);
+    /// Adds the texture coordinates of the next vertex without them: fractions of the image it is drawn with, (0, 0)
+    /// its top-left corner and (1, 1) its bottom-right one.
+    void addTexCoord(float u, float v);
+    /// Adds the index of a vertex: with indices, the mesh takes its vertices in their order (a vertex may be used
+    /// many times) instead of its own.
+    void addIndex(unsigned index);
+    /// Adds the indices `indices`, in order.
+    void addIndices(const std::vector<unsigned>& indices);
+    /// Removes every vertex, colour, texture coordinate and index; the mode stays.
+    void clear();
+
+    /// How many vertices the mesh has.
+    int getNumVertices() const { return static_cast<int>(positions.size() / 3); }
+    /// How many colours it has.
+    int getNumColors() const { return static_cast<int>(colours.size() / 4); }
+    /// How many texture coordinates it has.
+    int getNumTexCoords() const { return static_cast<int>(texCoords.size() / 2); }
+    /// How many indices it has.
+    int getNumIndices() const { return static_cast<int>(indices.size()); }
+
+    /// Draws the mesh in one call, untextured (texture coordinates unused).
+    void draw() const;
+    /// Draws the mesh in one call with `image`'s texture at its texture coordinates, tinted by the vertices' colours
+    /// or the current colour. An empty image draws nothing, as drawing it would.
+    void draw(const ofImage& image) const;
+
+private:
+    void changed() { checked = false; }
+    bool check() const;
+    void drawArrays() const;
+
+    ofPrimitiveMode primitiveMode;
+    std::vector<float> positions;  // x, y, z a vertex
+    std::vector<float> colours;    // red, green, blue, alpha a vertex, 0..1
+    std::vector<float> texCoords;  // u, v a vertex
+    std::vector<unsigned> indices;
+    mutable bool checked = false;
+    mutable bool indicesInside = true;
+    mutable bool useColours = false;
+    mutable bool useTexCoords = false;
+};

@@ -1,6 +1,7 @@
 // A million points in one mesh, drawn in one call: a disc of points circling its centre, the inner ones faster,
 // coloured by ring and by the eighth of the circle they start in, so that the rings turn visibly against each other.
-// Each frame moves every vertex on the CPU and draws the mesh.
+// Each frame moves every vertex on the CPU and draws the mesh. In the corner, a label: four vertices shared by two
+// triangles through indices, textured with a two-pixel image.
 #include <sparkfield/sparkfield.h>
 
 #include <cmath>
@@ -22,6 +23,15 @@ public:
             const int ring = static_cast<int>(radius / 40.0f), eighth = static_cast<int>(degrees / 45.0f);
             points.addColor(bands[ring == 0 ? 0 : (ring + eighth) % 5]);
         }
+
+        swatch.allocate(2, 1);
+        swatch.setColor(0, 0, bands[0]);
+        swatch.setColor(1, 0, bands[3]);
+        swatch.setSmoothing(false);
+        label.addVertices({{10, 10}, {90, 10}, {90, 30}, {10, 30}});
+        for (const ofPoint& corner : {ofPoint(0, 0), ofPoint(1, 0), ofPoint(1, 1), ofPoint(0, 1)})
+            label.addTexCoord(corner.x, corner.y);
+        label.addIndices({0, 1, 2, 0, 2, 3});
     }
 
     void update() override {
@@ -33,7 +43,10 @@ public:
         }
     }
 
-    void draw() override { points.draw(); }
+    void draw() override {
+        points.draw();
+        label.draw(swatch);
+    }
 
 private:
     struct Ring {
@@ -42,6 +55,8 @@ private:
     static constexpr int count = 1000000;
     std::vector<Ring> rings;
     ofMesh points{OF_PRIMITIVE_POINTS};
+    ofMesh label;
+    ofImage swatch;
 };
 
 int main() {

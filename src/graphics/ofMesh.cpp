@@ -74,6 +74,7 @@ void ofMesh::setVertex(int index, const ofPoint& vertex) {
     at[0] = vertex.x;
     at[1] = vertex.y;
     at[2] = vertex.z;
+    unrolledStale = true;
 }
 
 ofPoint ofMesh::getVertex(int index) const {
@@ -159,35 +160,68 @@ void ofMesh::draw(const ofImage& image) const {
 void ofMesh::drawArrays() const {
     glEnableClientState(GL_VERTEX_ARRAY);
     if (useColours) glEnableClientState(GL_COLOR_ARRAY);
-    const int vertices = getNumVertices();
-    int part = vertices;
 #if SPARKFIELD_WEBGL
-    const std::size_t bytesPerVertex = 4 * (3 + (useColours ? 4 : 0) + (useTexCoords ? 2 : 0));
-    if (vertices * bytesPerVertex > uploadLimit) {
-        if (!indices.empty() || !cutsIntoParts(primitiveMode)) {
-            ofLogf(OF_ERROR,
-                   "ofMesh::draw: in the browser a strip, fan or indexed mesh draws up to %zu vertices; "
-                   "this one has %d and is not drawn",
-                   uploadLimit / bytesPerVertex, vertices);
-            if (useColours) glDisableClientState(GL_COLOR_ARRAY);
-            return;
-        }
-        part = static_cast<int>(uploadLimit / bytesPerVertex) / 6 * 6;  // whole points, lines and triangles
+    // The browser's emulation draws indices only from arrays it can read in index order: an indexed mesh goes to it
+    // with its vertices laid out in that order.
+    if (!indices.empty()) {
+        if (unrolledStale) unroll();
+        drawFrom(unrolled.positions.data(), unrolled.colours.data(), unrolled.texCoords.data(), getNumIndices(),
+                 nullptr, 0);
+    } else {
+        drawFrom(positions.data(), colours.data(), texCoords.data(), getNumVertices(), nullptr, 0);
     }
+#else
+    drawFrom(positions.data(), colours.data(), texCoords.data(), getNumVertices(), indices.data(), getNumIndices());
 #endif
-    for (int first = 0; first < vertices; first += part) {
-        glVertexPointer(3, GL_FLOAT, 0, positions.data() + 3 * static_cast<std::size_t>(first));
-        if (useColours) glColorPointer(4, GL_FLOAT, 0, colours.data() + 4 * static_cast<std::size_t>(first));
-        if (useTexCoords) glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data() + 2 * static_cast<std::size_t>(first));
-        const int count = std::min(part, vertices - first);
-        if (indices.empty())
-            glDrawArrays(glModeOf(primitiveMode), 0, count);
-        else
-            glDrawElements(glModeOf(primitiveMode), getNumIndices(), GL_UNSIGNED_INT, indices.data());
-    }
     if (useColours) {
         glDisableClientState(GL_COLOR_ARRAY);
         // OpenGL leaves the current colour undefined after a colour array: the style's is set again.
         ofSetColorRGBA(ofCurrentStyle().color);
     }
 }
+
+void ofMesh::drawFrom(const float* vertexData, const float* colourData, const float* texCoordData, int vertices,
+                      const unsigned* indexData, int indexCount) const {
+    int part = vertices;
+#if SPARKFIELD_WEBGL
+    const std::size_t bytesPerVertex = 4 * (3 + (useColours ? 4 : 0) + (useTexCoords ? 2 : 0));
+    if (vertices * bytesPerVertex > uploadLimit) {
+        if (!cutsIntoParts(primitiveMode)) {
+            ofLogf(OF_ERROR,
+                   "ofMesh::draw: in the browser a strip or fan draws up to %zu vertices; this one has %d and is "
+                   "not drawn",
+                   uploadLimit / bytesPerVertex, vertices);
+            return;
+        }
+        part = static_cast<int>(uploadLimit / bytesPerVertex) / 6 * 6;  // whole points, lines and triangles
+    }
+#endif
+    for (int first = 0; first < vertices; first += part) {
+        const auto at = static_cast<std::size_t>(first);
+        glVertexPointer(3, GL_FLOAT, 0, vertexData + 3 * at);
+        if (useColours) glColorPointer(4, GL_FLOAT, 0, colourData + 4 * at);
+        if (useTexCoords) glTexCoordPointer(2, GL_FLOAT, 0, texCoordData + 2 * at);
+        if (indexData)
+            glDrawElements(glModeOf(primitiveMode), indexCount, GL_UNSIGNED_INT, indexData);
+        else
+            glDrawArrays(glModeOf(primitiveMode), 0, std::min(part, vertices - first));
+    }
+}
+
+#if SPARKFIELD_WEBGL
+void ofMesh::unroll() const {
+    unrolled.positions.clear();
+    unrolled.colours.clear();
+    unrolled.texCoords.clear();
+    for (const unsigned index : indices) {
+        const auto copy = [index](const std::vector<float>& from, std::vector<float>& to, std::size_t size) {
+            const std::size_t at = static_cast<std::size_t>(index) * size;
+            if (from.size() >= at + size) to.insert(to.end(), &from[at], &from[at] + size);
+        };
+        copy(positions, unrolled.positions, 3);
+        copy(colours, unrolled.colours, 4);
+        copy(texCoords, unrolled.texCoords, 2);
+    }
+    unrolledStale = false;
+}
+#endif

@@ -78,9 +78,15 @@ public:
     void draw(const ofImage& image) const;
 
 private:
-    void changed() { checked = false; }
+    void changed() {
+        checked = false;
+        unrolledStale = true;
+    }
     bool check() const;
     void drawArrays() const;
+    void drawFrom(const float* vertexData, const float* colourData, const float* texCoordData, int vertices,
+                  const unsigned* indexData, int indexCount) const;
+    void unroll() const;
 
     ofPrimitiveMode primitiveMode;
     std::vector<float> positions;  // x, y, z a vertex
@@ -91,4 +97,10 @@ private:
     mutable bool indicesInside = true;
     mutable bool useColours = false;
     mutable bool useTexCoords = false;
+    // The vertices in index order, for a GL that draws indices only from such arrays (WebGL's emulation).
+    struct Unrolled {
+        std::vector<float> positions, colours, texCoords;
+    };
+    mutable Unrolled unrolled;
+    mutable bool unrolledStale = true;
 };

@@ -17,6 +17,7 @@
 #include "graphics/ofBitmapText.h"
 #include "graphics/ofColor.h"
 #include "graphics/ofGraphics.h"
+#include "graphics/ofFbo.h"
 #include "graphics/ofImage.h"
 #include "graphics/ofMesh.h"
 #include "graphics/ofScreen.h"

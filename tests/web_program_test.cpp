@@ -74,7 +74,8 @@ TEST_P(ExamplePage, ShowsTheDesktopsCheckedPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
                          ::testing::Values("shapes", "lines", "text", "truetype", "input", "held_keys", "images",
-                                           "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch", "mesh_points"));
+                                           "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch",
+                                           "mesh_points", "trails"));
 
 TEST(ImagesPage, ASavedFrameComesAsADownloadAndAWorkingFileInTmpDoesNot) {
     const TemporaryDataFolder folder;

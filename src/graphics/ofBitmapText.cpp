@@ -11,6 +11,7 @@
 #include "ofBitmapFont.h"
 #include "ofGlyphAtlas.h"
 #include "ofGlyphPath.h"
+#include "ofScreenSetup.h"
 #include "ofTexturedQuads.h"
 
 namespace {
@@ -168,8 +169,9 @@ void ofDrawText(std::string_view text, float x, float y) {
 }
 
 void sparkfield::ofDrawTextBy(ofGlyphPath path, std::string_view text, float x, float y) {
-    // GL clips bitmaps at the window, not at the viewport, so the window's edge is where glyphs stop showing.
-    const auto rightEdge = static_cast<float>(ofWindowWidth());
+    // GL clips bitmaps at the surface (the window, or an offscreen target), not at the viewport, so its edge is where
+    // glyphs stop showing.
+    const auto rightEdge = static_cast<float>(ofSurfaceWidth());
 #if !SPARKFIELD_WEBGL
     if (path == ofGlyphPath::bitmaps) {
         glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);

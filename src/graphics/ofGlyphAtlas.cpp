@@ -6,6 +6,7 @@
 
 #include "../core/ofCurrentWindow.h"
 #include "ofBitmapFont.h"
+#include "ofScreenSetup.h"
 #include "ofTexturedQuads.h"
 
 namespace {
@@ -62,9 +63,9 @@ void flush() {
 void sparkfield::ofBeginAtlasText() {
     if (!atlasTexture) buildAtlas();
     glBindTexture(GL_TEXTURE_2D, atlasTexture);
-    // Bitmaps are clipped at the window, not at the viewport.
+    // Bitmaps are clipped at the surface (the window, or an offscreen target), not at the viewport.
     glGetIntegerv(GL_VIEWPORT, savedViewport);
-    const int width = ofWindowWidth(), height = ofWindowHeight();
+    const int width = ofSurfaceWidth(), height = ofSurfaceHeight();
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();

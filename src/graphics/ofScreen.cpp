@@ -7,6 +7,7 @@
 
 #include "../core/ofCurrentWindow.h"
 #include "ofGraphics.h"
+#include "ofScreenSetup.h"
 
 namespace {
 
@@ -44,11 +45,30 @@ void ofInitDrawingState() {
     ofSetColorRGBA(255, 255, 255, 255);
 }
 
+namespace {
+
+// The offscreen target's size while drawing goes to one; 0 x 0 while it goes to the window.
+int surfaceWidth = 0, surfaceHeight = 0;
+
+}  // namespace
+
+int sparkfield::ofSurfaceWidth() { return surfaceWidth ? surfaceWidth : ofWindowWidth(); }
+
+int sparkfield::ofSurfaceHeight() { return surfaceWidth ? surfaceHeight : ofWindowHeight(); }
+
+void sparkfield::ofSetSurfaceSize(int width, int height) {
+    surfaceWidth = width;
+    surfaceHeight = height;
+}
+
 void ofPrepareScreen() {
     if (!ofHasWindow("ofPrepareScreen")) return;
-    const int w = ofWindowWidth();
+    sparkfield::ofSetUpPixelDrawing(ofWindowWidth(), ofWindowHeight());
+}
+
+void sparkfield::ofSetUpPixelDrawing(int w, int height) {
     // A window 0 pixels high (minimised) is set up as 1 pixel high, like the viewport, to keep the matrices finite.
-    const int h = ofWindowHeight() < 1 ? 1 : ofWindowHeight();
+    const int h = height < 1 ? 1 : height;
     const float halfW = w * 0.5f;
     const float halfH = h * 0.5f;
     const float dist = halfH / std::tan(0.5235988f);

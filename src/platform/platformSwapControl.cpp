@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "platformGlFunctions.h"
 #include "platformXErrors.h"
 
 namespace {
@@ -22,16 +23,11 @@ bool displaySupports(const char* extensions, const char* name) {
     return false;
 }
 
-bool loaderReady() {
-    static const bool ready = glewInit() == GLEW_OK;
-    return ready;
-}
-
 }  // namespace
 
 void sparkfield::platformSetSwapInterval(int interval) {
     // The loader needs a current context, and it supplies glXGetCurrentDisplay itself.
-    if (!glXGetCurrentContext() || !loaderReady()) return;
+    if (!platformGlFunctionsLoaded()) return;
     Display* display = glXGetCurrentDisplay();
     const GLXDrawable drawable = glXGetCurrentDrawable();
     if (!display || !drawable) return;

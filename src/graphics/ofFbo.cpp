@@ -1,0 +1,221 @@
+#include "ofFbo.h"
+
+#if SPARKFIELD_WEBGL
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+#else
+// GLEW's header must come before any other GL header.
+#include <GL/glew.h>
+#endif
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "../core/ofCurrentWindow.h"
+#include "../core/ofLog.h"
+#include "../platform/platformGlFunctions.h"
+#include "ofImage.h"
+#include "ofQuadCorners.h"
+#include "ofScreenSetup.h"
+#include "ofTexturedQuads.h"
+
+namespace {
+
+// Where drawing went before each begin() still open, innermost last.
+struct Surface {
+    GLint framebuffer;
+    GLint viewport[4];
+    GLfloat projection[16];
+    GLfloat modelview[16];
+    int width, height;  // 0 x 0 for the window
+};
+Surface openTargets[OF_MAX_NESTED_FBOS];
+int openCount = 0;
+// The width and height of the innermost open target's surface, 0 x 0 for the window.
+int innermostWidth = 0, innermostHeight = 0;
+
+float quadVertices[4][2];
+float quadTexels[4][2];
+
+bool hasFramebuffers() {
+#if SPARKFIELD_WEBGL
+    return sparkfield::platformGlFunctionsLoaded();
+#else
+    return sparkfield::platformGlFunctionsLoaded() && glGenFramebuffers && glBindFramebuffer &&
+           glFramebufferTexture2D && glCheckFramebufferStatus;
+#endif
+}
+
+}  // namespace
+
+ofFbo::~ofFbo() { release(); }
+
+ofFbo::ofFbo(ofFbo&& other) noexcept { *this = std::move(other); }
+
+ofFbo& ofFbo::operator=(ofFbo&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    framebuffer = std::exchange(other.framebuffer, 0u);
+    texture = std::exchange(other.texture, 0u);
+    depth = std::exchange(other.depth, 0u);
+    targetWidth = std::exchange(other.targetWidth, 0);
+    targetHeight = std::exchange(other.targetHeight, 0);
+    return *this;
+}
+
+void ofFbo::release() {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+    if (texture) glDeleteTextures(1, &texture);
+    framebuffer = texture = depth = 0;
+    targetWidth = targetHeight = 0;
+}
+
+bool ofFbo::allocate(int width, int height) {
+    release();
+    if (!ofHasWindow("ofFbo::allocate")) return false;
+    if (!hasFramebuffers()) {
+        ofLogf(OF_ERROR, "ofFbo::allocate: this OpenGL has no framebuffer objects; there is no target");
+        return false;
+    }
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    largest = std::min<GLint>(largest, OF_MAX_IMAGE_SIDE);
+    if (width < 1 || height < 1 || width > largest || height > largest) {
+        ofLogf(OF_ERROR, "ofFbo::allocate: %d x %d is no target size (each side 1 to %d)", width, height, largest);
+        return false;
+    }
+    GLint boundTexture = 0, boundFramebuffer = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundFramebuffer);
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(boundFramebuffer));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
+    if (!complete) {
+        release();
+        ofLogf(OF_ERROR, "ofFbo::allocate: OpenGL cannot draw into a %d x %d target; there is no target", width,
+               height);
+        return false;
+    }
+    targetWidth = width;
+    targetHeight = height;
+    clear();
+    return true;
+}
+
+void ofFbo::clear(const ofColor& color) {
+    if (!framebuffer) return;
+    GLint boundFramebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundFramebuffer);
+    GLfloat clearColour[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const auto unit = [](float component) { return std::clamp(component / 255.0f, 0.0f, 1.0f); };
+    glClearColor(unit(color.r), unit(color.g), unit(color.b), unit(color.a));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(boundFramebuffer));
+}
+
+void ofFbo::begin() {
+    if (!framebuffer) {
+        ofLogf(OF_ERROR, "ofFbo::begin: the target is not allocated; drawing goes where it went");
+        return;
+    }
+    if (openCount == OF_MAX_NESTED_FBOS) {
+        ofLogf(OF_ERROR, "ofFbo::begin: %d targets are open already, the most there can be; drawing goes where it went",
+               OF_MAX_NESTED_FBOS);
+        return;
+    }
+    Surface& saved = openTargets[openCount++];
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &saved.framebuffer);
+    glGetIntegerv(GL_VIEWPORT, saved.viewport);
+    glGetFloatv(GL_PROJECTION_MATRIX, saved.projection);
+    glGetFloatv(GL_MODELVIEW_MATRIX, saved.modelview);
+    saved.width = innermostWidth;
+    saved.height = innermostHeight;
+    sparkfield::ofEndTexturing();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, targetWidth, targetHeight);
+    innermostWidth = targetWidth;
+    innermostHeight = targetHeight;
+    sparkfield::ofSetSurfaceSize(targetWidth, targetHeight);
+    sparkfield::ofSetUpPixelDrawing(targetWidth, targetHeight);
+}
+
+void ofFbo::end() {
+    if (openCount == 0) {
+        ofLogf(OF_ERROR, "ofFbo::end: no target is open (an end without its begin)");
+        return;
+    }
+    const Surface& saved = openTargets[--openCount];
+    sparkfield::ofEndTexturing();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
+    glViewport(saved.viewport[0], saved.viewport[1], saved.viewport[2], saved.viewport[3]);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(saved.projection);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(saved.modelview);
+    innermostWidth = saved.width;
+    innermostHeight = saved.height;
+    sparkfield::ofSetSurfaceSize(saved.width, saved.height);
+}
+
+void ofFbo::draw(float x, float y) const {
+    draw(x, y, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
+}
+
+void ofFbo::draw(float x, float y, float width, float height) const {
+    if (!framebuffer) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    sparkfield::ofQuadCorners(quadVertices, x, y, width, height);
+    // The texture's rows run from the bottom, as OpenGL drew them.
+    sparkfield::ofQuadCorners(quadTexels, 0.0f, 1.0f, 1.0f, -1.0f);
+    sparkfield::ofDrawTexturedQuads(quadVertices, quadTexels, 1);
+}
+
+bool ofFbo::readToImage(ofImage& image) const {
+    if (!framebuffer) {
+        ofLogf(OF_ERROR, "ofFbo::readToImage: the target is not allocated; there are no pixels to read");
+        return false;
+    }
+    if (!image.allocate(targetWidth, targetHeight)) return false;
+    GLint boundFramebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const std::size_t row = static_cast<std::size_t>(targetWidth) * 4;
+    std::vector<unsigned char> bottomUp(row * targetHeight);
+    glReadPixels(0, 0, targetWidth, targetHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(boundFramebuffer));
+    unsigned char* pixels = image.writablePixels();
+    for (int line = 0; line < targetHeight; ++line)
+        std::copy_n(&bottomUp[(targetHeight - 1 - line) * row], row, pixels + line * row);
+    image.update();
+    return true;
+}
+
+bool ofFbo::save(const std::string& path) const {
+    ofImage image;
+    if (!framebuffer) {
+        ofLogf(OF_ERROR, "ofFbo::save: the target is not allocated; nothing is written to %s", path.c_str());
+        return false;
+    }
+    return readToImage(image) && image.save(path);
+}

@@ -1,0 +1,135 @@
+// Offscreen targets, read back from a real GL context: drawing redirected and shown at its size or scaled, nested
+// targets, text and images drawn into one, pixels read back the right way up, and the targets that cannot be.
+#include <sparkfield/graphics/ofBitmapText.h>
+#include <sparkfield/graphics/ofFbo.h>
+#include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/graphics/ofImage.h>
+
+#include <string>
+
+#include "support/CaptureStdout.h"
+#include "support/GlTestWindow.h"
+
+namespace {
+
+const Rgba black{0, 0, 0, 255};
+const Rgba white{255, 255, 255, 255};
+const Rgba red{255, 0, 0, 255};
+const Rgba blue{0, 0, 255, 255};
+
+}  // namespace
+
+TEST_F(GlTest, DrawingGoesToTheTargetWhichShowsWhereItIsDrawn) {
+    ofFbo target;
+    ASSERT_TRUE(target.allocate(40, 30));
+    EXPECT_EQ(target.getWidth(), 40);
+    target.begin();
+    ofSetColorRGBA(ofColor::red);
+    ofDrawRect(0, 0, 20, 10);  // the target's top-left corner
+    target.end();
+    EXPECT_EQ(pixelAt(5, 5), black);  // nothing on the window
+
+    ofSetColorRGBA(ofColor::white);
+    target.draw(100, 50);
+    EXPECT_EQ(pixelAt(100, 50), red);
+    EXPECT_EQ(pixelAt(119, 59), red);
+    EXPECT_EQ(pixelAt(125, 55), (Rgba{0, 0, 0, 0}));  // blending off: the target's transparent pixels replace
+    // Blending on, its transparent part shows what is drawn under it.
+    startFrame();
+    ofDrawRect(100, 50, 40, 30);
+    ofEnableBlending();
+    target.draw(100, 50);
+    ofDisableBlending();
+    EXPECT_EQ(pixelAt(101, 51), red);
+    EXPECT_EQ(pixelAt(125, 55), white);
+    // Scaled twice: the red quarter covers 40 x 20.
+    startFrame();
+    target.draw(10, 10, 80, 60);
+    EXPECT_EQ(pixelAt(12, 12), red);
+    EXPECT_EQ(pixelAt(47, 27), red);
+    EXPECT_EQ(pixelAt(52, 33), (Rgba{0, 0, 0, 0}));
+}
+
+TEST_F(GlTest, TargetsNestAndTheWindowsDrawingComesBackWithItsTransform) {
+    ofFbo outer, inner;
+    ASSERT_TRUE(outer.allocate(60, 60));
+    ASSERT_TRUE(inner.allocate(10, 10));
+    ofPushTransform();
+    ofTranslateBy(5, 5, 0);
+    outer.begin();
+    ofSetColorRGBA(ofColor::blue);
+    ofDrawRect(0, 0, 60, 60);
+    inner.begin();
+    inner.clear(ofColor::red);
+    inner.end();
+    ofSetColorRGBA(ofColor::white);
+    inner.draw(20, 20);  // into the outer target
+    outer.end();
+    ofDrawRect(0, 0, 2, 2);  // moved by the transform saved before begin
+    ofPopTransform();
+    EXPECT_EQ(pixelAt(6, 6), white);
+    startFrame();
+    outer.draw(0, 0);
+    EXPECT_EQ(pixelAt(10, 10), blue);
+    EXPECT_EQ(pixelAt(25, 25), red);
+    EXPECT_EQ(pixelAt(31, 31), blue);
+}
+
+TEST_F(GlTest, TextAndImagesDrawIntoATargetAndItsPixelsReadBackTopRowFirst) {
+    ofImage sheet;
+    ASSERT_TRUE(sheet.allocate(2, 2));
+    sheet.setColor(0, 0, ofColor::red);
+    sheet.setColor(1, 1, ofColor::blue);
+    ofFbo target;
+    ASSERT_TRUE(target.allocate(100, 40));
+    target.begin();
+    ofSetColorRGBA(ofColor::white);
+    sheet.draw(0, 0);
+    ofDrawText("Hi", 10, 30);
+    target.end();
+    ofImage read;
+    ASSERT_TRUE(target.readToImage(read));
+    EXPECT_EQ(read.width(), 100);
+    EXPECT_EQ(read.getColor(0, 0), ofColor::red);
+    EXPECT_EQ(read.getColor(1, 1), ofColor::blue);
+    int ink = 0;
+    for (int y = 15; y < 35; ++y)
+        for (int x = 8; x < 30; ++x) ink += read.getColor(x, y) == ofColor::white;
+    EXPECT_GT(ink, 10);
+}
+
+TEST_F(GlTest, TargetsThatCannotBeAreOneLineAndDrawingStaysWhereItWent) {
+    ofFbo target;
+    const std::string written = captureStdout([&] {
+        EXPECT_FALSE(target.allocate(0, 0));
+        EXPECT_FALSE(target.allocate(-5, 10));
+        EXPECT_FALSE(target.allocate(100000, 100000));
+        target.begin();
+        target.end();
+        ofImage image;
+        EXPECT_FALSE(target.readToImage(image));
+    });
+    EXPECT_EQ(written,
+              "OF_ERROR: ofFbo::allocate: 0 x 0 is no target size (each side 1 to 16384)\n"
+              "OF_ERROR: ofFbo::allocate: -5 x 10 is no target size (each side 1 to 16384)\n"
+              "OF_ERROR: ofFbo::allocate: 100000 x 100000 is no target size (each side 1 to 16384)\n"
+              "OF_ERROR: ofFbo::begin: the target is not allocated; drawing goes where it went\n"
+              "OF_ERROR: ofFbo::end: no target is open (an end without its begin)\n"
+              "OF_ERROR: ofFbo::readToImage: the target is not allocated; there are no pixels to read\n");
+    ofSetColorRGBA(ofColor::white);
+    ofDrawRect(0, 0, 4, 4);
+    EXPECT_EQ(pixelAt(1, 1), white);
+
+    ofFbo small;
+    ASSERT_TRUE(small.allocate(4, 4));
+    const std::string nested = captureStdout([&] {
+        for (int i = 0; i < OF_MAX_NESTED_FBOS + 1; ++i) small.begin();
+        for (int i = 0; i < OF_MAX_NESTED_FBOS; ++i) small.end();
+    });
+    EXPECT_EQ(nested,
+              "OF_ERROR: ofFbo::begin: 8 targets are open already, the most there can be; drawing goes where it "
+              "went\n");
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    ofDrawRect(10, 10, 4, 4);
+    EXPECT_EQ(pixelAt(11, 11), white);  // back on the window
+}

@@ -23,18 +23,16 @@
 
 namespace {
 
-// Where drawing went before each begin() still open, innermost last.
-struct Surface {
+// Each begin() still open, innermost last: where drawing went before it, and the size of its own target.
+struct OpenTarget {
     GLint framebuffer;
     GLint viewport[4];
     GLfloat projection[16];
     GLfloat modelview[16];
-    int width, height;  // 0 x 0 for the window
+    int width, height;
 };
-Surface openTargets[OF_MAX_NESTED_FBOS];
+OpenTarget openTargets[OF_MAX_NESTED_FBOS];
 int openCount = 0;
-// The width and height of the innermost open target's surface, 0 x 0 for the window.
-int innermostWidth = 0, innermostHeight = 0;
 
 float quadVertices[4][2];
 float quadTexels[4][2];
@@ -143,18 +141,15 @@ void ofFbo::begin() {
                OF_MAX_NESTED_FBOS);
         return;
     }
-    Surface& saved = openTargets[openCount++];
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &saved.framebuffer);
-    glGetIntegerv(GL_VIEWPORT, saved.viewport);
-    glGetFloatv(GL_PROJECTION_MATRIX, saved.projection);
-    glGetFloatv(GL_MODELVIEW_MATRIX, saved.modelview);
-    saved.width = innermostWidth;
-    saved.height = innermostHeight;
-    sparkfield::ofEndTexturing();
+    OpenTarget& open = openTargets[openCount++];
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &open.framebuffer);
+    glGetIntegerv(GL_VIEWPORT, open.viewport);
+    glGetFloatv(GL_PROJECTION_MATRIX, open.projection);
+    glGetFloatv(GL_MODELVIEW_MATRIX, open.modelview);
+    open.width = targetWidth;
+    open.height = targetHeight;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, targetWidth, targetHeight);
-    innermostWidth = targetWidth;
-    innermostHeight = targetHeight;
     sparkfield::ofSetSurfaceSize(targetWidth, targetHeight);
     sparkfield::ofSetUpPixelDrawing(targetWidth, targetHeight);
 }
@@ -164,17 +159,16 @@ void ofFbo::end() {
         ofLogf(OF_ERROR, "ofFbo::end: no target is open (an end without its begin)");
         return;
     }
-    const Surface& saved = openTargets[--openCount];
-    sparkfield::ofEndTexturing();
+    const OpenTarget& saved = openTargets[--openCount];
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
     glViewport(saved.viewport[0], saved.viewport[1], saved.viewport[2], saved.viewport[3]);
     glMatrixMode(GL_PROJECTION);
     glLoadMatrixf(saved.projection);
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixf(saved.modelview);
-    innermostWidth = saved.width;
-    innermostHeight = saved.height;
-    sparkfield::ofSetSurfaceSize(saved.width, saved.height);
+    // Back to the enclosing target's surface, or the window's (0 x 0).
+    const OpenTarget* enclosing = openCount ? &openTargets[openCount - 1] : nullptr;
+    sparkfield::ofSetSurfaceSize(enclosing ? enclosing->width : 0, enclosing ? enclosing->height : 0);
 }
 
 void ofFbo::draw(float x, float y) const {
@@ -212,10 +206,10 @@ bool ofFbo::readToImage(ofImage& image) const {
 }
 
 bool ofFbo::save(const std::string& path) const {
-    ofImage image;
     if (!framebuffer) {
         ofLogf(OF_ERROR, "ofFbo::save: the target is not allocated; nothing is written to %s", path.c_str());
         return false;
     }
+    ofImage image;
     return readToImage(image) && image.save(path);
 }

@@ -1,7 +1,8 @@
 // A million points in one mesh, drawn in one call: a disc of points circling its centre, the inner ones faster,
 // coloured by ring and by the eighth of the circle they start in, so that the rings turn visibly against each other.
-// Each frame moves every vertex on the CPU and draws the mesh. In the corner, a label: four vertices shared by two
-// triangles through indices, textured with a two-pixel image.
+// Each frame moves every vertex on the CPU and draws the mesh, kept in OpenGL's buffers (an ofVboMesh: one upload a
+// frame, of the vertices as they are now). In the corner, a label: four vertices shared by two triangles through
+// indices, textured with a two-pixel image.
 #include <sparkfield/sparkfield.h>
 
 #include <cmath>
@@ -54,7 +55,7 @@ private:
     };
     static constexpr int count = 1000000;
     std::vector<Ring> rings;
-    ofMesh points{OF_PRIMITIVE_POINTS};
+    ofVboMesh points{OF_PRIMITIVE_POINTS};
     ofMesh label;
     ofImage swatch;
 };

@@ -21,6 +21,7 @@
 #include "graphics/ofImage.h"
 #include "graphics/ofMesh.h"
 #include "graphics/ofScreen.h"
+#include "graphics/ofShader.h"
 #include "graphics/ofTrueTypeFont.h"
 #include "runner/ofRunner.h"
 #include "utils/ofDataPath.h"

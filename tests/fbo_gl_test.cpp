@@ -133,3 +133,40 @@ TEST_F(GlTest, TargetsThatCannotBeAreOneLineAndDrawingStaysWhereItWent) {
     ofDrawRect(10, 10, 4, 4);
     EXPECT_EQ(pixelAt(11, 11), white);  // back on the window
 }
+
+TEST_F(GlTest, AMultisampledTargetSmoothsEdgesAndTooManySamplesAreOneWarning) {
+    // A triangle's slanted edge: one sample a pixel leaves only the triangle's colour and the background; four mix
+    // them along the edge.
+    const auto levelsAlongTheEdge = [](int samples) {
+        ofFbo target;
+        EXPECT_TRUE(target.allocate(40, 40, samples));
+        target.begin();
+        ofSetColorRGBA(ofColor::white);
+        ofDrawTriangle(0, 0, 40, 0, 0, 37);
+        target.end();
+        ofImage read;
+        EXPECT_TRUE(target.readToImage(read));
+        int between = 0;
+        for (int x = 0; x < 40; ++x) {
+            const float red = read.getColor(x, 20).r;
+            between += red > 0 && red < 255;
+        }
+        return between;
+    };
+    EXPECT_EQ(levelsAlongTheEdge(0), 0);
+    EXPECT_GT(levelsAlongTheEdge(4), 0);
+
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    ofFbo target;
+    EXPECT_EQ(captureStdout([&] { EXPECT_TRUE(target.allocate(8, 8, most + 1)); }),
+              "OF_WARNING: ofFbo::allocate: " + std::to_string(most + 1) +
+                  " samples asked, this OpenGL takes at most " + std::to_string(most) + "; " + std::to_string(most) +
+                  " are used\n");
+    EXPECT_EQ(target.getNumSamples(), most);
+    target.clear(ofColor::red);
+    ofSetColorRGBA(ofColor::white);
+    target.draw(0, 0);
+    EXPECT_EQ(pixelAt(4, 4), red);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}

@@ -185,6 +185,24 @@ TEST_P(Runner, WithAutoClearOffFramesAccumulateOnScreen) {
     EXPECT_EQ(probe.waitForExit(), 0);
 }
 
+// A buffered mesh, a multisampled offscreen target and a shader draw alike on both windows, and the program ends
+// cleanly with them let go after its window's last frame.
+TEST_P(Runner, MeshesTargetsAndShadersDrawOnTheWindow) {
+    ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({"--gpu-drawing", "--quiet-frames"}));
+    ASSERT_TRUE(probe.waitForWindow());
+    EXPECT_TRUE(eventually([&] {
+        const WindowGeometry where = probe.geometry();
+        const Screenshot shot = probe.screenshot();
+        const auto at = [&](int x, int y) { return shot.at(where.x + x, where.y + y); };
+        return at(25, 25) == Screenshot::Pixel{0, 255, 0} && at(120, 40) == Screenshot::Pixel{255, 0, 0} &&
+               at(200, 40) == Screenshot::Pixel{0, 0, 255} && at(58, 58) == RunningProbe::startingGrey;
+    }));
+    probe.sendCloseRequest();
+    EXPECT_EQ(probe.waitForExit(), 0);
+    EXPECT_EQ(probe.output(),
+              "app setup\nevent setup\napp windowResized 640 480\nevent resize 640 480\n" + probeShutdownLines);
+}
+
 TEST_P(Runner, WithEscapeKeptEscapeIsAKeyLikeAnyOther) {
     RunningProbe probe(GetParam(), {"--escape-kept"});
     probe.key("Escape");

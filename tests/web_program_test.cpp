@@ -75,7 +75,21 @@ TEST_P(ExamplePage, ShowsTheDesktopsCheckedPixels) {
 INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
                          ::testing::Values("shapes", "lines", "text", "truetype", "input", "held_keys", "images",
                                            "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch",
-                                           "mesh_points", "trails"));
+                                           "mesh_points", "trails", "shader_grade"));
+
+TEST(ShaderGradePage, TheShadersUniformFollowsTheMouse) {
+    BrowserPage page("shader_grade.html");
+    // The red band graded: saturation 0.3 at the start, 0 at the window's left edge, nearly 2 at its right one.
+    const auto gradedRedIs = [&](const Screenshot::Pixel& wanted) {
+        return eventually([&] { return close(page.look().at(380, 150), wanted); }, pageTimeout);
+    };
+    EXPECT_TRUE(gradedRedIs({0x9e, 0x60, 0x56}));
+    page.moveMouse(0, 240);
+    EXPECT_TRUE(gradedRedIs({120, 111, 100}));
+    page.moveMouse(639, 240);
+    EXPECT_TRUE(gradedRedIs({255, 9, 8}));
+    EXPECT_EQ(page.consoleComplaints(), "");
+}
 
 TEST(ImagesPage, ASavedFrameComesAsADownloadAndAWorkingFileInTmpDoesNot) {
     const TemporaryDataFolder folder;

@@ -23,8 +23,10 @@
 
 namespace {
 
-// Each begin() still open, innermost last: where drawing went before it, and the size of its own target.
+// Each begin() still open, innermost last: where drawing went before it, and its own target (its size, and where a
+// multisampled one resolves its samples from and into at end()).
 struct OpenTarget {
+    GLuint sampled, resolved;
     GLint framebuffer;
     GLint viewport[4];
     GLfloat projection[16];
@@ -46,6 +48,17 @@ bool hasFramebuffers() {
 #endif
 }
 
+// The samples drawn into an open target since its begin(), into its pixels.
+void resolveSamples(const OpenTarget& open) {
+#if !SPARKFIELD_WEBGL
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, open.sampled);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, open.resolved);
+    glBlitFramebuffer(0, 0, open.width, open.height, 0, 0, open.width, open.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+#else
+    (void)open;
+#endif
+}
+
 }  // namespace
 
 ofFbo::~ofFbo() { release(); }
@@ -58,6 +71,10 @@ ofFbo& ofFbo::operator=(ofFbo&& other) noexcept {
     framebuffer = std::exchange(other.framebuffer, 0u);
     texture = std::exchange(other.texture, 0u);
     depth = std::exchange(other.depth, 0u);
+    sampledFramebuffer = std::exchange(other.sampledFramebuffer, 0u);
+    sampledColour = std::exchange(other.sampledColour, 0u);
+    sampledDepth = std::exchange(other.sampledDepth, 0u);
+    sampleCount = std::exchange(other.sampleCount, 0);
     targetWidth = std::exchange(other.targetWidth, 0);
     targetHeight = std::exchange(other.targetHeight, 0);
     return *this;
@@ -67,11 +84,15 @@ void ofFbo::release() {
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
     if (depth) glDeleteRenderbuffers(1, &depth);
     if (texture) glDeleteTextures(1, &texture);
-    framebuffer = texture = depth = 0;
+    if (sampledFramebuffer) glDeleteFramebuffers(1, &sampledFramebuffer);
+    if (sampledColour) glDeleteRenderbuffers(1, &sampledColour);
+    if (sampledDepth) glDeleteRenderbuffers(1, &sampledDepth);
+    framebuffer = texture = depth = sampledFramebuffer = sampledColour = sampledDepth = 0;
+    sampleCount = 0;
     targetWidth = targetHeight = 0;
 }
 
-bool ofFbo::allocate(int width, int height) {
+bool ofFbo::allocate(int width, int height, int samples) {
     release();
     if (!ofHasWindow("ofFbo::allocate")) return false;
     if (!hasFramebuffers()) {
@@ -102,7 +123,10 @@ bool ofFbo::allocate(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    targetWidth = width;
+    targetHeight = height;
+    if (complete && samples > 1) complete = allocateSamples(samples);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(boundFramebuffer));
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
     if (!complete) {
@@ -111,10 +135,46 @@ bool ofFbo::allocate(int width, int height) {
                height);
         return false;
     }
-    targetWidth = width;
-    targetHeight = height;
     clear();
     return true;
+}
+
+// The framebuffer drawing goes to while multisampled, of `samples` a pixel (at most OpenGL's most); leaves it bound.
+bool ofFbo::allocateSamples(int samples) {
+#if SPARKFIELD_WEBGL
+    static bool said = false;
+    if (!std::exchange(said, true))
+        ofLogf(OF_WARNING,
+               "ofFbo::allocate: the browser's WebGL 1 has no multisampled targets; %d samples asked, 1 "
+               "drawn",
+               samples);
+    return true;
+#else
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    if (most < 2 || !glRenderbufferStorageMultisample || !glBlitFramebuffer) {
+        ofLogf(OF_WARNING, "ofFbo::allocate: this OpenGL has no multisampled targets; %d samples asked, 1 drawn",
+               samples);
+        return true;
+    }
+    if (samples > most) {
+        ofLogf(OF_WARNING, "ofFbo::allocate: %d samples asked, this OpenGL takes at most %d; %d are used", samples,
+               most, most);
+        samples = most;
+    }
+    glGenRenderbuffers(1, &sampledColour);
+    glBindRenderbuffer(GL_RENDERBUFFER, sampledColour);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, targetWidth, targetHeight);
+    glGenRenderbuffers(1, &sampledDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, sampledDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT16, targetWidth, targetHeight);
+    glGenFramebuffers(1, &sampledFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampledColour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sampledDepth);
+    sampleCount = samples;
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+#endif
 }
 
 void ofFbo::clear(const ofColor& color) {
@@ -123,10 +183,13 @@ void ofFbo::clear(const ofColor& color) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundFramebuffer);
     GLfloat clearColour[4];
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const auto unit = [](float component) { return std::clamp(component / 255.0f, 0.0f, 1.0f); };
     glClearColor(unit(color.r), unit(color.g), unit(color.b), unit(color.a));
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const unsigned cleared : {framebuffer, sampledFramebuffer})
+        if (cleared) {
+            glBindFramebuffer(GL_FRAMEBUFFER, cleared);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
     glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(boundFramebuffer));
 }
@@ -142,13 +205,15 @@ void ofFbo::begin() {
         return;
     }
     OpenTarget& open = openTargets[openCount++];
+    open.sampled = sampledFramebuffer;
+    open.resolved = framebuffer;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &open.framebuffer);
     glGetIntegerv(GL_VIEWPORT, open.viewport);
     glGetFloatv(GL_PROJECTION_MATRIX, open.projection);
     glGetFloatv(GL_MODELVIEW_MATRIX, open.modelview);
     open.width = targetWidth;
     open.height = targetHeight;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer ? sampledFramebuffer : framebuffer);
     glViewport(0, 0, targetWidth, targetHeight);
     sparkfield::ofSetSurfaceSize(targetWidth, targetHeight);
     sparkfield::ofSetUpPixelDrawing(targetWidth, targetHeight);
@@ -160,6 +225,7 @@ void ofFbo::end() {
         return;
     }
     const OpenTarget& saved = openTargets[--openCount];
+    if (saved.sampled) resolveSamples(saved);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
     glViewport(saved.viewport[0], saved.viewport[1], saved.viewport[2], saved.viewport[3]);
     glMatrixMode(GL_PROJECTION);
@@ -175,9 +241,13 @@ void ofFbo::draw(float x, float y) const {
     draw(x, y, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
 }
 
+bool ofFbo::bind() const {
+    if (framebuffer) glBindTexture(GL_TEXTURE_2D, texture);
+    return framebuffer != 0;
+}
+
 void ofFbo::draw(float x, float y, float width, float height) const {
-    if (!framebuffer) return;
-    glBindTexture(GL_TEXTURE_2D, texture);
+    if (!bind()) return;
     sparkfield::ofQuadCorners(quadVertices, x, y, width, height);
     // The texture's rows run from the bottom, as OpenGL drew them.
     sparkfield::ofQuadCorners(quadTexels, 0.0f, 1.0f, 1.0f, -1.0f);

@@ -31,10 +31,15 @@ public:
 
     /// Makes the target `width` x `height` pixels of transparent black. False, with one OF_ERROR line and no target,
     /// for a side below 1 or above what OpenGL takes (at most OF_MAX_IMAGE_SIDE), before there is a window, or where
-    /// OpenGL has no framebuffer objects.
-    bool allocate(int width, int height);
+    /// OpenGL has no framebuffer objects. With `samples` above 1 drawing into it is multisampled (smooth edges), each
+    /// end() resolving the samples into the target's pixels; more samples than OpenGL takes are one OF_WARNING line
+    /// and its most, and the browser's WebGL 1, which has no multisampled targets, says so in one OF_WARNING line and
+    /// draws with one sample.
+    bool allocate(int width, int height, int samples = 0);
     /// Whether the target has pixels.
     bool isAllocated() const { return framebuffer != 0; }
+    /// Samples a pixel while drawing into it: 0 without multisampling (or without a target).
+    int getNumSamples() const { return sampleCount; }
     /// Width in pixels (0 without a target).
     int getWidth() const { return targetWidth; }
     /// Height in pixels (0 without a target).
@@ -55,6 +60,9 @@ public:
     void draw(float x, float y) const;
     /// Draws the target stretched to `width` x `height` pixels (negative sizes mirror).
     void draw(float x, float y, float width, float height) const;
+    /// Binds the target's texture to GL_TEXTURE_2D for drawing of one's own (an ofMesh's, a shader's), its rows
+    /// bottom first; texturing itself is left as it is. False, binding nothing, without a target.
+    bool bind() const;
     /// The target's pixels into `image`, the top row first; false, with one OF_ERROR line, without a target.
     bool readToImage(ofImage& image) const;
     /// Writes the target as PNG to `path`, as ofImage::save does (a download in the browser).
@@ -62,10 +70,16 @@ public:
 
 private:
     void release();
+    bool allocateSamples(int samples);
 
     unsigned framebuffer = 0;
     unsigned texture = 0;
     unsigned depth = 0;
+    // Where drawing goes while multisampled: colour and depth samples, resolved into the texture at end().
+    unsigned sampledFramebuffer = 0;
+    unsigned sampledColour = 0;
+    unsigned sampledDepth = 0;
+    int sampleCount = 0;
     int targetWidth = 0;
     int targetHeight = 0;
 };

@@ -188,6 +188,15 @@ void ofSetLineWidth(float width) {
     currentStyle.lineWidth = width;
 }
 
+void ofSetPointSize(float size) {
+    if (!(size > 0.0f) || !std::isfinite(size)) {
+        ofLogf(OF_ERROR, "ofSetPointSize: %g is no point size; the size stays %g", size, currentStyle.pointSize);
+        return;
+    }
+    glPointSize(size);
+    currentStyle.pointSize = size;
+}
+
 void ofPushTransform() {
     if (savedTransforms == OF_MAX_SAVED_TRANSFORMS) {
         ofLogf(OF_ERROR, "ofPushTransform: %d transforms are saved already, the most there can be; nothing is saved",
@@ -244,6 +253,7 @@ void ofPopStyle() {
     else
         ofDisableBlending();
     ofSetLineWidth(saved.lineWidth);
+    ofSetPointSize(saved.pointSize);
 }
 
 void ofClearStyleSmoothing() { currentStyle.smoothing = false; }

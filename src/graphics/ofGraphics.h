@@ -24,6 +24,7 @@ public:
     bool smoothing = false;                         ///< line smoothing (off; the layer never turns it on)
     int circleResolution = 20;                      ///< 22 once the circle table is built
     float lineWidth = 1.0f;                         ///< in pixels (1 at the start)
+    float pointSize = 1.0f;                         ///< a mesh's points' side in pixels (1 at the start)
 };
 
 /// The current drawing style.
@@ -67,6 +68,9 @@ void ofDrawShape(const ofPoint* points, int count, bool closed = true);
 /// pixel wide, wider lines are drawn as the quads a desktop OpenGL fills (widened across the window's axis they run
 /// less along), so that they show alike.
 void ofSetLineWidth(float width);
+/// The side in pixels of the square points a mesh draws (1 at the start); a size that is no number above 0 is logged
+/// and ignored. OpenGL may draw points only up to a size of its own.
+void ofSetPointSize(float size);
 /// The most transforms (and, apart, styles) saved at once: OpenGL's model-view stack holds at least 32, of which
 /// the current transform takes one and the layer's text drawing one more.
 constexpr int OF_MAX_SAVED_TRANSFORMS = 30;
@@ -88,8 +92,8 @@ void ofRotateBy(float degrees, float axisX, float axisY, float axisZ);
 /// Scales what is drawn from now on by `x` across, `y` down and `z` in depth, about (0, 0) of the current
 /// transform; a negative factor mirrors.
 void ofScaleBy(float x, float y, float z = 1.0f);
-/// Saves the whole drawing style (colour, fill, blending, line width), to be restored by ofPopStyle; pairs nest up
-/// to OF_MAX_SAVED_TRANSFORMS, and a save past that depth is one OF_ERROR line and saves nothing.
+/// Saves the whole drawing style (colour, fill, blending, line width, point size), to be restored by ofPopStyle; pairs
+/// nest up to OF_MAX_SAVED_TRANSFORMS, and a save past that depth is one OF_ERROR line and saves nothing.
 void ofPushStyle();
 /// Restores the style the matching ofPushStyle saved, OpenGL's state with it; with none saved, one OF_ERROR line and
 /// nothing else.

@@ -1,12 +1,22 @@
 #include "ofMesh.h"
 
+#if SPARKFIELD_WEBGL
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <GL/glext.h>
+#else
+// GLEW's header must come before any other GL header.
+#include <GL/glew.h>
+#endif
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
+#include "../platform/platformGlFunctions.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
 #include "ofTexturedQuads.h"
@@ -32,6 +42,18 @@ GLenum glModeOf(ofPrimitiveMode mode) {
 }
 
 bool isMode(int mode) { return mode >= OF_PRIMITIVE_POINTS && mode <= OF_PRIMITIVE_TRIANGLE_FAN; }
+
+bool hasBuffers() {
+#if SPARKFIELD_WEBGL
+    return true;
+#else
+    return sparkfield::platformGlFunctionsLoaded() && glGenBuffers && glBindBuffer && glBufferData && glBufferSubData &&
+           glDeleteBuffers;
+#endif
+}
+
+// A byte offset into the bound buffer, as the pointer OpenGL's array calls take.
+const void* atByte(std::size_t offset) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset)); }
 
 #if SPARKFIELD_WEBGL
 // The browser's emulation of client arrays uploads each draw's vertices through a buffer of at most 2 MiB
@@ -74,7 +96,7 @@ void ofMesh::setVertex(int index, const ofPoint& vertex) {
     at[0] = vertex.x;
     at[1] = vertex.y;
     at[2] = vertex.z;
-    unrolledStale = true;
+    valuesChanged();
 }
 
 ofPoint ofMesh::getVertex(int index) const {
@@ -143,6 +165,37 @@ bool ofMesh::check() const {
     return indicesInside;
 }
 
+ofMesh::Buffers::~Buffers() { release(); }
+
+ofMesh::Buffers& ofMesh::Buffers::operator=(const Buffers& other) {
+    if (this != &other) release();  // the data is copied: this mesh uploads it again
+    return *this;
+}
+
+ofMesh::Buffers::Buffers(Buffers&& other) noexcept
+    : used(other.used),
+      stale(std::exchange(other.stale, true)),
+      vertices(std::exchange(other.vertices, 0u)),
+      indices(std::exchange(other.indices, 0u)) {}
+
+ofMesh::Buffers& ofMesh::Buffers::operator=(Buffers&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    if (used) {
+        stale = std::exchange(other.stale, true);
+        vertices = std::exchange(other.vertices, 0u);
+        indices = std::exchange(other.indices, 0u);
+    }
+    return *this;
+}
+
+void ofMesh::Buffers::release() {
+    if (vertices) glDeleteBuffers(1, &vertices);
+    if (indices) glDeleteBuffers(1, &indices);
+    vertices = indices = 0;
+    stale = true;
+}
+
 void ofMesh::draw() const {
     if (positions.empty() || !ofHasWindow("ofMesh::draw") || !check()) return;
     sparkfield::ofEndTexturing();
@@ -158,8 +211,28 @@ void ofMesh::draw(const ofImage& image) const {
 }
 
 void ofMesh::drawArrays() const {
+#if SPARKFIELD_WEBGL
+    static bool wideLinesSaid = false;
+    const bool lines = primitiveMode == OF_PRIMITIVE_LINES || primitiveMode == OF_PRIMITIVE_LINE_STRIP;
+    if (lines && ofCurrentStyle().lineWidth > 1.0f && !std::exchange(wideLinesSaid, true))
+        ofLogf(OF_WARNING,
+               "ofMesh::draw: the browser draws a mesh's lines one pixel wide, whatever ofSetLineWidth says");
+#endif
     glEnableClientState(GL_VERTEX_ARRAY);
     if (useColours) glEnableClientState(GL_COLOR_ARRAY);
+    if (gpu.used && hasBuffers()) {
+        drawFromBuffers();
+    } else {
+        drawFromClientArrays();
+    }
+    if (useColours) {
+        glDisableClientState(GL_COLOR_ARRAY);
+        // OpenGL leaves the current colour undefined after a colour array: the style's is set again.
+        ofSetColorRGBA(ofCurrentStyle().color);
+    }
+}
+
+void ofMesh::drawFromClientArrays() const {
 #if SPARKFIELD_WEBGL
     // The browser's emulation draws indices only from arrays it can read in index order: an indexed mesh goes to it
     // with its vertices laid out in that order.
@@ -173,11 +246,80 @@ void ofMesh::drawArrays() const {
 #else
     drawFrom(positions.data(), colours.data(), texCoords.data(), getNumVertices(), indices.data(), getNumIndices());
 #endif
-    if (useColours) {
-        glDisableClientState(GL_COLOR_ARRAY);
-        // OpenGL leaves the current colour undefined after a colour array: the style's is set again.
-        ofSetColorRGBA(ofCurrentStyle().color);
+}
+
+// The vertices' values in one buffer. On the desktop the positions, colours and texture coordinates lie one block
+// after another, as the mesh keeps them (no copy), the indices in a buffer of their own. In the browser they are
+// interleaved a vertex at a time, the one layout WebGL's emulation draws from a buffer, and laid out in index order
+// (it reads no 32-bit indices).
+void ofMesh::drawFromBuffers() const {
+    if (!gpu.vertices) glGenBuffers(1, &gpu.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    if (gpu.stale) upload();
+#if SPARKFIELD_WEBGL
+    const int drawn = indices.empty() ? getNumVertices() : getNumIndices();
+    const GLsizei stride = static_cast<GLsizei>(sizeof(float)) * (3 + (useColours ? 4 : 0) + (useTexCoords ? 2 : 0));
+    const std::size_t colourAt = 3 * sizeof(float);
+    const std::size_t texCoordAt = colourAt + (useColours ? 4 * sizeof(float) : 0);
+#else
+    const int drawn = getNumVertices();
+    const GLsizei stride = 0;
+    const std::size_t colourAt = positions.size() * sizeof(float);
+    const std::size_t texCoordAt = colourAt + (useColours ? colours.size() * sizeof(float) : 0);
+#endif
+    glVertexPointer(3, GL_FLOAT, stride, atByte(0));
+    if (useColours) glColorPointer(4, GL_FLOAT, stride, atByte(colourAt));
+    if (useTexCoords) glTexCoordPointer(2, GL_FLOAT, stride, atByte(texCoordAt));
+#if !SPARKFIELD_WEBGL
+    if (!indices.empty()) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+        glDrawElements(glModeOf(primitiveMode), getNumIndices(), GL_UNSIGNED_INT, atByte(0));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    } else
+#endif
+        glDrawArrays(glModeOf(primitiveMode), 0, drawn);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+// Into the bound vertex buffer (and the index buffer), in the layout drawFromBuffers reads.
+void ofMesh::upload() const {
+    const auto bytes = [](const std::vector<float>& values) { return values.size() * sizeof(float); };
+#if SPARKFIELD_WEBGL
+    if (!indices.empty() && unrolledStale) unroll();
+    const bool byIndex = !indices.empty();
+    const std::vector<float>& from = byIndex ? unrolled.positions : positions;
+    const std::vector<float>& fromColours = byIndex ? unrolled.colours : colours;
+    const std::vector<float>& fromTexCoords = byIndex ? unrolled.texCoords : texCoords;
+    static std::vector<float> interleaved;  // kept between uploads
+    interleaved.clear();
+    for (std::size_t vertex = 0; vertex < from.size() / 3; ++vertex) {
+        interleaved.insert(interleaved.end(), &from[3 * vertex], &from[3 * vertex] + 3);
+        if (useColours) interleaved.insert(interleaved.end(), &fromColours[4 * vertex], &fromColours[4 * vertex] + 4);
+        if (useTexCoords)
+            interleaved.insert(interleaved.end(), &fromTexCoords[2 * vertex], &fromTexCoords[2 * vertex] + 2);
     }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes(interleaved)), interleaved.data(), GL_DYNAMIC_DRAW);
+#else
+    const std::size_t colourBytes = useColours ? bytes(colours) : 0;
+    const std::size_t texCoordBytes = useTexCoords ? bytes(texCoords) : 0;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes(positions) + colourBytes + texCoordBytes), nullptr,
+                 GL_DYNAMIC_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes(positions)), positions.data());
+    if (colourBytes)
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes(positions)), static_cast<GLsizeiptr>(colourBytes),
+                        colours.data());
+    if (texCoordBytes)
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes(positions) + colourBytes),
+                        static_cast<GLsizeiptr>(texCoordBytes), texCoords.data());
+    if (!indices.empty()) {
+        if (!gpu.indices) glGenBuffers(1, &gpu.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)),
+                     indices.data(), GL_DYNAMIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    }
+#endif
+    gpu.stale = false;
 }
 
 void ofMesh::drawFrom(const float* vertexData, const float* colourData, const float* texCoordData, int vertices,

@@ -1,13 +1,15 @@
 #pragma once
 /// @file
 /// Meshes: vertices, with colours, texture coordinates and indices where the program gives them, drawn in one
-/// OpenGL call as points, lines or triangles, in window pixels like every shape and under the current transform. A
-/// mesh is plain data on the CPU, handed to OpenGL from client arrays at each draw: change it freely between draws.
+/// OpenGL call as points, lines or triangles, in window pixels like every shape and under the current transform. An
+/// ofMesh is plain data on the CPU, handed to OpenGL from client arrays at each draw; an ofVboMesh keeps a copy in
+/// OpenGL's buffers, uploaded again only after a change. Change either freely between draws.
 /// Drawing checks a mesh once after each change: colours or texture coordinates whose count is not the vertices'
 /// are one OF_ERROR line and left out of the drawing; an index past the last vertex is one OF_ERROR line and the
 /// mesh is not drawn (nothing is read out of bounds). A mesh of no vertices draws nothing. In the browser a mesh
 /// larger than Emscripten's 2 MiB upload buffer is drawn in parts where it is made of separate points, lines or
-/// triangles; a larger strip, fan or indexed mesh is one OF_ERROR line and not drawn.
+/// triangles; a larger strip, fan or indexed mesh is one OF_ERROR line and not drawn (an ofVboMesh has no such
+/// limit). The browser's lines are one pixel wide: a mesh of lines drawn wider says so once.
 #include <vector>
 
 #include "../core/ofPoint.h"
@@ -17,7 +19,7 @@ class ofImage;
 
 /// What a mesh's vertices (taken in order, or in the order of its indices) make.
 enum ofPrimitiveMode {
-    OF_PRIMITIVE_POINTS,          ///< a point at each vertex, one pixel (OpenGL's point size)
+    OF_PRIMITIVE_POINTS,          ///< a square point at each vertex, ofSetPointSize pixels wide
     OF_PRIMITIVE_LINES,           ///< a line from each even vertex to the next
     OF_PRIMITIVE_LINE_STRIP,      ///< a line through all vertices in turn
     OF_PRIMITIVE_TRIANGLES,       ///< a triangle of each three vertices in turn
@@ -28,7 +30,8 @@ enum ofPrimitiveMode {
 /// \headerfile ofMesh.h <sparkfield/sparkfield.h>
 /// A mesh: its mode, its vertices and, per vertex, colours and texture coordinates if any, and indices if any.
 /// Without colours it is drawn in the current colour; with them, each vertex in its own (blending follows
-/// ofEnableBlending). Lines follow ofSetLineWidth; triangles are filled whatever ofOutlineShapes says.
+/// ofEnableBlending). Points follow ofSetPointSize, lines ofSetLineWidth; triangles are filled whatever
+/// ofOutlineShapes says. Meshes copy and move as values.
 class ofMesh {
 public:
     /// An empty mesh of `mode` (triangles by default).
@@ -77,13 +80,42 @@ public:
     /// or the current colour. An empty image draws nothing, as drawing it would.
     void draw(const ofImage& image) const;
 
+protected:
+    /// An empty mesh of `mode` whose data is drawn from OpenGL's buffers (`keptOnGpu`) or from client arrays.
+    ofMesh(ofPrimitiveMode mode, bool keptOnGpu) : primitiveMode(mode), gpu(keptOnGpu) {}
+
 private:
+    // OpenGL's buffers of a mesh kept on the GPU, made at its first draw. A copy of the mesh makes its own.
+    class Buffers {
+    public:
+        explicit Buffers(bool used) : used(used) {}
+        ~Buffers();
+        Buffers(const Buffers& other) : used(other.used) {}
+        Buffers& operator=(const Buffers& other);
+        Buffers(Buffers&& other) noexcept;
+        Buffers& operator=(Buffers&& other) noexcept;
+        void release();
+
+        bool used;
+        bool stale = true;
+        unsigned vertices = 0;
+        unsigned indices = 0;
+    };
+
+    // Counts changed: checked again at the next draw. Values changed: uploaded again.
     void changed() {
         checked = false;
+        valuesChanged();
+    }
+    void valuesChanged() {
         unrolledStale = true;
+        gpu.stale = true;
     }
     bool check() const;
     void drawArrays() const;
+    void drawFromClientArrays() const;
+    void drawFromBuffers() const;
+    void upload() const;
     void drawFrom(const float* vertexData, const float* colourData, const float* texCoordData, int vertices,
                   const unsigned* indexData, int indexCount) const;
     void unroll() const;
@@ -103,4 +135,17 @@ private:
     };
     mutable Unrolled unrolled;
     mutable bool unrolledStale = true;
+    mutable Buffers gpu{false};
+};
+
+/// \headerfile ofMesh.h <sparkfield/sparkfield.h>
+/// A mesh kept in OpenGL's buffers: uploaded at its first draw and again only at the first draw after a change, so
+/// that a mesh drawn many times, or changed and drawn once a frame, costs one upload at most. Its buffers are made
+/// and let go with the window's OpenGL context, on its thread. Where OpenGL has no buffers it is drawn as an ofMesh.
+class ofVboMesh : public ofMesh {
+public:
+    /// An empty mesh of `mode` (triangles by default).
+    explicit ofVboMesh(ofPrimitiveMode mode = OF_PRIMITIVE_TRIANGLES) : ofMesh(mode, true) {}
+    /// A mesh of `mesh`'s mode and data, kept in buffers.
+    explicit ofVboMesh(const ofMesh& mesh) : ofVboMesh(mesh.getMode()) { ofMesh::operator=(mesh); }
 };

@@ -14,6 +14,9 @@
 //   --glfw          run on the GLFW window instead of the GLUT window
 //   --host-loop     (with --glfw) a loop of the probe's own drives the window's frame steps
 //   --held          at each update, writes "held ..." when what ofKeyIsDown and ofMouseButtonIsDown say has changed
+//   --gpu-drawing   each frame draws a green ofVboMesh triangle over (20,20)-(60,60), a red multisampled ofFbo at
+//                   (100,20) 40x40 and a white rectangle at (180,20) 40x40 through a shader that paints it blue; the
+//                   three are made in setup and let go only as the process ends, after the window's last frame
 // Careless programs, each doing what its option says:
 //   --log-channel      in setup, a log channel with a captured prefix writes "channel <line>"; exit logs a line
 //   --watchdog N       a thread of its own calls ofExit(N) once three frames have been drawn
@@ -41,9 +44,12 @@
 #include <sparkfield/core/ofKeys.h>
 #include <sparkfield/core/ofLog.h>
 #include <sparkfield/graphics/ofBitmapText.h>
+#include <sparkfield/graphics/ofFbo.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofImage.h>
+#include <sparkfield/graphics/ofMesh.h>
 #include <sparkfield/graphics/ofScreen.h>
+#include <sparkfield/graphics/ofShader.h>
 #include <sparkfield/graphics/ofTrueTypeFont.h>
 #include <sparkfield/runner/ofRunner.h>
 #include <sparkfield/utils/ofElapsedTime.h>
@@ -86,6 +92,10 @@ bool blockInUpdate = false;
 bool setIcon = false;
 ofImage earlyImage;
 ofTrueTypeFont earlyFont;
+bool gpuDrawing = false;
+ofVboMesh gpuMesh(OF_PRIMITIVE_TRIANGLES);
+ofFbo gpuTarget;
+ofShader gpuShader;
 std::atomic<int> framesDrawn{0};
 
 void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -96,6 +106,23 @@ void say(const char* format, ...) {
     va_end(args);
     std::putchar('\n');
     std::fflush(stdout);
+}
+
+void makeGpuDrawing() {
+    gpuMesh.addVertices({{20, 20}, {60, 20}, {20, 60}});
+    gpuMesh.addColors({ofColor::green, ofColor::green, ofColor::green});
+    if (!gpuTarget.allocate(40, 40, 4)) say("no target");
+    gpuTarget.clear(ofColor::red);
+    if (!gpuShader.loadFromSource("", "void main() { gl_FragColor = vec4(0.0, 0.0, 1.0, 1.0); }")) say("no shader");
+}
+
+void drawOnTheGpu() {
+    gpuMesh.draw();
+    ofSetColorHex(0xffffff);
+    gpuTarget.draw(100, 20);
+    gpuShader.begin();
+    ofDrawRect(180, 20, 40, 40);
+    gpuShader.end();
 }
 
 class ProbeApp : public ofBaseApp {
@@ -110,6 +137,7 @@ public:
         }
         if (vsync) ofSetVSync(true);
         if (trail) ofSetBackgroundAutoClear(false);
+        if (gpuDrawing) makeGpuDrawing();
         if (setIcon) {
             // Two pixels across, three down: red, green / blue, half-transparent white / black, clear.
             ofImage icon;
@@ -176,6 +204,7 @@ public:
         if (trail) {
             ofDrawRect(10.0f + 20.0f * (ofFrameCount() % 30), 10.0f, 10.0f, 10.0f);
         }
+        if (gpuDrawing) drawOnTheGpu();
     }
     void exit() override {
         say("app exit");
@@ -320,6 +349,7 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--no-window")) noWindow = true;
         if (!std::strcmp(argv[i], "--host-loop")) hostLoop = true;
         if (!std::strcmp(argv[i], "--held")) reportHeld = true;
+        if (!std::strcmp(argv[i], "--gpu-drawing")) gpuDrawing = true;
         if (!std::strcmp(argv[i], "--bad-numbers")) badNumbers = true;
         if (!std::strcmp(argv[i], "--draw-before-window")) drawBeforeWindow();
         if (!std::strcmp(argv[i], "--block-in-update")) blockInUpdate = true;

@@ -1,0 +1,304 @@
+#include "ofShader.h"
+
+#if SPARKFIELD_WEBGL
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+#else
+// GLEW's header must come before any other GL header.
+#include <GL/glew.h>
+#endif
+
+#include <cstdio>
+#include <regex>
+#include <utility>
+
+#include "../core/ofCurrentWindow.h"
+#include "../core/ofLog.h"
+#include "../platform/platformGlFunctions.h"
+#include "../utils/ofFileOpening.h"
+#include "ofFbo.h"
+#include "ofImage.h"
+
+namespace {
+
+// The program drawing passes through now (0: OpenGL's fixed stages), as the shaders' begin and end left it.
+unsigned programInUse = 0;
+
+constexpr long largestSource = 1L << 20;
+constexpr int textureUnits = 8;
+
+// The layer's own vertex stage: the position transformed as OpenGL's fixed stage does it, the colour and the
+// texture coordinates handed on. In the browser it also sizes points, which WebGL leaves to the vertex stage.
+#if SPARKFIELD_WEBGL
+const char* const ownVertexStage = R"(uniform float u_pointSize;
+void main() {
+    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
+    gl_FrontColor = gl_Color;
+    gl_TexCoord[0] = gl_MultiTexCoord0;
+    gl_PointSize = u_pointSize;
+}
+)";
+#else
+const char* const ownVertexStage = R"(void main() {
+    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
+    gl_FrontColor = gl_Color;
+    gl_TexCoord[0] = gl_MultiTexCoord0;
+}
+)";
+#endif
+
+bool hasShaders() {
+#if SPARKFIELD_WEBGL
+    return true;
+#else
+    return sparkfield::platformGlFunctionsLoaded() && glCreateShader && glShaderSource && glCompileShader &&
+           glCreateProgram && glAttachShader && glLinkProgram && glUseProgram && glGetUniformLocation;
+#endif
+}
+
+// The source as the GL takes it: the version line the desktop needs (the browser's GLSL ES 1.00 needs none, and
+// Emscripten adds the fragment stage's precision), and line numbers that count from the program's first line. The
+// line after "#line n" is line n + 1 for Mesa's GLSL 1.20 and line n for the browser's (ANGLE's) GLSL ES.
+std::string prepared(const std::string& source) {
+    const std::size_t start = source.find_first_not_of(" \t\r\n");
+    if (start != std::string::npos && source.compare(start, 8, "#version") == 0) return source;
+#if SPARKFIELD_WEBGL
+    return "#line 1\n" + source;
+#else
+    return "#version 120\n#line 0\n" + source;
+#endif
+}
+
+// The driver's log on one line, its "0:line" places (source string 0) named after the source.
+std::string placedLog(std::string log, const std::string& sourceName) {
+    while (!log.empty() && (log.back() == '\n' || log.back() == ' ' || log.back() == '\0')) log.pop_back();
+    std::string escapedName;
+    for (const char c : sourceName) escapedName += c == '$' ? std::string("$$") : std::string(1, c);
+    log = std::regex_replace(log, std::regex("(^|[^0-9])0:([0-9]+)"), "$1" + escapedName + ":$2");
+    return std::regex_replace(log, std::regex("\n+"), "; ");
+}
+
+std::string infoLog(GLuint object, bool isProgram) {
+    GLint length = 0;
+    if (isProgram)
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+    if (isProgram)
+        glGetProgramInfoLog(object, static_cast<GLsizei>(log.size()), nullptr, &log[0]);
+    else
+        glGetShaderInfoLog(object, static_cast<GLsizei>(log.size()), nullptr, &log[0]);
+    return log;
+}
+
+// A compiled stage, or 0 after one line with the driver's log.
+GLuint compiled(GLenum stage, const std::string& source, const std::string& name) {
+    const GLuint shader = glCreateShader(stage);
+    const std::string text = prepared(source);
+    const char* texts[] = {text.c_str()};
+    glShaderSource(shader, 1, texts, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok) return shader;
+    ofLogText(OF_ERROR, "ofShader::load: " + name + " does not compile: " + placedLog(infoLog(shader, false), name));
+    glDeleteShader(shader);
+    return 0;
+}
+
+// The text of the file at `path`, up to largestSource bytes; false after one line where it cannot be read.
+bool readSource(const std::string& path, std::string& text) {
+    std::FILE* file = sparkfield::ofOpenForReading("ofShader::load", path);
+    if (!file) return false;
+    bool read = std::fseek(file, 0, SEEK_END) == 0;
+    const long size = read ? std::ftell(file) : -1;
+    read = read && size >= 0 && size <= largestSource && std::fseek(file, 0, SEEK_SET) == 0;
+    if (read) {
+        text.resize(static_cast<std::size_t>(size));
+        read = std::fread(&text[0], 1, text.size(), file) == text.size();
+    }
+    std::fclose(file);
+    if (!read)
+        ofLogf(OF_ERROR, "ofShader::load: cannot read %s as a shader source (at most %ld bytes)", path.c_str(),
+               largestSource);
+    return read;
+}
+
+}  // namespace
+
+ofShader::~ofShader() { release(); }
+
+ofShader::ofShader(ofShader&& other) noexcept { *this = std::move(other); }
+
+ofShader& ofShader::operator=(ofShader&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    program = std::exchange(other.program, 0u);
+    previousProgram = std::exchange(other.previousProgram, 0u);
+    begun = std::exchange(other.begun, false);
+    description = std::move(other.description);
+    uniformLocations = std::move(other.uniformLocations);
+    return *this;
+}
+
+void ofShader::release() {
+    if (!program) return;
+    if (programInUse == program) {
+        programInUse = 0;
+        glUseProgram(0);
+    }
+    GLuint stages[2];
+    GLsizei count = 0;
+    glGetAttachedShaders(program, 2, &count, stages);
+    glDeleteProgram(program);
+    for (GLsizei stage = 0; stage < count; ++stage) glDeleteShader(stages[stage]);
+    program = 0;
+    begun = false;
+    uniformLocations.clear();
+}
+
+bool ofShader::load(const std::string& vertexPath, const std::string& fragmentPath) {
+    std::string vertexSource, fragmentSource;
+    if (!vertexPath.empty() && !readSource(vertexPath, vertexSource)) return false;
+    if (!readSource(fragmentPath, fragmentSource)) return false;
+    return link(vertexSource, fragmentSource, vertexPath.empty() ? "the layer's vertex stage" : vertexPath,
+                fragmentPath);
+}
+
+bool ofShader::loadFromSource(const std::string& vertexSource, const std::string& fragmentSource) {
+    return link(vertexSource, fragmentSource, vertexSource.empty() ? "the layer's vertex stage" : "vertex source",
+                "fragment source");
+}
+
+bool ofShader::link(const std::string& vertexSource, const std::string& fragmentSource, const std::string& vertexName,
+                    const std::string& fragmentName) {
+    if (!ofHasWindow("ofShader::load")) return false;
+    if (!hasShaders()) {
+        ofLogf(OF_ERROR, "ofShader::load: this OpenGL has no shaders; there is no program");
+        return false;
+    }
+    if (fragmentSource.find_first_not_of(" \t\r\n") == std::string::npos) {
+        ofLogText(OF_ERROR, "ofShader::load: " + fragmentName + " is empty; a shader needs a fragment stage");
+        return false;
+    }
+    const GLuint vertex = compiled(GL_VERTEX_SHADER, vertexSource.empty() ? ownVertexStage : vertexSource, vertexName);
+    if (!vertex) return false;
+    const GLuint fragment = compiled(GL_FRAGMENT_SHADER, fragmentSource, fragmentName);
+    if (!fragment) {
+        glDeleteShader(vertex);
+        return false;
+    }
+    const GLuint linked = glCreateProgram();
+    // The stages stay attached for the program's life: the browser's GL emulation finds them through it.
+    glAttachShader(linked, vertex);
+    glAttachShader(linked, fragment);
+    glLinkProgram(linked);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(linked, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        ofLogText(OF_ERROR, "ofShader::load: " + vertexName + " and " + fragmentName +
+                                " do not link: " + placedLog(infoLog(linked, true), fragmentName));
+        glDeleteProgram(linked);
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+        return false;
+    }
+    release();
+    program = linked;
+    description = fragmentName;
+    return true;
+}
+
+void ofShader::begin() {
+    if (!program) {
+        ofLogf(OF_ERROR, "ofShader::begin: no program is loaded; drawing stays as it is");
+        return;
+    }
+    previousProgram = programInUse;
+    programInUse = program;
+    begun = true;
+    glUseProgram(program);
+}
+
+void ofShader::end() {
+    if (!begun) {
+        ofLogf(OF_ERROR, "ofShader::end: the shader is not in use (an end without its begin)");
+        return;
+    }
+    begun = false;
+    programInUse = previousProgram;
+    glUseProgram(previousProgram);
+}
+
+int ofShader::uniformLocation(const std::string& name) {
+    const auto known = uniformLocations.find(name);
+    if (known != uniformLocations.end()) return known->second;
+    const int location = glGetUniformLocation(program, name.c_str());
+    if (location < 0)
+        ofLogText(OF_WARNING, "ofShader: " + description + " has no uniform \"" + name +
+                                  "\" (or nothing uses it); setting it does nothing");
+    uniformLocations.emplace(name, location);
+    return location;
+}
+
+// Runs `set` on the uniform's location with the program in use, putting back the program that was.
+template <typename Set>
+void ofShader::setUniform(const std::string& name, Set set) {
+    if (!program) return;
+    const int location = uniformLocation(name);
+    if (location < 0) return;
+    if (programInUse != program) glUseProgram(program);
+    set(location);
+    if (programInUse != program) glUseProgram(programInUse);
+}
+
+void ofShader::setUniform1f(const std::string& name, float x) {
+    setUniform(name, [&](int at) { glUniform1f(at, x); });
+}
+void ofShader::setUniform2f(const std::string& name, float x, float y) {
+    setUniform(name, [&](int at) { glUniform2f(at, x, y); });
+}
+void ofShader::setUniform3f(const std::string& name, float x, float y, float z) {
+    setUniform(name, [&](int at) { glUniform3f(at, x, y, z); });
+}
+void ofShader::setUniform4f(const std::string& name, float x, float y, float z, float w) {
+    setUniform(name, [&](int at) { glUniform4f(at, x, y, z, w); });
+}
+void ofShader::setUniform1i(const std::string& name, int x) {
+    setUniform(name, [&](int at) { glUniform1i(at, x); });
+}
+void ofShader::setUniformMatrix4f(const std::string& name, const float* columnMajor) {
+    if (!columnMajor) {
+        ofLogText(OF_ERROR, "ofShader::setUniformMatrix4f: no matrix given for \"" + name + "\"");
+        return;
+    }
+    setUniform(name, [&](int at) { glUniformMatrix4fv(at, 1, GL_FALSE, columnMajor); });
+}
+
+bool ofShader::textureUnitFits(const char* call, int unit) const {
+    if (unit >= 0 && unit < textureUnits) return true;
+    ofLogf(OF_ERROR, "%s: %d is no texture unit (0 to %d)", call, unit, textureUnits - 1);
+    return false;
+}
+
+void ofShader::setUniformTexture(const std::string& name, const ofImage& image, int unit) {
+    if (!program || !textureUnitFits("ofShader::setUniformTexture", unit)) return;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    const bool bound = image.bind();
+    glActiveTexture(GL_TEXTURE0);
+    if (bound) setUniform1i(name, unit);
+}
+
+void ofShader::setUniformTexture(const std::string& name, const ofFbo& target, int unit) {
+    if (!program || !textureUnitFits("ofShader::setUniformTexture", unit)) return;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    const bool bound = target.bind();
+    glActiveTexture(GL_TEXTURE0);
+    if (bound)
+        setUniform1i(name, unit);
+    else
+        ofLogf(OF_ERROR, "ofShader::setUniformTexture: the target is not allocated; \"%s\" stays as it was",
+               name.c_str());
+}

@@ -1,0 +1,87 @@
+#pragma once
+/// @file
+/// Shaders: a vertex and a fragment stage in GLSL that everything drawn between begin() and end() passes through
+/// (shapes, images, meshes, offscreen targets). One source runs on the desktop (GLSL 1.20) and in the browser (GLSL
+/// ES 1.00) when it keeps to what both have:
+/// - no `#version` line and no `precision` statement: the layer adds what each GL needs (`#line` keeps the
+///   driver's line numbers those of the file);
+/// - the vertex stage reads `gl_Vertex`, `gl_Color`, `gl_MultiTexCoord0` and `gl_ModelViewProjectionMatrix` (also
+///   `gl_ModelViewMatrix`, `gl_ProjectionMatrix`) and writes `gl_Position`, `gl_FrontColor` and `gl_TexCoord[0]`;
+///   in the browser a vertex stage that draws points writes `gl_PointSize`;
+/// - the fragment stage reads `gl_Color` (the colour drawn with, per vertex or the current one) and
+///   `gl_TexCoord[0]`, samples with `texture2D` and writes `gl_FragColor`;
+/// - float constants with a point (`1.0`, not `1`): the browser's GLSL turns no int into a float.
+///
+/// An empty vertex source is the layer's own vertex stage (the usual case: a fragment stage over what the program
+/// draws), which hands on the position, the colour and the texture coordinates. While an image or an offscreen
+/// target is drawn, its texture is on unit 0, where a `sampler2D` uniform points unless set otherwise.
+#include <string>
+#include <unordered_map>
+
+class ofFbo;
+class ofImage;
+
+/// \headerfile ofShader.h <sparkfield/sparkfield.h>
+/// A linked pair of stages. Moves but does not copy (the program belongs to it). Loading, begin, end, uniforms and
+/// letting go of a loaded shader need the window's OpenGL context, on its thread.
+class ofShader {
+public:
+    /// A shader of no program: begin() does nothing until one loads.
+    ofShader() = default;
+    ~ofShader();
+    ofShader(const ofShader&) = delete;
+    ofShader& operator=(const ofShader&) = delete;
+    /// Takes the program of `other`, which is left without one.
+    ofShader(ofShader&& other) noexcept;
+    /// Takes the program of `other`, which is left without one; this one's own is let go.
+    ofShader& operator=(ofShader&& other) noexcept;
+
+    /// Compiles the files `vertexPath` and `fragmentPath` (relative to the working directory: use ofDataPath for
+    /// the data folder; an empty `vertexPath` is the layer's own vertex stage) and links them. False, with one
+    /// OF_ERROR line and no program, for a file that cannot be read or is over 1 MiB, an empty fragment source, a
+    /// stage that does not compile or link (the line holds the driver's log, its line numbers as "file:line"),
+    /// before there is a window, or where OpenGL has no shaders. A loaded program is replaced only by one that
+    /// loads.
+    bool load(const std::string& vertexPath, const std::string& fragmentPath);
+    /// As load, from the sources themselves; the log names them "vertex source" and "fragment source".
+    bool loadFromSource(const std::string& vertexSource, const std::string& fragmentSource);
+    /// Whether a program is loaded.
+    bool isLoaded() const { return program != 0; }
+
+    /// Drawing passes through the shader from now on, until end(). Without a program, one OF_ERROR line and
+    /// drawing stays as it is. Another shader's begin() in between takes over until its own end().
+    void begin();
+    /// Drawing goes back to what it passed through before the matching begin(); without one, one OF_ERROR line.
+    void end();
+
+    /// Sets the uniform `name` (at any time once loaded; it keeps its value until set again). A name the program
+    /// has not got (misspelt, or removed by the compiler because nothing uses it) is one OF_WARNING line the first
+    /// time, then quiet, as OpenGL is; a value of the wrong type is OpenGL's error and changes nothing.
+    void setUniform1f(const std::string& name, float x);
+    void setUniform2f(const std::string& name, float x, float y);
+    void setUniform3f(const std::string& name, float x, float y, float z);
+    void setUniform4f(const std::string& name, float x, float y, float z, float w);
+    void setUniform1i(const std::string& name, int x);
+    /// Sets the `mat4` uniform `name` to the 16 floats at `columnMajor`, column after column, as OpenGL keeps them.
+    void setUniformMatrix4f(const std::string& name, const float* columnMajor);
+    /// Puts `image`'s texture on texture unit `unit` (1 to 7; unit 0 is the drawn image's) and the `sampler2D`
+    /// uniform `name` on it. An empty image or a unit out of range is one OF_ERROR line.
+    void setUniformTexture(const std::string& name, const ofImage& image, int unit);
+    /// As above with an offscreen target's texture (its rows bottom first: sample at 1 - y to read it upright).
+    void setUniformTexture(const std::string& name, const ofFbo& target, int unit);
+
+private:
+    void release();
+    bool link(const std::string& vertexSource, const std::string& fragmentSource, const std::string& vertexName,
+              const std::string& fragmentName);
+    int uniformLocation(const std::string& name);
+    template <typename Set>
+    void setUniform(const std::string& name, Set set);
+    bool textureUnitFits(const char* call, int unit) const;
+
+    unsigned program = 0;
+    unsigned previousProgram = 0;
+    bool begun = false;
+    std::string description;  // the sources' names, for log lines
+    std::unordered_map<std::string, int> uniformLocations;
+};

@@ -29,32 +29,19 @@
 #include <vector>
 
 #include "BareParticles.h"
+#include "FrameComparison.h"
 #include "app/Particle.h"
 #include "app/testApp.h"
 #include "support/GlWindow.h"
 
 namespace {
 
-constexpr int width = 1280, height = 720;
-
-double frameMillis(const std::function<void()>& frame) {
-    const auto start = std::chrono::steady_clock::now();
-    frame();
-    glFinish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void startFrame() {
-    glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    ofPrepareScreen();
-}
+using bench::compareRow;
+using bench::frameMillis;
+using bench::height;
+using bench::median;
+using bench::startFrame;
+using bench::width;
 
 void particleTable() {
     bare::Frame bareFrame(width, height);
@@ -136,26 +123,6 @@ void beginBareQuads(GLuint texture, const void* vertices, const void* texels) {
 void endBareQuads() {
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisable(GL_TEXTURE_2D);
-}
-
-// The layer's frames and the baseline's, interleaved; the medians and their ratio as a table row.
-void compareRow(const char* what, int count, const std::function<void()>& layerFrame,
-                const std::function<void()>& baselineFrame) {
-    std::vector<double> layer, baseline;
-    for (int i = 0; i < 52; ++i) {
-        startFrame();
-        const double layerMs = frameMillis(layerFrame);
-        startFrame();
-        const double baselineMs = frameMillis(baselineFrame);
-        if (i >= 2) {
-            layer.push_back(layerMs);
-            baseline.push_back(baselineMs);
-        }
-    }
-    const double layerMedian = median(layer), baselineMedian = median(baseline);
-    std::printf("| %s | %d | %zu | %.3f | %.3f | %.3f |\n", what, count, layer.size(), layerMedian, baselineMedian,
-                layerMedian / baselineMedian);
-    std::fflush(stdout);
 }
 
 void texturedTable() {

@@ -81,12 +81,14 @@ ofFbo& ofFbo::operator=(ofFbo&& other) noexcept {
 }
 
 void ofFbo::release() {
-    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
-    if (depth) glDeleteRenderbuffers(1, &depth);
-    if (texture) glDeleteTextures(1, &texture);
-    if (sampledFramebuffer) glDeleteFramebuffers(1, &sampledFramebuffer);
-    if (sampledColour) glDeleteRenderbuffers(1, &sampledColour);
-    if (sampledDepth) glDeleteRenderbuffers(1, &sampledDepth);
+    if (sparkfield::platformGlContextCurrent()) {
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+        if (depth) glDeleteRenderbuffers(1, &depth);
+        if (texture) glDeleteTextures(1, &texture);
+        if (sampledFramebuffer) glDeleteFramebuffers(1, &sampledFramebuffer);
+        if (sampledColour) glDeleteRenderbuffers(1, &sampledColour);
+        if (sampledDepth) glDeleteRenderbuffers(1, &sampledDepth);
+    }
     framebuffer = texture = depth = sampledFramebuffer = sampledColour = sampledDepth = 0;
     sampleCount = 0;
     targetWidth = targetHeight = 0;

@@ -14,6 +14,7 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../platform/platformFiles.h"
+#include "../platform/platformGlFunctions.h"
 #include "../platform/platformSavedFiles.h"
 #include "../utils/ofFileOpening.h"
 #include "ofGraphics.h"
@@ -144,7 +145,7 @@ void ofImage::takePixels(std::vector<unsigned char> pixels, int width, int heigh
 }
 
 void ofImage::clear() {
-    if (texture) glDeleteTextures(1, &texture);
+    if (texture && sparkfield::platformGlContextCurrent()) glDeleteTextures(1, &texture);
     texture = 0;
     textureFilter = 0;
     rgba.clear();

@@ -190,8 +190,10 @@ ofMesh::Buffers& ofMesh::Buffers::operator=(Buffers&& other) noexcept {
 }
 
 void ofMesh::Buffers::release() {
-    if (vertices) glDeleteBuffers(1, &vertices);
-    if (indices) glDeleteBuffers(1, &indices);
+    if (sparkfield::platformGlContextCurrent()) {
+        if (vertices) glDeleteBuffers(1, &vertices);
+        if (indices) glDeleteBuffers(1, &indices);
+    }
     vertices = indices = 0;
     stale = true;
 }

@@ -126,6 +126,21 @@ bool readSource(const std::string& path, std::string& text) {
     return read;
 }
 
+bool textureUnitFits(int unit) {
+    if (unit >= 0 && unit < textureUnits) return true;
+    ofLogf(OF_ERROR, "ofShader::setUniformTexture: %d is no texture unit (0 to %d)", unit, textureUnits - 1);
+    return false;
+}
+
+// Binds the texture of `texture` (an image or a target) on texture unit `unit`, unit 0 active again after.
+template <typename Texture>
+bool boundOnUnit(const Texture& texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    const bool bound = texture.bind();
+    glActiveTexture(GL_TEXTURE0);
+    return bound;
+}
+
 }  // namespace
 
 ofShader::~ofShader() { release(); }
@@ -145,15 +160,16 @@ ofShader& ofShader::operator=(ofShader&& other) noexcept {
 
 void ofShader::release() {
     if (!program) return;
-    if (programInUse == program) {
-        programInUse = 0;
-        glUseProgram(0);
+    const bool inUse = programInUse == program;
+    if (inUse) programInUse = 0;
+    if (sparkfield::platformGlContextCurrent()) {
+        if (inUse) glUseProgram(0);
+        GLuint stages[2];
+        GLsizei count = 0;
+        glGetAttachedShaders(program, 2, &count, stages);
+        glDeleteProgram(program);
+        for (GLsizei stage = 0; stage < count; ++stage) glDeleteShader(stages[stage]);
     }
-    GLuint stages[2];
-    GLsizei count = 0;
-    glGetAttachedShaders(program, 2, &count, stages);
-    glDeleteProgram(program);
-    for (GLsizei stage = 0; stage < count; ++stage) glDeleteShader(stages[stage]);
     program = 0;
     begun = false;
     uniformLocations.clear();
@@ -277,26 +293,14 @@ void ofShader::setUniformMatrix4f(const std::string& name, const float* columnMa
     setUniform(name, [&](int at) { glUniformMatrix4fv(at, 1, GL_FALSE, columnMajor); });
 }
 
-bool ofShader::textureUnitFits(const char* call, int unit) const {
-    if (unit >= 0 && unit < textureUnits) return true;
-    ofLogf(OF_ERROR, "%s: %d is no texture unit (0 to %d)", call, unit, textureUnits - 1);
-    return false;
-}
-
 void ofShader::setUniformTexture(const std::string& name, const ofImage& image, int unit) {
-    if (!program || !textureUnitFits("ofShader::setUniformTexture", unit)) return;
-    glActiveTexture(GL_TEXTURE0 + unit);
-    const bool bound = image.bind();
-    glActiveTexture(GL_TEXTURE0);
-    if (bound) setUniform1i(name, unit);
+    if (!program || !textureUnitFits(unit)) return;
+    if (boundOnUnit(image, unit)) setUniform1i(name, unit);
 }
 
 void ofShader::setUniformTexture(const std::string& name, const ofFbo& target, int unit) {
-    if (!program || !textureUnitFits("ofShader::setUniformTexture", unit)) return;
-    glActiveTexture(GL_TEXTURE0 + unit);
-    const bool bound = target.bind();
-    glActiveTexture(GL_TEXTURE0);
-    if (bound)
+    if (!program || !textureUnitFits(unit)) return;
+    if (boundOnUnit(target, unit))
         setUniform1i(name, unit);
     else
         ofLogf(OF_ERROR, "ofShader::setUniformTexture: the target is not allocated; \"%s\" stays as it was",

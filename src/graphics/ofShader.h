@@ -64,8 +64,9 @@ public:
     void setUniform1i(const std::string& name, int x);
     /// Sets the `mat4` uniform `name` to the 16 floats at `columnMajor`, column after column, as OpenGL keeps them.
     void setUniformMatrix4f(const std::string& name, const float* columnMajor);
-    /// Puts `image`'s texture on texture unit `unit` (1 to 7; unit 0 is the drawn image's) and the `sampler2D`
-    /// uniform `name` on it. An empty image or a unit out of range is one OF_ERROR line.
+    /// Puts `image`'s texture on texture unit `unit` (0 to 7; drawing an image or a target puts its own on unit 0)
+    /// and the `sampler2D` uniform `name` on it. A unit out of range is one OF_ERROR line; an empty image, the
+    /// image's one OF_WARNING line; either changes nothing.
     void setUniformTexture(const std::string& name, const ofImage& image, int unit);
     /// As above with an offscreen target's texture (its rows bottom first: sample at 1 - y to read it upright).
     void setUniformTexture(const std::string& name, const ofFbo& target, int unit);
@@ -77,7 +78,6 @@ private:
     int uniformLocation(const std::string& name);
     template <typename Set>
     void setUniform(const std::string& name, Set set);
-    bool textureUnitFits(const char* call, int unit) const;
 
     unsigned program = 0;
     unsigned previousProgram = 0;

@@ -14,6 +14,7 @@
 
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
+#include "../platform/platformGlFunctions.h"
 #include "../utils/ofFileOpening.h"
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
@@ -44,7 +45,7 @@ struct TrueTypeFace {
     static constexpr int largestAtlasSide = 4096;
 
     ~TrueTypeFace() {
-        if (texture) glDeleteTextures(1, &texture);
+        if (texture && sparkfield::platformGlContextCurrent()) glDeleteTextures(1, &texture);
         FT_Done_Face(face);
     }
 

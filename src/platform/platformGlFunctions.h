@@ -8,4 +8,8 @@ namespace sparkfield {
 // Whether the current context's functions are loaded (loading them the first time it is asked with a context).
 bool platformGlFunctionsLoaded();
 
+// Whether this thread has an OpenGL context current, to which GL calls go. Objects of a context that is gone (or
+// not current here) are not deleted: a GL call without a context reaches no one, or another context.
+bool platformGlContextCurrent();
+
 }  // namespace sparkfield

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "support/PixelChecks.h"
 #include "support/RunningPrograms.h"
 
 namespace {
@@ -201,6 +202,31 @@ TEST_P(Runner, MeshesTargetsAndShadersDrawOnTheWindow) {
     EXPECT_EQ(probe.waitForExit(), 0);
     EXPECT_EQ(probe.output(),
               "app setup\nevent setup\napp windowResized 640 480\nevent resize 640 480\n" + probeShutdownLines);
+}
+
+// A scene of meshes, offscreen targets and shaders shows the pixels its table names; its page in the browser must
+// show the same.
+TEST(GpuScene, ShowsThePixelsOfItsTable) {
+    const std::vector<PixelCheck> checks = checksOf(GPU_SCENE_CHECKS, "gpu_scene");
+    ASSERT_FALSE(checks.empty());
+    ProgramRun scene(GPU_SCENE, "/tmp", {});
+    ASSERT_TRUE(scene.waitForWindow());
+    WindowGeometry where;
+    Screenshot shot;
+    const auto seen = [&](const PixelCheck& check) { return shot.at(where.x + check.x, where.y + check.y); };
+    EXPECT_TRUE(eventually([&] {
+        where = scene.geometry();
+        shot = scene.screenshot();
+        for (const PixelCheck& check : checks)
+            if (!closeTo(seen(check), check.colour)) return false;
+        return true;
+    }));
+    for (const PixelCheck& check : checks)
+        EXPECT_TRUE(closeTo(seen(check), check.colour))
+            << check.x << "," << check.y << ": " << seen(check).r << " " << seen(check).g << " " << seen(check).b;
+    scene.sendCloseRequest();
+    EXPECT_EQ(scene.waitForExit(), 0);
+    EXPECT_EQ(scene.output(), "");
 }
 
 TEST_P(Runner, WithEscapeKeptEscapeIsAKeyLikeAnyOther) {

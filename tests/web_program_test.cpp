@@ -5,71 +5,49 @@
 #include <gtest/gtest.h>
 #include <sparkfield/graphics/ofImage.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/BrowserPage.h"
 #include "support/DemoFacts.h"
+#include "support/PixelChecks.h"
 #include "support/TemporaryDataFolder.h"
 
 namespace {
 
-struct PixelCheck {
-    int x, y;
-    Screenshot::Pixel colour;
-};
-
-// The pixels each example's screenshot must show, as examples/checks.txt names them.
-std::vector<PixelCheck> checksOf(const std::string& example) {
-    std::ifstream file(std::string(SPARKFIELD_SOURCE_DIR) + "/examples/checks.txt");
-    std::vector<PixelCheck> checks;
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream fields(line);
-        std::string name, hex;
-        PixelCheck check{};
-        if (line.empty() || line[0] == '#' || !(fields >> name >> check.x >> check.y >> hex) || name != example)
-            continue;
-        const long rgb = std::strtol(hex.c_str(), nullptr, 16);
-        check.colour = {static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xff), static_cast<int>(rgb & 0xff)};
-        checks.push_back(check);
+// The page `page` shows every pixel of the table `checks` of the program `name` (at `path`), and its console says
+// nothing amiss.
+void expectShowsItsChecks(const std::string& page, const std::string& path, const std::string& name) {
+    const std::vector<PixelCheck> checks = checksOf(path, name);
+    ASSERT_FALSE(checks.empty()) << name;
+    BrowserPage browser(page);
+    WindowView view;
+    const bool shown = eventually(
+        [&] {
+            view = browser.look();
+            for (const PixelCheck& check : checks)
+                if (!closeTo(view.at(check.x, check.y), check.colour)) return false;
+            return true;
+        },
+        pageTimeout);
+    for (const PixelCheck& check : checks) {
+        const auto seen = view.at(check.x, check.y);
+        EXPECT_TRUE(closeTo(seen, check.colour))
+            << name << " at " << check.x << "," << check.y << ": " << seen.r << " " << seen.g << " " << seen.b;
     }
-    return checks;
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(browser.consoleComplaints(), "");
 }
 
-// Each channel within 3, for the renderers' rounding of blended colours.
-bool close(const Screenshot::Pixel& seen, const Screenshot::Pixel& wanted) {
-    return std::abs(seen.r - wanted.r) <= 3 && std::abs(seen.g - wanted.g) <= 3 && std::abs(seen.b - wanted.b) <= 3;
-}
+const std::string sourceDir = SPARKFIELD_SOURCE_DIR;
 
 class ExamplePage : public ::testing::TestWithParam<std::string> {};
 
 }  // namespace
 
 TEST_P(ExamplePage, ShowsTheDesktopsCheckedPixels) {
-    const std::vector<PixelCheck> checks = checksOf(GetParam());
-    ASSERT_FALSE(checks.empty()) << GetParam();
-    BrowserPage page(GetParam() + ".html");
-    WindowView view;
-    const bool shown = eventually(
-        [&] {
-            view = page.look();
-            for (const PixelCheck& check : checks)
-                if (!close(view.at(check.x, check.y), check.colour)) return false;
-            return true;
-        },
-        pageTimeout);
-    for (const PixelCheck& check : checks) {
-        const auto seen = view.at(check.x, check.y);
-        EXPECT_TRUE(close(seen, check.colour))
-            << GetParam() << " at " << check.x << "," << check.y << ": " << seen.r << " " << seen.g << " " << seen.b;
-    }
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(page.consoleComplaints(), "");
+    expectShowsItsChecks(GetParam() + ".html", sourceDir + "/examples/checks.txt", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
@@ -77,11 +55,16 @@ INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
                                            "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch",
                                            "mesh_points", "trails", "shader_grade"));
 
+// The scene of meshes, offscreen targets and shaders shows what it shows on the desktop.
+TEST(GpuScenePage, ShowsTheDesktopsPixels) {
+    expectShowsItsChecks("gpu_scene.html", sourceDir + "/tests/pages/checks.txt", "gpu_scene");
+}
+
 TEST(ShaderGradePage, TheShadersUniformFollowsTheMouse) {
     BrowserPage page("shader_grade.html");
     // The red band graded: saturation 0.3 at the start, 0 at the window's left edge, nearly 2 at its right one.
     const auto gradedRedIs = [&](const Screenshot::Pixel& wanted) {
-        return eventually([&] { return close(page.look().at(380, 150), wanted); }, pageTimeout);
+        return eventually([&] { return closeTo(page.look().at(380, 150), wanted); }, pageTimeout);
     };
     EXPECT_TRUE(gradedRedIs({0x9e, 0x60, 0x56}));
     page.moveMouse(0, 240);
@@ -98,7 +81,7 @@ TEST(ImagesPage, ASavedFrameComesAsADownloadAndAWorkingFileInTmpDoesNot) {
     BrowserPage page("images.html", "running", downloads);
     const std::string frame = downloads + "/frame.png";
     // The example's first frame saves its pattern to /tmp and reads it back: nothing comes down for that.
-    EXPECT_TRUE(eventually([&] { return close(page.look().at(50, 70), {0xe7, 0x4c, 0x3c}); }, pageTimeout));
+    EXPECT_TRUE(eventually([&] { return closeTo(page.look().at(50, 70), {0xe7, 0x4c, 0x3c}); }, pageTimeout));
     page.key("s");
     EXPECT_TRUE(eventually([&] { return std::filesystem::exists(frame); }, pageTimeout));
     ofImage saved;
@@ -175,7 +158,7 @@ TEST(DemoPage, AWebGLContextTakenAwayStopsTheProgramAndThePageSaysSo) {
 // window's mode) leaves it.
 TEST(PacingPage, FullScreenFollowsTheBrowserEvenWhenFComesDuringTheChange) {
     BrowserPage page("pacing.html");
-    EXPECT_TRUE(eventually([&] { return close(page.look().at(5, 470), {0x0a, 0x28, 0x1e}); }, pageTimeout));
+    EXPECT_TRUE(eventually([&] { return closeTo(page.look().at(5, 470), {0x0a, 0x28, 0x1e}); }, pageTimeout));
     page.runScript(
         "var request = Element.prototype.requestFullscreen; Element.prototype.requestFullscreen = function () {"
         " var element = this; Element.prototype.requestFullscreen = request; return new Promise(function (done) {"
@@ -235,7 +218,7 @@ TEST(DemoPage, FAsksTheBrowserForFullScreenAndBack) {
 // (ofFlipFullscreen, which reads the window's mode) asks for it again.
 TEST(PacingPage, FullScreenLeftThroughTheBrowserIsLeftForTheProgram) {
     BrowserPage page("pacing.html");
-    EXPECT_TRUE(eventually([&] { return close(page.look().at(5, 470), {0x0a, 0x28, 0x1e}); }, pageTimeout));
+    EXPECT_TRUE(eventually([&] { return closeTo(page.look().at(5, 470), {0x0a, 0x28, 0x1e}); }, pageTimeout));
     page.key("f");
     ASSERT_TRUE(eventually([&] { return page.fullScreen(); }, pageTimeout));
     page.runScript("document.exitFullscreen()");
@@ -250,15 +233,15 @@ TEST(PacingPage, FullScreenLeftThroughTheBrowserIsLeftForTheProgram) {
 TEST(HeldKeysPage, OneWheelNotchIsOneStepWithTheDesktopsSign) {
     BrowserPage page("held_keys.html");
     const Screenshot::Pixel ball{0x40, 0xc0, 0xff}, background{0x14, 0x14, 0x1c};
-    EXPECT_TRUE(eventually([&] { return close(page.look().at(320, 240), ball); }, pageTimeout));
+    EXPECT_TRUE(eventually([&] { return closeTo(page.look().at(320, 240), ball); }, pageTimeout));
     page.moveMouse(100, 400);
     page.wheel(-100);
     WindowView view;
     EXPECT_TRUE(eventually(
         [&] {
             view = page.look();
-            return close(view.at(362, 240), ball) && close(view.at(366, 240), background);
+            return closeTo(view.at(362, 240), ball) && closeTo(view.at(366, 240), background);
         },
         pageTimeout));
-    EXPECT_TRUE(close(view.at(320, 240 - 42), ball));
+    EXPECT_TRUE(closeTo(view.at(320, 240 - 42), ball));
 }

@@ -81,7 +81,8 @@ ofFbo& ofFbo::operator=(ofFbo&& other) noexcept {
 }
 
 void ofFbo::release() {
-    if (sparkfield::platformGlContextCurrent()) {
+    // The texture comes first and goes last: without it there is nothing to let go.
+    if (texture && sparkfield::platformGlContextCurrent()) {
         if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
         if (depth) glDeleteRenderbuffers(1, &depth);
         if (texture) glDeleteTextures(1, &texture);

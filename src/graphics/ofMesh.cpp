@@ -190,7 +190,7 @@ ofMesh::Buffers& ofMesh::Buffers::operator=(Buffers&& other) noexcept {
 }
 
 void ofMesh::Buffers::release() {
-    if (sparkfield::platformGlContextCurrent()) {
+    if ((vertices || indices) && sparkfield::platformGlContextCurrent()) {
         if (vertices) glDeleteBuffers(1, &vertices);
         if (indices) glDeleteBuffers(1, &indices);
     }

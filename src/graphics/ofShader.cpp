@@ -29,7 +29,8 @@ constexpr long largestSource = 1L << 20;
 constexpr int textureUnits = 8;
 
 // The layer's own vertex stage: the position transformed as OpenGL's fixed stage does it, the colour and the
-// texture coordinates handed on. In the browser it also sizes points, which WebGL leaves to the vertex stage.
+// texture coordinates handed on. In the browser it also sizes points, which WebGL leaves to the vertex stage, from
+// the point size Emscripten's emulation passes to a program as u_pointSize.
 #if SPARKFIELD_WEBGL
 const char* const ownVertexStage = R"(uniform float u_pointSize;
 void main() {

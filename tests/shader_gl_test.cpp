@@ -208,6 +208,14 @@ TEST_F(GlTest, ShadersThatCannotBeAreOneLineAndNoProgram) {
         EXPECT_EQ(log.find('\n'), log.size() - 1) << c.what << ": one line";
         EXPECT_FALSE(shader.isLoaded()) << c.what;
     }
+    // The driver's lines of several errors are joined on the one line, each at its place in the source.
+    ofShader twoErrors;
+    const std::string both = captureStdout(
+        [&] { EXPECT_FALSE(twoErrors.loadFromSource("", "void main() {\n    x = 1.0;\n    y = 2.0;\n}\n")); });
+    EXPECT_EQ(both.rfind("OF_ERROR: ofShader::load: fragment source does not compile: fragment source:2", 0), 0u)
+        << both;
+    EXPECT_NE(both.find("; fragment source:3"), std::string::npos) << both;
+    EXPECT_EQ(both.find('\n'), both.size() - 1) << both;
     ofShader shader;
     EXPECT_EQ(captureStdout([&] { EXPECT_FALSE(shader.load("", "/nonexistent/grade.frag")); }).rfind("OF_ERROR: ", 0),
               0u);

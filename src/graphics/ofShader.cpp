@@ -10,7 +10,6 @@
 #endif
 
 #include <cstdio>
-#include <regex>
 #include <utility>
 
 #include "../core/ofCurrentWindow.h"
@@ -72,12 +71,23 @@ std::string prepared(const std::string& source) {
 }
 
 // The driver's log on one line, its "0:line" places (source string 0) named after the source.
-std::string placedLog(std::string log, const std::string& sourceName) {
-    while (!log.empty() && (log.back() == '\n' || log.back() == ' ' || log.back() == '\0')) log.pop_back();
-    std::string escapedName;
-    for (const char c : sourceName) escapedName += c == '$' ? std::string("$$") : std::string(1, c);
-    log = std::regex_replace(log, std::regex("(^|[^0-9])0:([0-9]+)"), "$1" + escapedName + ":$2");
-    return std::regex_replace(log, std::regex("\n+"), "; ");
+std::string placedLog(const std::string& log, const std::string& sourceName) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string placed;
+    for (std::size_t at = 0; at < log.size(); ++at) {
+        const char c = log[at];
+        if (c == '\n' || c == '\0') {
+            if (!placed.empty() && placed.back() != ' ') placed += "; ";  // once for a run of line ends
+        } else if (c == '0' && (at == 0 || !isDigit(log[at - 1])) && at + 2 < log.size() && log[at + 1] == ':' &&
+                   isDigit(log[at + 2])) {
+            placed += sourceName + ":";
+            ++at;  // the colon
+        } else {
+            placed += c;
+        }
+    }
+    while (!placed.empty() && (placed.back() == ' ' || placed.back() == ';')) placed.pop_back();
+    return placed;
 }
 
 std::string infoLog(GLuint object, bool isProgram) {

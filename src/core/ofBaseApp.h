@@ -44,10 +44,11 @@ public:
     /// The wheel (or a touchpad's scrolling): steps across and down, one wheel step being 1.0; `dy` > 0 is away
     /// from the user (the wheel's up), `dx` > 0 to the right. mouseX and mouseY hold the pointer's place.
     virtual void mouseScrolled(float dx, float dy);
-    /// Never called: the layer has no audio. Kept so that programs written against the audio events compile.
-    /// `input` holds `bufferSize` frames of `channels` interleaved samples.
+    /// A buffer the sound stream recorded (ofSoundStreamSetup with input channels): `input` holds `bufferSize`
+    /// frames of `channels` interleaved samples, -1 to 1. Runs on the stream's thread (see ofSoundStream.h).
     virtual void audioIn(float* input, int bufferSize, int channels);
-    /// Never called, as audioIn: `output` would take `bufferSize` frames of `channels` interleaved samples.
+    /// A buffer for the sound stream to play: fill `output`, `bufferSize` frames of `channels` interleaved samples,
+    /// -1 to 1 (it comes as silence). Runs on the stream's thread (see ofSoundStream.h).
     virtual void audioOut(float* output, int bufferSize, int channels);
 
     /// The pointer's last position across the window, in pixels (0 until the first move after the first frame).

@@ -260,7 +260,7 @@ struct ofResizeEventArgs {
     int height;  ///< in pixels
 };
 
-/// The arguments of the audio events, which nothing raises (the layer has no audio).
+/// The arguments of the audio events: the buffer the application's audioIn received or its audioOut filled.
 struct ofAudioEventArgs {
     float* buffer;   ///< bufferSize frames of channels interleaved samples
     int bufferSize;  ///< frames in the buffer
@@ -269,7 +269,7 @@ struct ofAudioEventArgs {
 
 /// \headerfile ofEvents.h <sparkfield/sparkfield.h>
 /// The core events, each raised right after the application's callback of the same moment (same order, same
-/// arguments, on the frame loop's thread).
+/// arguments, on the frame loop's thread; the audio events on the sound stream's).
 struct ofAppEventSet {
     ofEvent<ofEventArgs> setupEvent;              ///< after ofBaseApp::setup
     ofEvent<ofEventArgs> updateEvent;             ///< after ofBaseApp::update
@@ -282,8 +282,8 @@ struct ofAppEventSet {
     ofEvent<ofMouseEventArgs> mouseDragEvent;     ///< after ofBaseApp::mouseDragged
     ofEvent<ofMouseEventArgs> mouseDownEvent;     ///< after ofBaseApp::mousePressed
     ofEvent<ofMouseEventArgs> mouseUpEvent;       ///< after ofBaseApp::mouseReleasedAt and mouseReleased
-    ofEvent<ofAudioEventArgs> audioInEvent;       ///< never raised: the layer has no audio
-    ofEvent<ofAudioEventArgs> audioOutEvent;      ///< never raised: the layer has no audio
+    ofEvent<ofAudioEventArgs> audioInEvent;       ///< after ofBaseApp::audioIn, on the sound stream's thread
+    ofEvent<ofAudioEventArgs> audioOutEvent;      ///< after ofBaseApp::audioOut, on the sound stream's thread
     ofEvent<ofScrollEventArgs> mouseScrollEvent;  ///< after ofBaseApp::mouseScrolled
 };
 

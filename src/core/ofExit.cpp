@@ -25,6 +25,11 @@ bool ending = false;
 bool shutdownDone = false;
 int endingStatus = 0;
 
+// What the exit path does before the application's exit.
+constexpr int mostFirstSteps = 8;
+void (*firstSteps[mostFirstSteps])() = {};
+int firstStepCount = 0;
+
 // A request from another thread: its status, published by the flag.
 std::atomic<bool> askedElsewhere{false};
 std::atomic<int> askedStatus{0};
@@ -37,12 +42,19 @@ void sparkfield::ofShutdownHandler() {
     if (shutdownDone) return;
     shutdownDone = true;
     ending = true;
+    for (int k = 0; k < firstStepCount; ++k) firstSteps[k]();
     ofBaseApp* app = ofRunningApp();
     if (app) app->exit();
     static ofEventArgs exitArgs;
     notifyEvent(appEvents.exitEvent, exitArgs);
     sparkfield::ofSetRunningApp(nullptr);
     delete app;
+}
+
+void sparkfield::ofAddFirstExitStep(void (*step)()) {
+    for (int k = 0; k < firstStepCount; ++k)
+        if (firstSteps[k] == step) return;
+    if (firstStepCount < mostFirstSteps) firstSteps[firstStepCount++] = step;
 }
 
 void ofExit(int status) {

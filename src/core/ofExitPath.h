@@ -11,7 +11,12 @@ namespace sparkfield {
 void ofStartExitPath();
 // The frame loop's check at each frame boundary: ends the program if another thread or a signal asked for it.
 void ofEndIfAsked();
-// Runs the application's exit, exitEvent and the deletion, once; later calls do nothing.
+// Runs the exit path's first steps, the application's exit, exitEvent and the deletion, once; later calls do
+// nothing.
 void ofShutdownHandler();
+// Adds `step` to what the exit path does first, before the application's exit: what runs beside the application
+// (the sound stream) stops there, so that nothing reaches the application once it is gone. Steps run in the order
+// they were added; a step added again is not added twice.
+void ofAddFirstExitStep(void (*step)());
 
 }  // namespace sparkfield

@@ -63,9 +63,14 @@ void ofLogf(int level, const char* format, ...) {
         std::string message(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
         if (length > 0) std::vsnprintf(message.data(), message.size() + 1, format, args);
         sendTo(channel, level, message);
-    } else if (beginLine(level)) {
-        std::vprintf(format, args);
-        std::putchar('\n');
+    } else {
+        // One line whole, whatever other threads write (the sound stream's logs from its own).
+        flockfile(stdout);
+        if (beginLine(level)) {
+            std::vprintf(format, args);
+            std::putchar('\n');
+        }
+        funlockfile(stdout);
     }
     va_end(args);
 }
@@ -73,8 +78,10 @@ void ofLogf(int level, const char* format, ...) {
 void ofLogText(int level, const std::string& text) {
     if (const SharedChannel channel = channelFor(level)) {
         sendTo(channel, level, text);
-    } else if (beginLine(level)) {
-        std::puts(text.c_str());
+    } else {
+        flockfile(stdout);
+        if (beginLine(level)) std::puts(text.c_str());
+        funlockfile(stdout);
     }
 }
 

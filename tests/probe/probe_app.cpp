@@ -14,6 +14,10 @@
 //   --glfw          run on the GLFW window instead of the GLUT window
 //   --host-loop     (with --glfw) a loop of the probe's own drives the window's frame steps
 //   --held          at each update, writes "held ..." when what ofKeyIsDown and ofMouseButtonIsDown say has changed
+//   --tone          in setup, a sound stream of two channels at 44100 Hz (writes "sound setup 1", or 0 and the
+//                   layer's line where it fails) playing a 440 Hz sine on the left and 660 Hz on the right at half
+//                   of full scale; "audioOut after exit" at the end if a buffer came once exit had begun
+//   --tone-throws   (with --tone) audioOut throws after filling each buffer
 //   --gpu-drawing   each frame draws a green ofVboMesh triangle over (20,20)-(60,60), a red multisampled ofFbo at
 //                   (100,20) 40x40 and a white rectangle at (180,20) 40x40 through a shader that paints it blue; the
 //                   three are made in setup and let go only as the process ends, after the window's last frame
@@ -52,6 +56,7 @@
 #include <sparkfield/graphics/ofShader.h>
 #include <sparkfield/graphics/ofTrueTypeFont.h>
 #include <sparkfield/runner/ofRunner.h>
+#include <sparkfield/sound/ofSoundStream.h>
 #include <sparkfield/utils/ofElapsedTime.h>
 #include <sparkfield/window/ofAppGlfwWindow.h>
 #include <sparkfield/window/ofAppGlutWindow.h>
@@ -66,6 +71,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -92,6 +98,10 @@ bool blockInUpdate = false;
 bool setIcon = false;
 ofImage earlyImage;
 ofTrueTypeFont earlyFont;
+bool tone = false;
+bool toneThrows = false;
+std::atomic<bool> exitBegun{false};
+std::atomic<int> buffersAfterExit{0};
 bool gpuDrawing = false;
 ofVboMesh gpuMesh(OF_PRIMITIVE_TRIANGLES);
 ofFbo gpuTarget;
@@ -127,7 +137,10 @@ void drawOnTheGpu() {
 
 class ProbeApp : public ofBaseApp {
 public:
-    ~ProbeApp() override { say("app destroyed"); }
+    ~ProbeApp() override {
+        if (buffersAfterExit.load()) say("audioOut after exit");
+        say("app destroyed");
+    }
     void setup() override {
         say("app setup");
         if (targetFps) {
@@ -138,6 +151,7 @@ public:
         if (vsync) ofSetVSync(true);
         if (trail) ofSetBackgroundAutoClear(false);
         if (gpuDrawing) makeGpuDrawing();
+        if (tone) say("sound setup %d", ofSoundStreamSetup(2, 0, 44100, 256) ? 1 : 0);
         if (setIcon) {
             // Two pixels across, three down: red, green / blue, half-transparent white / black, clear.
             ofImage icon;
@@ -206,7 +220,18 @@ public:
         }
         if (gpuDrawing) drawOnTheGpu();
     }
+    void audioOut(float* output, int frames, int channels) override {
+        if (exitBegun.load()) ++buffersAfterExit;
+        for (int frame = 0; frame < frames; ++frame) {
+            output[frame * channels] = 0.5f * static_cast<float>(std::sin(leftPhase));
+            output[frame * channels + 1] = 0.5f * static_cast<float>(std::sin(rightPhase));
+            leftPhase = std::fmod(leftPhase + 2 * M_PI * 440 / 44100, 2 * M_PI);
+            rightPhase = std::fmod(rightPhase + 2 * M_PI * 660 / 44100, 2 * M_PI);
+        }
+        if (toneThrows) throw std::runtime_error("a fault in audioOut");
+    }
     void exit() override {
+        exitBegun.store(true);
         say("app exit");
         if (logChannel) ofLogText(OF_ERROR, "from exit");
         if (exitStatusInExit >= 0) ofExit(exitStatusInExit);
@@ -250,6 +275,7 @@ private:
         lastHeld = held;
     }
     std::string lastHeld = "held shift 0 control 0 alt 0 A 0 a 0 left 0 button 000";
+    double leftPhase = 0, rightPhase = 0;  // the tone's, on the sound stream's thread
 };
 
 struct Listener {
@@ -350,6 +376,8 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--host-loop")) hostLoop = true;
         if (!std::strcmp(argv[i], "--held")) reportHeld = true;
         if (!std::strcmp(argv[i], "--gpu-drawing")) gpuDrawing = true;
+        if (!std::strcmp(argv[i], "--tone")) tone = true;
+        if (!std::strcmp(argv[i], "--tone-throws")) toneThrows = true;
         if (!std::strcmp(argv[i], "--bad-numbers")) badNumbers = true;
         if (!std::strcmp(argv[i], "--draw-before-window")) drawBeforeWindow();
         if (!std::strcmp(argv[i], "--block-in-update")) blockInUpdate = true;

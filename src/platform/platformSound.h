@@ -1,0 +1,40 @@
+#pragma once
+// The machine's sound devices and one stream of sound to and from them: on the desktop through RtAudio (a
+// PulseAudio or PipeWire server where one answers, else ALSA's devices), in the browser none yet. The stream only
+// reports each buffer to the callback it was opened with, on its own thread; what goes in the buffers is decided
+// above.
+#include <string>
+#include <vector>
+
+namespace sparkfield {
+
+struct PlatformSoundDevice {
+    std::string name;  // "<API>: <device>"
+    int outputChannels;
+    int inputChannels;
+    bool defaultOutput;
+    bool defaultInput;
+};
+
+// Every device of every API that answers, PulseAudio's first.
+std::vector<PlatformSoundDevice> platformSoundDevices();
+
+// Called on the stream's thread for every buffer: `output` to fill with `frames` frames of the stream's output
+// channels (null without output), `input` holding as many of its input channels (null without input), and whether
+// the output ran dry (underran) before this buffer. Returns whether the stream goes on after this buffer.
+using PlatformSoundCallback = bool (*)(float* output, const float* input, int frames, bool ranDry);
+
+// Opens a stream on `device` (an index into platformSoundDevices, or -1: the default of the first API that
+// answers) and starts it. `bufferFrames` is what was asked and becomes what the device gives. False, with why in
+// `why` and nothing open, where no device takes it.
+bool platformSoundOpen(int device, int outputChannels, int inputChannels, int sampleRate, int& bufferFrames,
+                       PlatformSoundCallback callback, std::string& why);
+// Whether a stream is open.
+bool platformSoundIsOpen();
+// Starts or stops the open stream's buffers (a stopped stream keeps its device).
+void platformSoundStart();
+void platformSoundStop();
+// Stops the stream and lets its device go; its thread has ended when this returns.
+void platformSoundClose();
+
+}  // namespace sparkfield

@@ -1,0 +1,182 @@
+#include "ofSoundStream.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "../core/ofBaseApp.h"
+#include "../core/ofCurrentWindow.h"
+#include "../core/ofEvents.h"
+#include "../core/ofExitPath.h"
+#include "../core/ofLog.h"
+#include "../platform/platformSound.h"
+
+namespace {
+
+constexpr int lowestRate = 8000, highestRate = 192000;
+constexpr int smallestBuffer = 16, largestBuffer = 8192;
+
+// Setup, start, stop and close, from any thread, one at a time.
+std::mutex control;
+
+// What the stream's thread reads: set before the stream starts, left alone while it runs.
+ofBaseApp* receiver = nullptr;
+int outputChannels = 0, inputChannels = 0, bufferFrames = 0;
+std::vector<float> inputCopy;  // audioIn takes a buffer it may write: the device's input copied
+
+std::atomic<std::thread::id> streamThread{};
+std::atomic<bool> stopAsked{false};
+std::atomic<int> underruns{0};
+std::atomic<bool> threwSaid{false};
+
+bool onStreamThread() { return streamThread.load() == std::this_thread::get_id(); }
+
+// Each buffer, on the stream's thread: input first, then output, each to the application and then to its event.
+bool deliver(float* output, const float* input, int frames, bool ranDry) {
+    streamThread.store(std::this_thread::get_id());
+    if (ranDry && underruns.fetch_add(1) == 0)
+        ofLogf(OF_WARNING, "ofSoundStream: the output ran dry (a buffer came late); later times are only counted");
+    const std::size_t outputSamples = output ? static_cast<std::size_t>(frames) * outputChannels : 0;
+    if (output) std::fill(output, output + outputSamples, 0.0f);
+    try {
+        if (input) {
+            inputCopy.assign(input, input + static_cast<std::size_t>(frames) * inputChannels);
+            if (receiver) receiver->audioIn(inputCopy.data(), frames, inputChannels);
+            ofAudioEventArgs args{inputCopy.data(), frames, inputChannels};
+            notifyEvent(appEvents.audioInEvent, args);
+        }
+        if (output) {
+            if (receiver) receiver->audioOut(output, frames, outputChannels);
+            ofAudioEventArgs args{output, frames, outputChannels};
+            notifyEvent(appEvents.audioOutEvent, args);
+        }
+    } catch (...) {
+        if (output) std::fill(output, output + outputSamples, 0.0f);
+        if (!threwSaid.exchange(true))
+            ofLogf(OF_ERROR, "ofSoundStream: a sound callback threw; its buffers are silence, the stream goes on");
+    }
+    return !stopAsked.load();
+}
+
+bool inRange(const char* what, int value, int lowest, int highest) {
+    if (value >= lowest && value <= highest) return true;
+    ofLogf(OF_ERROR, "ofSoundStreamSetup: %d %s is out of range (%d to %d); there is no stream", value, what, lowest,
+           highest);
+    return false;
+}
+
+void closeLocked() {
+    sparkfield::platformSoundClose();
+    receiver = nullptr;
+    bufferFrames = 0;
+    streamThread.store(std::thread::id());
+}
+
+bool setupLocked(ofBaseApp* app, int outputs, int inputs, int sampleRate, int bufferSize, int device) {
+    closeLocked();
+    if (!inRange("output channels", outputs, 0, OF_MAX_SOUND_CHANNELS) ||
+        !inRange("input channels", inputs, 0, OF_MAX_SOUND_CHANNELS) ||
+        !inRange("frames a second", sampleRate, lowestRate, highestRate) ||
+        !inRange("frames a buffer", bufferSize, smallestBuffer, largestBuffer))
+        return false;
+    if (outputs == 0 && inputs == 0) {
+        ofLogf(OF_ERROR, "ofSoundStreamSetup: no channels asked (0 out, 0 in); there is no stream");
+        return false;
+    }
+    const int devices = static_cast<int>(sparkfield::platformSoundDevices().size());
+    if (device < -1 || device >= devices) {
+        ofLogf(OF_ERROR, "ofSoundStreamSetup: %d is no sound device (there are %d); there is no stream", device,
+               devices);
+        return false;
+    }
+    receiver = app;
+    outputChannels = outputs;
+    inputChannels = inputs;
+    inputCopy.assign(static_cast<std::size_t>(bufferSize) * inputs, 0.0f);
+    stopAsked.store(false);
+    underruns.store(0);
+    threwSaid.store(false);
+    // The stream stops before the application's exit, and before the process's end where ofStartApp is not used.
+    static const bool closesAtExit = [] {
+        sparkfield::ofAddFirstExitStep(ofSoundStreamClose);
+        std::atexit(ofSoundStreamClose);
+        return true;
+    }();
+    (void)closesAtExit;
+    int frames = bufferSize;
+    std::string why;
+    if (!sparkfield::platformSoundOpen(device, outputs, inputs, sampleRate, frames, deliver, why)) {
+        receiver = nullptr;
+        ofLogText(OF_ERROR, "ofSoundStreamSetup: no sound device takes the stream (" + why +
+                                "); the program runs on without sound");
+        return false;
+    }
+    bufferFrames = frames;
+    return true;
+}
+
+}  // namespace
+
+std::vector<ofSoundDevice> ofSoundStreamListDevices() {
+    std::vector<ofSoundDevice> devices;
+    for (const sparkfield::PlatformSoundDevice& device : sparkfield::platformSoundDevices())
+        devices.push_back({static_cast<int>(devices.size()), device.name, device.outputChannels, device.inputChannels,
+                           device.defaultOutput, device.defaultInput});
+    return devices;
+}
+
+bool ofSoundStreamSetup(int outputs, int inputs, int sampleRate, int bufferSize, int device) {
+    return ofSoundStreamSetup(ofRunningApp(), outputs, inputs, sampleRate, bufferSize, device);
+}
+
+bool ofSoundStreamSetup(ofBaseApp* app, int outputs, int inputs, int sampleRate, int bufferSize, int device) {
+    if (onStreamThread()) {
+        ofLogf(OF_ERROR, "ofSoundStreamSetup: called on the stream's own thread; the stream stays as it is");
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(control);
+    return setupLocked(app, outputs, inputs, sampleRate, bufferSize, device);
+}
+
+bool ofSoundStreamSetup(int outputs, int inputs, int sampleRate, int bufferSize, const std::string& deviceName) {
+    for (const ofSoundDevice& device : ofSoundStreamListDevices())
+        if (device.name == deviceName)
+            return ofSoundStreamSetup(ofRunningApp(), outputs, inputs, sampleRate, bufferSize, device.index);
+    ofLogText(OF_ERROR, "ofSoundStreamSetup: no sound device is named \"" + deviceName + "\"; there is no stream");
+    return false;
+}
+
+void ofSoundStreamStart() {
+    if (onStreamThread()) return;  // it runs
+    std::lock_guard<std::mutex> lock(control);
+    stopAsked.store(false);
+    sparkfield::platformSoundStart();
+}
+
+void ofSoundStreamStop() {
+    if (onStreamThread()) {
+        stopAsked.store(true);  // after this buffer: the device's thread cannot wait for itself
+        return;
+    }
+    std::lock_guard<std::mutex> lock(control);
+    sparkfield::platformSoundStop();
+}
+
+void ofSoundStreamClose() {
+    if (onStreamThread()) {
+        stopAsked.store(true);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(control);
+    closeLocked();
+}
+
+int ofSoundStreamBufferSize() {
+    std::lock_guard<std::mutex> lock(control);
+    return bufferFrames;
+}
+
+int ofSoundStreamUnderruns() { return underruns.load(); }

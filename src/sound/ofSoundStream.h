@@ -1,0 +1,67 @@
+#pragma once
+/// @file
+/// The sound stream: the application's audioOut fills each buffer of sound the machine plays and its audioIn
+/// receives each buffer the machine records; after each, audioOutEvent or audioInEvent is raised with the same buffer
+/// (ofAudioEventArgs), in the order of every other callback. Samples are 32-bit floats from -1 to 1, interleaved
+/// (left, right, left, ...); output that the application leaves untouched is silence. One stream at a time.
+///
+/// Threads: the buffers arrive on the stream's own thread, not the frame loop's, while update and draw run on
+/// theirs. There a program may read and write numbers of its own held in std::atomic (a frequency the mouse sets),
+/// or take a std::mutex that update takes too, briefly; it must not draw or call OpenGL, and should neither block
+/// nor allocate: the machine plays on at the buffer's pace, and a buffer filled late is a gap (counted by
+/// ofSoundStreamUnderruns). The exit path closes the stream before the application's exit, so that no buffer
+/// reaches an application that is gone.
+///
+/// Devices: on the desktop a PulseAudio server (or PipeWire's) where one answers, otherwise ALSA's devices. Where no
+/// device takes the stream, setup is false with one OF_ERROR line and the program runs on, silent. The browser has
+/// no sound yet: setup there is false with one line.
+#include <string>
+#include <vector>
+
+class ofBaseApp;
+
+/// \headerfile ofSoundStream.h <sparkfield/sparkfield.h>
+/// A device that can play or record, as ofSoundStreamListDevices finds it.
+struct ofSoundDevice {
+    int index;             ///< what ofSoundStreamSetup takes to choose it
+    std::string name;      ///< "<API>: <device>", e.g. "PulseAudio: PulseAudio" or "ALSA: hw:HDA Intel PCH,0"
+    int outputChannels;    ///< the most it plays (0: records only)
+    int inputChannels;     ///< the most it records (0: plays only)
+    bool isDefaultOutput;  ///< the device its API plays on by default
+    bool isDefaultInput;   ///< the device its API records from by default
+};
+
+/// The most channels a stream has each way.
+constexpr int OF_MAX_SOUND_CHANNELS = 32;
+
+/// Every device that can play or record, PulseAudio's first (its one device is the server's default sink and
+/// source; it is listed whether or not a server answers).
+std::vector<ofSoundDevice> ofSoundStreamListDevices();
+
+/// Opens and starts a stream of `outputChannels` channels out and `inputChannels` in (each 0 to
+/// OF_MAX_SOUND_CHANNELS, not both 0) at `sampleRate` frames a second (8000 to 192000) in buffers of `bufferSize`
+/// frames (16 to 8192; the device may give another size, which the callbacks receive), on `device` (an index from
+/// ofSoundStreamListDevices, or -1: the default). The buffers go to the application ofStartApp runs (the running
+/// one when this is called: call it in setup) and to the audio events. A stream already open is closed first.
+/// False, with one OF_ERROR line and no stream, for a value out of range or where no device takes the stream.
+bool ofSoundStreamSetup(int outputChannels, int inputChannels, int sampleRate = 44100, int bufferSize = 256,
+                        int device = -1);
+/// As above, the buffers going to `app` (which must outlive the stream, or close it first) and the events.
+bool ofSoundStreamSetup(ofBaseApp* app, int outputChannels, int inputChannels, int sampleRate = 44100,
+                        int bufferSize = 256, int device = -1);
+/// As above, on the device named `deviceName` (as ofSoundStreamListDevices names it); no such device is one
+/// OF_ERROR line.
+bool ofSoundStreamSetup(int outputChannels, int inputChannels, int sampleRate, int bufferSize,
+                        const std::string& deviceName);
+/// Starts the buffers of a stopped stream again.
+void ofSoundStreamStart();
+/// Stops the buffers (the device is kept: start plays on). On the stream's own thread (inside audioOut), the stream
+/// stops after the buffer being filled.
+void ofSoundStreamStop();
+/// Stops the stream and lets its device go. Called on the stream's own thread, the stream stops after the buffer
+/// being filled and the device goes at the next setup, close or the program's end.
+void ofSoundStreamClose();
+/// The open stream's buffer size in frames (0 without a stream).
+int ofSoundStreamBufferSize();
+/// How many times the output ran dry (a buffer came late) since setup; the first time is also one OF_WARNING line.
+int ofSoundStreamUnderruns();

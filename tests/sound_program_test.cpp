@@ -1,0 +1,57 @@
+// The sound stream as a program meets it, on a private sound server (no test touches the machine's own sound):
+// what the program plays is recorded from the server's null sink and measured, and the program ends through its
+// exit path with no buffer reaching it after its exit began; without a server, one line and a program that runs on.
+#include <gtest/gtest.h>
+
+#include "support/RunningPrograms.h"
+#include "support/SoundServer.h"
+#include "support/TemporaryDataFolder.h"
+
+TEST(SoundStream, PlaysBothChannelsTonesAtTheirPitchAndAmplitudeAndStopsBeforeExit) {
+    const SoundServer server;
+    ProgramRun probe(PROBE_APP, "/tmp", {"--tone", "--quiet-frames"}, server.environment());
+    ASSERT_TRUE(probe.waitForWindow());
+    // Two seconds of what the sink played, from the tone's start.
+    const std::vector<float> played = server.record(2 * 44100);
+    ASSERT_FALSE(played.empty()) << probe.output();
+    EXPECT_NEAR(toneFrequency(played, 0), 440.0, 1.0);
+    EXPECT_NEAR(toneFrequency(played, 1), 660.0, 1.0);
+    EXPECT_NEAR(peakOf(played, 0), 0.5f, 0.01f);
+    EXPECT_NEAR(peakOf(played, 1), 0.5f, 0.01f);
+    probe.sendCloseRequest();
+    EXPECT_EQ(probe.waitForExit(), 0);
+    EXPECT_EQ(probe.output(),
+              "app setup\nsound setup 1\nevent setup\napp windowResized 640 480\nevent resize 640 480\n" +
+                  probeShutdownLines);
+}
+
+// A sound callback that throws is one line; its buffers are silence and the stream and the program go on.
+TEST(SoundStream, ACallbackThatThrowsIsOneLineAndSilence) {
+    const SoundServer server;
+    ProgramRun probe(PROBE_APP, "/tmp", {"--tone", "--tone-throws", "--quiet-frames"}, server.environment());
+    ASSERT_TRUE(probe.waitForWindow());
+    // Two seconds of the sink: nothing above the noise floor.
+    EXPECT_TRUE(server.record(1, 0.001f, 2).empty());
+    probe.sendCloseRequest();
+    EXPECT_EQ(probe.waitForExit(), 0);
+    const std::string output = probe.output();
+    const std::string line =
+        "OF_ERROR: ofSoundStream: a sound callback threw; its buffers are silence, the stream goes on\n";
+    EXPECT_NE(output.find(line), std::string::npos) << output;
+    EXPECT_EQ(output.find(line), output.rfind(line)) << "said once";
+}
+
+TEST(SoundStream, WithoutAServerSetupIsOneLineAndTheProgramRunsOn) {
+    const TemporaryDataFolder nowhere;  // a runtime folder with no server's socket in it
+    ProgramRun probe(PROBE_APP, "/tmp", {"--tone", "--quiet-frames"},
+                     {"XDG_RUNTIME_DIR=" + nowhere.directory(), "HOME=" + nowhere.directory(), "PULSE_SERVER",
+                      "SPARKFIELD_EXIT_AFTER_FRAMES=3"});
+    EXPECT_EQ(probe.waitForExit(), 0);
+    const std::string output = probe.output();
+    const std::string line = "OF_ERROR: ofSoundStreamSetup: no sound device takes the stream (";
+    const auto at = output.find(line);
+    ASSERT_NE(at, std::string::npos) << output;
+    EXPECT_NE(output.find("); the program runs on without sound\nsound setup 0\n", at), std::string::npos) << output;
+    EXPECT_EQ(output.substr(0, at), "app setup\n");
+    EXPECT_EQ(probe.errorOutput(), "");  // ALSA's own complaints about missing cards are kept quiet
+}

@@ -29,8 +29,8 @@ ofNumberText ofRealText(double value, int precision) {
 #else
     // A standard library without floating-point to_chars (the browser's): its C library's printf, which rounds
     // the same way and writes a point whatever the locale says.
-    const int written = std::snprintf(text.characters, sizeof text.characters, "%.*f",
-                                      std::clamp(precision, 0, maxPrecision), value);
+    const int written =
+        std::snprintf(text.characters, sizeof text.characters, "%.*f", std::clamp(precision, 0, maxPrecision), value);
     text.length = written > 0 ? static_cast<std::size_t>(written) : 0;
 #endif
     return text;

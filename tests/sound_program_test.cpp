@@ -3,7 +3,11 @@
 // exit path with no buffer reaching it after its exit began; without a server, one line and a program that runs on.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "support/RunningPrograms.h"
+#include "support/SoundPattern.h"
 #include "support/SoundServer.h"
 #include "support/TemporaryDataFolder.h"
 
@@ -39,6 +43,30 @@ TEST(SoundStream, ACallbackThatThrowsIsOneLineAndSilence) {
         "OF_ERROR: ofSoundStream: a sound callback threw; its buffers are silence, the stream goes on\n";
     EXPECT_NE(output.find(line), std::string::npos) << output;
     EXPECT_EQ(output.find(line), output.rfind(line)) << "said once";
+}
+
+// What the machine's input hears reaches audioIn sample for sample.
+TEST(SoundStream, InputReachesAudioInSampleForSample) {
+    const SoundServer server;
+    ProgramRun probe(PROBE_APP, "/tmp", {"--listen", "44100", "--quiet-frames"}, server.environment());
+    ASSERT_TRUE(probe.waitForWindow());
+    ASSERT_TRUE(probe.saysEventually("sound setup 1\n")) << probe.output();
+    std::vector<float> pattern;
+    for (long frame = 0; frame < 2 * 44100; ++frame)
+        pattern.insert(pattern.end(), {patternSample(frame, 0), patternSample(frame, 1)});
+    // The pattern, then silence for as long as the program runs, as a live microphone goes on giving sound (a
+    // source that stops giving any holds the stream's thread in its read).
+    std::atomic<bool> done{false};
+    std::thread microphone([&] {
+        server.feed(pattern, done);
+        const std::vector<float> silence(2 * 4410, 0.0f);
+        while (!done.load()) server.feed(silence, done);
+    });
+    EXPECT_TRUE(probe.saysEventually("heard 44100 exact\n")) << probe.output();
+    probe.sendCloseRequest();
+    EXPECT_EQ(probe.waitForExit(), 0);
+    done.store(true);
+    microphone.join();
 }
 
 TEST(SoundStream, WithoutAServerSetupIsOneLineAndTheProgramRunsOn) {

@@ -18,6 +18,9 @@
 //                   layer's line where it fails) playing a 440 Hz sine on the left and 660 Hz on the right at half
 //                   of full scale; "audioOut after exit" at the end if a buffer came once exit had begun
 //   --tone-throws   (with --tone) audioOut throws after filling each buffer
+//   --listen N      in setup, a sound stream of two input channels at 44100 Hz ("sound setup 1"); once N frames have
+//                   come from the first that is not silence, writes "heard N exact" if they are the input test's
+//                   pattern (support/SoundPattern.h) sample for sample, else "heard mismatch at F"
 //   --gpu-drawing   each frame draws a green ofVboMesh triangle over (20,20)-(60,60), a red multisampled ofFbo at
 //                   (100,20) 40x40 and a white rectangle at (180,20) 40x40 through a shader that paints it blue; the
 //                   three are made in setup and let go only as the process ends, after the window's last frame
@@ -75,6 +78,8 @@
 #include <string>
 #include <thread>
 
+#include "support/SoundPattern.h"
+
 namespace {
 
 int targetFps = 0;
@@ -100,6 +105,7 @@ ofImage earlyImage;
 ofTrueTypeFont earlyFont;
 bool tone = false;
 bool toneThrows = false;
+long listenFrames = 0;
 std::atomic<bool> exitBegun{false};
 std::atomic<int> buffersAfterExit{0};
 bool gpuDrawing = false;
@@ -152,6 +158,7 @@ public:
         if (trail) ofSetBackgroundAutoClear(false);
         if (gpuDrawing) makeGpuDrawing();
         if (tone) say("sound setup %d", ofSoundStreamSetup(2, 0, 44100, 256) ? 1 : 0);
+        if (listenFrames) say("sound setup %d", ofSoundStreamSetup(0, 2, 44100, 256) ? 1 : 0);
         if (setIcon) {
             // Two pixels across, three down: red, green / blue, half-transparent white / black, clear.
             ofImage icon;
@@ -230,6 +237,18 @@ public:
         }
         if (toneThrows) throw std::runtime_error("a fault in audioOut");
     }
+    void audioIn(float* input, int frames, int channels) override {
+        for (int frame = 0; frame < frames && heardFrames < listenFrames; ++frame) {
+            const float* sample = input + frame * channels;
+            if (heardFrames == 0 && sample[0] == 0.0f) continue;  // the silence before the pattern
+            if (!mismatchSaid &&
+                (sample[0] != patternSample(heardFrames, 0) || sample[1] != patternSample(heardFrames, 1))) {
+                say("heard mismatch at %ld", heardFrames);
+                mismatchSaid = true;
+            }
+            if (++heardFrames == listenFrames && !mismatchSaid) say("heard %ld exact", heardFrames);
+        }
+    }
     void exit() override {
         exitBegun.store(true);
         say("app exit");
@@ -276,6 +295,8 @@ private:
     }
     std::string lastHeld = "held shift 0 control 0 alt 0 A 0 a 0 left 0 button 000";
     double leftPhase = 0, rightPhase = 0;  // the tone's, on the sound stream's thread
+    long heardFrames = 0;                  // the input test's, likewise
+    bool mismatchSaid = false;
 };
 
 struct Listener {
@@ -384,6 +405,7 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--app-on-stack")) appOnStack = true;
         if (!std::strcmp(argv[i], "--icon")) setIcon = true;
         if (i + 1 < argc && !std::strcmp(argv[i], "--watchdog")) watchdogStatus = std::atoi(argv[i + 1]);
+        if (i + 1 < argc && !std::strcmp(argv[i], "--listen")) listenFrames = std::atol(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--exit-in-exit")) exitStatusInExit = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--fps")) targetFps = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--mode")) mode = std::atoi(argv[i + 1]);

@@ -1,12 +1,14 @@
 #include "support/SoundServer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -58,10 +60,12 @@ SoundServer::SoundServer() {
     std::string pattern = (std::filesystem::temp_directory_path() / "sparkfield-sound-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the sound server");
     folder = pattern;
-    serverPid =
-        start({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
-               "--load=module-null-sink sink_name=test", "--load=module-native-protocol-unix"},
-              environment(), nullptr);
+    serverPid = start(
+        {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
+         "--load=module-null-sink sink_name=test",
+         "--load=module-pipe-source source_name=input file=" + folder + "/input format=float32le rate=44100 channels=2",
+         "--load=module-native-protocol-unix"},
+        environment(), nullptr);
     // It answers once its socket is up.
     const bool answers = eventually(
         [&] {
@@ -69,6 +73,8 @@ SoundServer::SoundServer() {
         },
         std::chrono::seconds(30));
     if (!answers) throw std::runtime_error("the private sound server does not answer");
+    if (waitFor(start({"pactl", "set-default-source", "input"}, environment(), nullptr)) != 0)
+        throw std::runtime_error("the private sound server has no input");
 }
 
 SoundServer::~SoundServer() {
@@ -112,6 +118,26 @@ std::vector<float> SoundServer::record(int frames, float threshold, int secondsH
     waitFor(recorder);
     if (samples.size() < wanted) samples.clear();
     return samples;
+}
+
+void SoundServer::feed(const std::vector<float>& samples, const std::atomic<bool>& stop) const {
+    const int input = open((folder + "/input").c_str(), O_WRONLY | O_NONBLOCK);
+    if (input < 0) throw std::runtime_error("the private sound server's input cannot be opened");
+    const char* bytes = reinterpret_cast<const char*>(samples.data());
+    std::size_t left = samples.size() * sizeof(float);
+    while (left > 0 && !stop.load()) {
+        const ssize_t written = write(input, bytes, left);
+        if (written > 0) {
+            bytes += written;
+            left -= static_cast<std::size_t>(written);
+        } else if (errno == EAGAIN) {
+            pollfd room{input, POLLOUT, 0};
+            poll(&room, 1, 50);  // a look at `stop` while the server has no room
+        } else {
+            break;
+        }
+    }
+    close(input);
 }
 
 double toneFrequency(const std::vector<float>& samples, int channel) {

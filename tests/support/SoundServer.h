@@ -1,7 +1,9 @@
 #pragma once
 // A private PulseAudio server for the sound tests, so that no test touches the machine's own sound: its own runtime
-// folder and home, one null sink "test" that programs play to, whose monitor records what they played. Programs
-// reach it through environment(); record() listens on the monitor.
+// folder and home, one null sink "test" that programs play to, whose monitor records what they played, and a pipe
+// source "input", the default source, that feed() writes to. Programs reach it through environment(); record()
+// listens on the monitor.
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,10 @@ public:
     // them, from the first whose sample reaches `threshold` (what comes before is the silence before the program
     // plays). Empty where they do not come within `secondsHeard` seconds of sound.
     std::vector<float> record(int frames, float threshold = 0.05f, int secondsHeard = 60) const;
+    // Writes interleaved stereo float `samples` at 44100 Hz into the default source, as a microphone would hear
+    // them; returns once the server has taken them, or once `stop` holds (the server takes no more once nothing
+    // records).
+    void feed(const std::vector<float>& samples, const std::atomic<bool>& stop) const;
 
 private:
     std::string folder;

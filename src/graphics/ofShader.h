@@ -54,13 +54,17 @@ public:
     /// Drawing goes back to what it passed through before the matching begin(); without one, one OF_ERROR line.
     void end();
 
-    /// Sets the uniform `name` (at any time once loaded; it keeps its value until set again). A name the program
-    /// has not got (misspelt, or removed by the compiler because nothing uses it) is one OF_WARNING line the first
-    /// time, then quiet, as OpenGL is; a value of the wrong type is OpenGL's error and changes nothing.
+    /// Sets the `float` uniform `name` to `x`, at any time once loaded (it keeps its value until set again). A name
+    /// the program has not got (misspelt, or removed by the compiler because nothing uses it) is one OF_WARNING line
+    /// the first time, then quiet, as OpenGL is; a value of the wrong type is OpenGL's error and changes nothing.
     void setUniform1f(const std::string& name, float x);
+    /// Sets the `vec2` uniform `name` to (`x`, `y`), as setUniform1f does.
     void setUniform2f(const std::string& name, float x, float y);
+    /// Sets the `vec3` uniform `name` to (`x`, `y`, `z`), as setUniform1f does.
     void setUniform3f(const std::string& name, float x, float y, float z);
+    /// Sets the `vec4` uniform `name` to (`x`, `y`, `z`, `w`), as setUniform1f does.
     void setUniform4f(const std::string& name, float x, float y, float z, float w);
+    /// Sets the `int` (or `bool`, or sampler's unit) uniform `name` to `x`, as setUniform1f does.
     void setUniform1i(const std::string& name, int x);
     /// Sets the `mat4` uniform `name` to the 16 floats at `columnMajor`, column after column, as OpenGL keeps them.
     void setUniformMatrix4f(const std::string& name, const float* columnMajor);

@@ -210,6 +210,9 @@ TEST(DemoPage, FAsksTheBrowserForFullScreenAndBack) {
     EXPECT_TRUE(eventually([&] { return demo::shownParticleCount(page.look()) >= 0; }, pageTimeout));
     page.key("f");
     EXPECT_TRUE(eventually([&] { return page.fullScreen(); }, pageTimeout));
+    // The program learns that the browser is in full screen at its next animation frame; an F before it would ask
+    // for full screen again (see the pacing page's tests).
+    page.animationFramesGoBy(2);
     page.key("f");
     EXPECT_TRUE(eventually([&] { return !page.fullScreen(); }, pageTimeout));
 }

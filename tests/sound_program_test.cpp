@@ -2,8 +2,12 @@
 // what the program plays is recorded from the server's null sink and measured, and the program ends through its
 // exit path with no buffer reaching it after its exit began; without a server, one line and a program that runs on.
 #include <gtest/gtest.h>
+#include <sparkfield/sound/ofSoundStream.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "support/RunningPrograms.h"
@@ -82,4 +86,53 @@ TEST(SoundStream, WithoutAServerSetupIsOneLineAndTheProgramRunsOn) {
     EXPECT_NE(output.find("); the program runs on without sound\nsound setup 0\n", at), std::string::npos) << output;
     EXPECT_EQ(output.substr(0, at), "app setup\n");
     EXPECT_EQ(probe.errorOutput(), "");  // ALSA's own complaints about missing cards are kept quiet
+}
+
+// With a server up, its sinks and sources are listed first, the null sink as the default output; a stream opens on
+// it by name, in buffers of the size asked.
+TEST(SoundStream, TheServersDevicesAreListedAndOneOpensByName) {
+    const SoundServer server;
+    // This process is the program here: the server's variables for the test's length ("NAME" alone: unset).
+    struct Variables {
+        std::vector<std::pair<std::string, const char*>> saved;
+        explicit Variables(const std::vector<std::string>& settings) {
+            for (const std::string& setting : settings) {
+                const std::size_t equals = setting.find('=');
+                const std::string name = setting.substr(0, equals);
+                const char* was = std::getenv(name.c_str());
+                saved.emplace_back(name, was ? strdup(was) : nullptr);
+                if (equals == std::string::npos)
+                    unsetenv(name.c_str());
+                else
+                    setenv(name.c_str(), setting.substr(equals + 1).c_str(), 1);
+            }
+        }
+        ~Variables() {
+            for (const auto& [name, value] : saved) {
+                if (value)
+                    setenv(name.c_str(), value, 1);
+                else
+                    unsetenv(name.c_str());
+                std::free(const_cast<char*>(value));
+            }
+        }
+    };
+    std::vector<std::string> settings = server.environment();
+    settings.push_back("PULSE_SERVER");
+    const Variables variables(settings);
+    const std::vector<ofSoundDevice> devices = ofSoundStreamListDevices();
+    ASSERT_FALSE(devices.empty());
+    EXPECT_EQ(devices[0].name.rfind("Pulse: ", 0), 0u) << devices[0].name;
+    const auto sink = std::find_if(devices.begin(), devices.end(), [](const ofSoundDevice& device) {
+        return device.isDefaultOutput && device.name.rfind("Pulse: ", 0) == 0;
+    });
+    ASSERT_NE(sink, devices.end());
+    EXPECT_EQ(sink->index, sink - devices.begin());
+    EXPECT_EQ(sink->outputChannels, 2);
+    EXPECT_TRUE(ofSoundStreamSetup(2, 0, 44100, 256, sink->name));
+    EXPECT_EQ(ofSoundStreamBufferSize(), 256);
+    ofSoundStreamStop();
+    ofSoundStreamStart();
+    ofSoundStreamClose();
+    EXPECT_EQ(ofSoundStreamBufferSize(), 0);
 }

@@ -24,7 +24,7 @@ class ofBaseApp;
 /// A device that can play or record, as ofSoundStreamListDevices finds it.
 struct ofSoundDevice {
     int index;             ///< what ofSoundStreamSetup takes to choose it
-    std::string name;      ///< "<API>: <device>", e.g. "PulseAudio: PulseAudio" or "ALSA: hw:HDA Intel PCH,0"
+    std::string name;      ///< "<API>: <device>", e.g. "Pulse: Built-in Audio Analog Stereo" or "ALSA: default"
     int outputChannels;    ///< the most it plays (0: records only)
     int inputChannels;     ///< the most it records (0: plays only)
     bool isDefaultOutput;  ///< the device its API plays on by default
@@ -34,8 +34,8 @@ struct ofSoundDevice {
 /// The most channels a stream has each way.
 constexpr int OF_MAX_SOUND_CHANNELS = 32;
 
-/// Every device that can play or record, PulseAudio's first (its one device is the server's default sink and
-/// source; it is listed whether or not a server answers).
+/// Every device that can play or record: a PulseAudio server's sinks and sources first, where one answers (its
+/// default sink is the default output), then ALSA's devices.
 std::vector<ofSoundDevice> ofSoundStreamListDevices();
 
 /// Opens and starts a stream of `outputChannels` channels out and `inputChannels` in (each 0 to

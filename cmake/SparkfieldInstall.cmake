@@ -44,7 +44,7 @@ if(NOT EMSCRIPTEN)
   # pkg-config. The toolkits and the other libraries the layer uses inside are private: a program linked against the
   # shared library never sees them, and `pkg-config --static` adds them for the static one. Programs call OpenGL and
   # use Poco's delegates themselves, so those are public; Debian's Poco has no pkg-config module of its own.
-  set(sparkfield_pc_modules glew glu glx x11 stb freetype2 rtaudio alsa)
+  set(sparkfield_pc_modules glew glu glx x11 stb freetype2 rtaudio alsa sndfile)
   if(SPARKFIELD_GLUT_WINDOW)
     list(PREPEND sparkfield_pc_modules glut)
   endif()

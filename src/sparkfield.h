@@ -24,6 +24,7 @@
 #include "graphics/ofShader.h"
 #include "graphics/ofTrueTypeFont.h"
 #include "runner/ofRunner.h"
+#include "sound/ofSoundPlayer.h"
 #include "sound/ofSoundStream.h"
 #include "utils/ofDataPath.h"
 #include "utils/ofElapsedTime.h"

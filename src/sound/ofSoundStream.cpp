@@ -13,6 +13,8 @@
 #include "../core/ofExitPath.h"
 #include "../core/ofLog.h"
 #include "../platform/platformSound.h"
+#include "ofSoundMixer.h"
+#include "ofSoundStreamForPlayers.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ std::mutex control;
 
 // What the stream's thread reads: set before the stream starts, left alone while it runs.
 ofBaseApp* receiver = nullptr;
-int outputChannels = 0, inputChannels = 0, bufferFrames = 0;
+int outputChannels = 0, inputChannels = 0, bufferFrames = 0, framesPerSecond = 0;
 std::vector<float> inputCopy;  // audioIn takes a buffer it may write: the device's input copied
 
 std::atomic<std::thread::id> streamThread{};
@@ -58,6 +60,7 @@ bool deliver(float* output, const float* input, int frames, bool ranDry) {
         if (!threwSaid.exchange(true))
             ofLogf(OF_ERROR, "ofSoundStream: a sound callback threw; its buffers are silence, the stream goes on");
     }
+    if (output) sparkfield::mixerAddVoices(output, frames, outputChannels, framesPerSecond);
     return !stopAsked.load();
 }
 
@@ -71,7 +74,7 @@ bool inRange(const char* what, int value, int lowest, int highest) {
 void closeLocked() {
     sparkfield::platformSoundClose();
     receiver = nullptr;
-    bufferFrames = 0;
+    bufferFrames = framesPerSecond = 0;
     streamThread.store(std::thread::id());
 }
 
@@ -95,6 +98,7 @@ bool setupLocked(ofBaseApp* app, int outputs, int inputs, int sampleRate, int bu
     receiver = app;
     outputChannels = outputs;
     inputChannels = inputs;
+    framesPerSecond = sampleRate;
     inputCopy.assign(static_cast<std::size_t>(bufferSize) * inputs, 0.0f);
     stopAsked.store(false);
     underruns.store(0);
@@ -110,6 +114,7 @@ bool setupLocked(ofBaseApp* app, int outputs, int inputs, int sampleRate, int bu
     std::string why;
     if (!sparkfield::platformSoundOpen(device, outputs, inputs, sampleRate, frames, deliver, why)) {
         receiver = nullptr;
+        framesPerSecond = 0;
         ofLogText(OF_ERROR, "ofSoundStreamSetup: no sound device takes the stream (" + why +
                                 "); the program runs on without sound");
         return false;
@@ -180,3 +185,11 @@ int ofSoundStreamBufferSize() {
 }
 
 int ofSoundStreamUnderruns() { return underruns.load(); }
+
+void sparkfield::ofOpenStreamForPlayers() {
+    if (onStreamThread()) return;  // a stream runs
+    std::lock_guard<std::mutex> lock(control);
+    static bool failed = false;
+    if (sparkfield::platformSoundIsOpen() || failed) return;
+    failed = !setupLocked(nullptr, 2, 0, 44100, 256, -1);
+}

@@ -6,6 +6,7 @@
 #include <sparkfield/graphics/ofImage.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,37 @@ void expectShowsItsChecks(const std::string& page, const std::string& path, cons
 
 const std::string sourceDir = SPARKFIELD_SOURCE_DIR;
 
+// What the page plays, heard through a tap of its own on the page's sound node: `frames` frames from the first
+// that is not silence, the frequency of their left side (from the median distance between upward zero crossings,
+// placed between samples) and each side's peak.
+struct Heard {
+    double frequency = 0;
+    double left = 0, right = 0;
+};
+
+Heard hear(BrowserPage& page, int frames) {
+    const std::string answer = page.runScript(
+        "new Promise(function (done) { var node = Module.sparkfieldSoundNode; if (!node) return done('no sound');"
+        " var context = node.context, tap = context.createScriptProcessor(1024, 2, 2), got = 0, wanted = " +
+        std::to_string(frames) +
+        ", crossings = [], last = 0, left = 0, right = 0;"
+        " tap.onaudioprocess = function (event) { var l = event.inputBuffer.getChannelData(0),"
+        " r = event.inputBuffer.getChannelData(1);"
+        " for (var k = 0; k < l.length && got < wanted; ++k) { if (!got && Math.abs(l[k]) + Math.abs(r[k]) < 0.01)"
+        " continue; if (last < 0 && l[k] >= 0) crossings.push(got - l[k] / (l[k] - last)); last = l[k];"
+        " left = Math.max(left, Math.abs(l[k])); right = Math.max(right, Math.abs(r[k])); ++got; }"
+        " if (got == wanted) { tap.onaudioprocess = null; node.disconnect(tap); tap.disconnect();"
+        " var periods = crossings.slice(1).map(function (at, n) { return at - crossings[n]; }).sort(function (a, b) { "
+        "return a - b; });"
+        " var period = periods.length ? periods[periods.length >> 1] : 0;"
+        " done((period ? context.sampleRate / period : 0) + ' ' + left + ' ' + right); } };"
+        " node.connect(tap); tap.connect(context.destination); })");
+    Heard heard;
+    std::istringstream numbers(answer.size() > 2 ? answer.substr(1, answer.size() - 2) : "");
+    EXPECT_TRUE(numbers >> heard.frequency >> heard.left >> heard.right) << answer;
+    return heard;
+}
+
 class ExamplePage : public ::testing::TestWithParam<std::string> {};
 
 }  // namespace
@@ -53,7 +85,7 @@ TEST_P(ExamplePage, ShowsTheDesktopsCheckedPixels) {
 INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
                          ::testing::Values("shapes", "lines", "text", "truetype", "input", "held_keys", "images",
                                            "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch",
-                                           "mesh_points", "trails", "shader_grade"));
+                                           "mesh_points", "trails", "shader_grade", "sound_stream", "sound_player"));
 
 // The scene of meshes, offscreen targets and shaders shows what it shows on the desktop.
 TEST(GpuScenePage, ShowsTheDesktopsPixels) {
@@ -72,6 +104,37 @@ TEST(ShaderGradePage, TheShadersUniformFollowsTheMouse) {
     page.moveMouse(639, 240);
     EXPECT_TRUE(gradedRedIs({255, 9, 8}));
     EXPECT_EQ(page.consoleComplaints(), "");
+}
+
+// The page's sound starts at the first click, and the tone follows the mouse as on the desktop: 110 Hz at the
+// window's left edge to 880 Hz at its right, 495 Hz in the middle.
+TEST(SoundStreamPage, TheToneStartsAtAClickAndFollowsTheMouse) {
+    BrowserPage page("sound_stream.html");
+    page.moveMouse(320, 240);
+    page.mouseDown();
+    page.mouseUp();
+    const Heard heard = hear(page, 44100);
+    EXPECT_NEAR(heard.frequency, 495.0, 1.0);
+    EXPECT_NEAR(heard.left, 0.3, 0.01);
+    EXPECT_NEAR(heard.right, 0.3, 0.01);
+    EXPECT_EQ(page.consoleComplaints(), "");
+}
+
+// A click plays the pad's sound, panned to the side it lands on: the far left pad only on the left, the far right
+// one only on the right.
+TEST(SoundPlayerPage, AClickPlaysThePadsSoundOnItsSide) {
+    for (const bool leftEdge : {true, false}) {
+        SCOPED_TRACE(leftEdge ? "left edge" : "right edge");
+        BrowserPage page("sound_player.html");
+        page.moveMouse(leftEdge ? 0 : 639, 240);
+        page.mouseDown();
+        page.mouseUp();
+        const Heard heard = hear(page, 4096);
+        const double near = leftEdge ? heard.left : heard.right, far = leftEdge ? heard.right : heard.left;
+        EXPECT_GT(near, 0.05);
+        EXPECT_LT(far, near / 100);
+        EXPECT_EQ(page.consoleComplaints(), "");
+    }
 }
 
 TEST(ImagesPage, ASavedFrameComesAsADownloadAndAWorkingFileInTmpDoesNot) {

@@ -1,14 +1,142 @@
+#include <emscripten/emscripten.h>
+
+#include <vector>
+
 #include "platformSound.h"
 
-// The page has no sound yet.
-std::vector<sparkfield::PlatformSoundDevice> sparkfield::platformSoundDevices() { return {}; }
+// clang-format off
+// The page's sound: an AudioContext at the stream's rate whose ScriptProcessorNode asks the program for each buffer
+// on the page's own thread. Browsers start a context's sound only after the user's input: the first click, touch or
+// key on the page resumes it. The node is Module.sparkfieldSoundNode while the stream plays, where a page's own
+// code (a test's tap, an analyser) may connect to it.
+EM_JS(int, sparkfield_web_sound_open, (int channels, int rate, int frames), {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return 0;
+    var context;
+    try {
+        context = new Context({sampleRate: rate});
+    } catch (e) {
+        return 0;
+    }
+    var node = context.createScriptProcessor(frames, 0, channels);
+    node.onaudioprocess = function(event) {
+        var output = event.outputBuffer;
+        var samples = _sparkfield_web_sound_fill(output.length);
+        if (!samples) return;
+        var base = samples >> 2;
+        for (var channel = 0; channel < channels; ++channel) {
+            var data = output.getChannelData(channel);
+            for (var frame = 0; frame < output.length; ++frame) data[frame] = HEAPF32[base + frame * channels + channel];
+        }
+    };
+    node.connect(context.destination);
+    var resume = function() {
+        if (context.state == 'suspended') context.resume();
+        ['pointerdown', 'mousedown', 'touchstart', 'keydown'].forEach(function(type) {
+            window.removeEventListener(type, resume, true);
+        });
+    };
+    if (context.state == 'suspended') {
+        ['pointerdown', 'mousedown', 'touchstart', 'keydown'].forEach(function(type) {
+            window.addEventListener(type, resume, true);
+        });
+    }
+    Module.sparkfieldSound = {context: context, node: node};
+    Module.sparkfieldSoundNode = node;
+    return 1;
+});
 
-bool sparkfield::platformSoundOpen(int, int, int, int, int&, PlatformSoundCallback, std::string& why) {
-    why = "the browser's sound is not built yet";
-    return false;
+EM_JS(void, sparkfield_web_sound_run, (int running), {
+    var sound = Module.sparkfieldSound;
+    if (!sound) return;
+    if (running) {
+        sound.node.connect(sound.context.destination);
+        Module.sparkfieldSoundNode = sound.node;
+    } else {
+        sound.node.disconnect();
+        Module.sparkfieldSoundNode = null;
+    }
+});
+
+EM_JS(void, sparkfield_web_sound_close, (), {
+    var sound = Module.sparkfieldSound;
+    if (!sound) return;
+    sound.node.onaudioprocess = null;
+    sound.node.disconnect();
+    sound.context.close();
+    Module.sparkfieldSound = null;
+    Module.sparkfieldSoundNode = null;
+});
+// clang-format on
+
+namespace {
+
+sparkfield::PlatformSoundCallback onBuffer = nullptr;
+int outputChannels = 0;
+bool streamOpen = false, running = false;
+std::vector<float> buffer;
+
+// ScriptProcessorNode takes a power of two from 256 to 16384 frames: the nearest one at or above what was asked, and
+// at least 2048 (46 ms at 44100 Hz), since the page's one thread fills them between drawing its frames.
+int nodeFrames(int asked) {
+    int frames = 2048;
+    while (frames < asked && frames < 16384) frames *= 2;
+    return frames;
 }
 
-bool sparkfield::platformSoundIsOpen() { return false; }
-void sparkfield::platformSoundStart() {}
-void sparkfield::platformSoundStop() {}
-void sparkfield::platformSoundClose() {}
+}  // namespace
+
+// Each buffer the node asks for, filled by the program; null once the stream has stopped.
+extern "C" EMSCRIPTEN_KEEPALIVE float* sparkfield_web_sound_fill(int frames) {
+    if (!streamOpen || !running) return nullptr;
+    buffer.assign(static_cast<std::size_t>(frames) * outputChannels, 0.0f);
+    if (!onBuffer(buffer.data(), nullptr, frames, false)) sparkfield::platformSoundStop();
+    return buffer.data();
+}
+
+std::vector<sparkfield::PlatformSoundDevice> sparkfield::platformSoundDevices() {
+    return {{"Web Audio: the page's output", 2, 0, true, false}};
+}
+
+bool sparkfield::platformSoundOpen(int device, int outputs, int inputs, int sampleRate, int& bufferFrames,
+                                   PlatformSoundCallback callback, std::string& why) {
+    platformSoundClose();
+    if (device > 0) {
+        why = "the page has one device";
+        return false;
+    }
+    if (inputs > 0) {
+        why = "the page records no sound: it does not ask for the microphone";
+        return false;
+    }
+    const int frames = nodeFrames(bufferFrames);
+    if (!sparkfield_web_sound_open(outputs, sampleRate, frames)) {
+        why = "the browser has no Web Audio or takes no context at " + std::to_string(sampleRate) + " Hz";
+        return false;
+    }
+    onBuffer = callback;
+    outputChannels = outputs;
+    bufferFrames = frames;
+    streamOpen = running = true;
+    return true;
+}
+
+bool sparkfield::platformSoundIsOpen() { return streamOpen; }
+
+void sparkfield::platformSoundStart() {
+    if (!streamOpen || running) return;
+    running = true;
+    sparkfield_web_sound_run(1);
+}
+
+void sparkfield::platformSoundStop() {
+    if (!streamOpen || !running) return;
+    running = false;
+    sparkfield_web_sound_run(0);
+}
+
+void sparkfield::platformSoundClose() {
+    if (!streamOpen) return;
+    sparkfield_web_sound_close();
+    streamOpen = running = false;
+}

@@ -29,7 +29,7 @@ ofBaseApp* receiver = nullptr;
 int outputChannels = 0, inputChannels = 0, bufferFrames = 0, framesPerSecond = 0;
 std::vector<float> inputCopy;  // audioIn takes a buffer it may write: the device's input copied
 
-std::atomic<std::thread::id> streamThread{};
+std::atomic<std::thread::id> streamThread{};  // the thread inside a buffer's callbacks, while it is
 std::atomic<bool> stopAsked{false};
 std::atomic<int> underruns{0};
 std::atomic<bool> threwSaid{false};
@@ -61,6 +61,8 @@ bool deliver(float* output, const float* input, int frames, bool ranDry) {
             ofLogf(OF_ERROR, "ofSoundStream: a sound callback threw; its buffers are silence, the stream goes on");
     }
     if (output) sparkfield::mixerAddVoices(output, frames, outputChannels, framesPerSecond);
+    // The browser's buffers come on the page's one thread, which calls setup and close too.
+    streamThread.store(std::thread::id());
     return !stopAsked.load();
 }
 

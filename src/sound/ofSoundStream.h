@@ -13,8 +13,13 @@
 /// reaches an application that is gone.
 ///
 /// Devices: on the desktop a PulseAudio server (or PipeWire's) where one answers, otherwise ALSA's devices. Where no
-/// device takes the stream, setup is false with one OF_ERROR line and the program runs on, silent. The browser has
-/// no sound yet: setup there is false with one line.
+/// device takes the stream, setup is false with one OF_ERROR line and the program runs on, silent.
+///
+/// The browser: the page's Web Audio output, one device ("Web Audio: the page's output"), output only (input is one
+/// OF_ERROR line: the page does not ask for the microphone). The buffers come on the page's one thread, between its
+/// frames, through a ScriptProcessorNode (Chromium notes in the console that it is deprecated), at least 2048 frames
+/// each. Browsers start a page's sound only after the user's input: the page's sound starts at the first click,
+/// touch or key.
 #include <string>
 #include <vector>
 

@@ -128,7 +128,8 @@ std::string BrowserPage::ask(const std::string& command, const std::string& answ
         if (line.rfind("console pageerror ", 0) == 0) uncaught += line.substr(18) + "\n";
         const bool complaint = line.rfind("console error ", 0) == 0 || line.rfind("console warn ", 0) == 0 ||
                                line.rfind("console pageerror ", 0) == 0;
-        if (complaint && line.find("GL Driver Message (OpenGL, Performance") == std::string::npos)
+        if (complaint && line.find("GL Driver Message (OpenGL, Performance") == std::string::npos &&
+            line.find("The ScriptProcessorNode is deprecated") == std::string::npos)
             complaints += line.substr(8) + "\n";
         if (line.rfind(answerPrefix, 0) == 0) return line.substr(answerPrefix.size());
     }
@@ -166,7 +167,7 @@ bool BrowserPage::stateBecomes(const std::string& text) { return ask("until " + 
 
 bool BrowserPage::fullScreen() { return ask("fullscreen", "fullscreen ") == "yes"; }
 
-void BrowserPage::runScript(const std::string& script) { ask("eval " + script, "value "); }
+std::string BrowserPage::runScript(const std::string& script) { return ask("eval " + script, "value "); }
 
 void BrowserPage::animationFramesGoBy(int count) {
     runScript("new Promise(function (done) { var left = " + std::to_string(count) +

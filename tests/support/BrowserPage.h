@@ -37,8 +37,9 @@ public:
     // Waits until the line under the canvas reads `text` (a bound only a stuck page reaches); false if it never does.
     bool stateBecomes(const std::string& text);
     bool fullScreen();
-    // Runs a script in the page, as the browser's own controls would act (leaving full screen, say).
-    void runScript(const std::string& script);
+    // Runs a script of one line in the page, as the browser's own controls would act (leaving full screen, say), and
+    // waits for the promise it gives; returns its value as JSON.
+    std::string runScript(const std::string& script);
     // Waits until the browser has run `count` animation frames, each of which lets the program take in what happened.
     void animationFramesGoBy(int count);
     // What the program wrote to standard output so far, line by line as on a terminal.
@@ -47,7 +48,8 @@ public:
     std::string pageErrors();
     // The console's errors and warnings so far (the program's standard error among them), one a line. Chromium's own
     // notes on its software renderer's speed ("GL Driver Message ... Performance") are left out: they come from the
-    // test machine's browser, not from the page.
+    // test machine's browser, not from the page; nor its note that ScriptProcessorNode, which the page's sound
+    // plays through (documented), is deprecated.
     std::string consoleComplaints();
 
 private:

@@ -15,53 +15,60 @@ struct Voice {
     bool paused;
 };
 
-std::mutex voicesLock;
-std::vector<Voice> voices;  // the newest of a player's voices last
+// Every voice, the newest of a player's last. Made once and never destroyed: a player that is a global of the
+// program's may be let go after this unit's own globals are.
+struct Voices {
+    std::mutex lock;
+    std::vector<Voice> list;
+};
+Voices& all() {
+    static Voices* const voices = new Voices;
+    return *voices;
+}
 std::atomic<float> masterVolume{1.0f};
 std::atomic<sparkfield::PlayerId> lastPlayer{0};
 
-// The player's newest voice, or null.
+// The player's newest voice, or null; the voices' lock is held.
 Voice* newestOf(sparkfield::PlayerId player) {
-    for (auto voice = voices.rbegin(); voice != voices.rend(); ++voice)
+    std::vector<Voice>& list = all().list;
+    for (auto voice = list.rbegin(); voice != list.rend(); ++voice)
         if (voice->player == player) return &*voice;
     return nullptr;
 }
 
 template <typename Change>
 void forEachOf(sparkfield::PlayerId player, Change change) {
-    std::lock_guard<std::mutex> lock(voicesLock);
-    for (Voice& voice : voices)
+    Voices& voices = all();
+    std::lock_guard<std::mutex> lock(voices.lock);
+    for (Voice& voice : voices.list)
         if (voice.player == player) change(voice);
 }
 
-// The sample of `channel` at `position` frames into the sound, between frames linearly; past the end, the
-// beginning again for a loop and silence otherwise.
-float sampleAt(const sparkfield::DecodedSound& sound, double position, int channel, bool loop) {
-    const std::size_t frames = sound.frames();
-    const std::size_t first = static_cast<std::size_t>(position);
-    std::size_t second = first + 1;
-    if (second >= frames) second = loop ? 0 : first;
-    const float weight = static_cast<float>(position - static_cast<double>(first));
-    const float a = sound.stereo[first * 2 + channel], b = sound.stereo[second * 2 + channel];
-    return a + (b - a) * weight;
-}
-
-// Adds one voice to the output; false once it has ended.
+// Adds one voice to the output, reading its sound between frames linearly (past the last frame, the first again for
+// a loop); false once it has ended. What the loop reads is held in locals: the output's floats could otherwise be
+// the voice's own, as far as the compiler knows, and be read again at every frame.
 bool addVoice(Voice& voice, float* output, int frames, int channels, int sampleRate, float master) {
-    const sparkfield::DecodedSound& sound = *voice.sound;
-    const double length = static_cast<double>(sound.frames());
-    const double step = voice.settings.speed * sound.sampleRate / sampleRate;
+    const float* samples = voice.sound->stereo.data();
+    const std::size_t last = voice.sound->frames() - 1;
+    const double length = static_cast<double>(last + 1);
+    const double step = voice.settings.speed * voice.sound->sampleRate / sampleRate;
+    const bool loop = voice.settings.loop;
     const float volume = voice.settings.volume * master;
     const float left = volume * std::min(1.0f, 1.0f - voice.settings.pan);
     const float right = volume * std::min(1.0f, 1.0f + voice.settings.pan);
     double position = voice.position;
     for (int frame = 0; frame < frames; ++frame) {
         if (position >= length) {
-            if (!voice.settings.loop) return false;
+            if (!loop) return false;
             position -= length * static_cast<double>(static_cast<long long>(position / length));
         }
-        const float l = sampleAt(sound, position, 0, voice.settings.loop) * left;
-        const float r = sampleAt(sound, position, 1, voice.settings.loop) * right;
+        const std::size_t first = static_cast<std::size_t>(position);
+        const std::size_t second = first < last ? first + 1 : (loop ? 0 : first);
+        const float weight = static_cast<float>(position - static_cast<double>(first));
+        const float* a = samples + first * 2;
+        const float* b = samples + second * 2;
+        const float l = (a[0] + (b[0] - a[0]) * weight) * left;
+        const float r = (a[1] + (b[1] - a[1]) * weight) * right;
         float* out = output + static_cast<std::size_t>(frame) * channels;
         if (channels == 1) {
             out[0] += (l + r) * 0.5f;
@@ -83,11 +90,13 @@ void sparkfield::mixerPlay(PlayerId player, std::shared_ptr<const DecodedSound> 
                            bool overlap) {
     if (!sound || sound->frames() == 0) return;
     Voice voice{player, std::move(sound), settings, 0.0, false};
-    std::lock_guard<std::mutex> lock(voicesLock);
+    Voices& voices = all();
+    std::lock_guard<std::mutex> lock(voices.lock);
     if (!overlap)
-        voices.erase(std::remove_if(voices.begin(), voices.end(), [&](const Voice& v) { return v.player == player; }),
-                     voices.end());
-    voices.push_back(std::move(voice));
+        voices.list.erase(
+            std::remove_if(voices.list.begin(), voices.list.end(), [&](const Voice& v) { return v.player == player; }),
+            voices.list.end());
+    voices.list.push_back(std::move(voice));
 }
 
 void sparkfield::mixerSettle(PlayerId player, const VoiceSettings& settings) {
@@ -99,38 +108,43 @@ void sparkfield::mixerPause(PlayerId player, bool paused) {
 }
 
 void sparkfield::mixerSeek(PlayerId player, double fraction) {
-    std::lock_guard<std::mutex> lock(voicesLock);
+    Voices& voices = all();
+    std::lock_guard<std::mutex> lock(voices.lock);
     if (Voice* voice = newestOf(player)) voice->position = fraction * static_cast<double>(voice->sound->frames());
 }
 
 double sparkfield::mixerPosition(PlayerId player) {
-    std::lock_guard<std::mutex> lock(voicesLock);
+    Voices& voices = all();
+    std::lock_guard<std::mutex> lock(voices.lock);
     const Voice* voice = newestOf(player);
     if (!voice) return 0.0;
     return std::min(1.0, voice->position / static_cast<double>(voice->sound->frames()));
 }
 
 bool sparkfield::mixerSounding(PlayerId player) {
-    std::lock_guard<std::mutex> lock(voicesLock);
+    Voices& voices = all();
+    std::lock_guard<std::mutex> lock(voices.lock);
     return newestOf(player) != nullptr;
 }
 
 void sparkfield::mixerStop(PlayerId player) {
     std::vector<Voice> stopped;  // let go outside the lock: the last hold of a sound frees its samples
     {
-        std::lock_guard<std::mutex> lock(voicesLock);
-        const auto end = std::stable_partition(voices.begin(), voices.end(),
+        Voices& voices = all();
+        std::lock_guard<std::mutex> lock(voices.lock);
+        const auto end = std::stable_partition(voices.list.begin(), voices.list.end(),
                                                [&](const Voice& voice) { return voice.player != player; });
-        std::move(end, voices.end(), std::back_inserter(stopped));
-        voices.erase(end, voices.end());
+        std::move(end, voices.list.end(), std::back_inserter(stopped));
+        voices.list.erase(end, voices.list.end());
     }
 }
 
 void sparkfield::mixerStopAll() {
     std::vector<Voice> stopped;
     {
-        std::lock_guard<std::mutex> lock(voicesLock);
-        stopped.swap(voices);
+        Voices& voices = all();
+        std::lock_guard<std::mutex> lock(voices.lock);
+        stopped.swap(voices.list);
     }
 }
 
@@ -141,11 +155,12 @@ float sparkfield::mixerMasterVolume() { return masterVolume.load(); }
 void sparkfield::mixerAddVoices(float* output, int frames, int channels, int sampleRate) {
     if (channels < 1 || sampleRate < 1) return;
     const float master = masterVolume.load();
-    std::lock_guard<std::mutex> lock(voicesLock);
-    voices.erase(std::remove_if(voices.begin(), voices.end(),
-                                [&](Voice& voice) {
-                                    return !voice.paused &&
-                                           !addVoice(voice, output, frames, channels, sampleRate, master);
-                                }),
-                 voices.end());
+    Voices& voices = all();
+    std::lock_guard<std::mutex> lock(voices.lock);
+    voices.list.erase(std::remove_if(voices.list.begin(), voices.list.end(),
+                                     [&](Voice& voice) {
+                                         return !voice.paused &&
+                                                !addVoice(voice, output, frames, channels, sampleRate, master);
+                                     }),
+                      voices.list.end());
 }

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/CaptureStdout.h"
@@ -264,6 +265,47 @@ TEST_F(SoundPlayerTest, PlayersAddToTheStreamsOwnOutput) {
     ASSERT_FALSE(played.empty());
     EXPECT_NEAR(peakOf(played, 0), 0.5f, 0.001f);
     EXPECT_NEAR(peakOf(played, 1), 0.3f, 0.001f);
+}
+
+// Setup, start, stop and close from several threads, and players played and stopped on others, while buffers run:
+// nothing breaks (the sanitizer build runs this too), and a stream set up afterwards plays.
+TEST_F(SoundPlayerTest, ControlFromSeveralThreadsWhileBuffersRun) {
+    struct Steady : ofBaseApp {
+        void audioOut(float* output, int frames, int channels) override {
+            for (int k = 0; k < frames * channels; ++k) output[k] = 0.1f;
+        }
+    } app;
+    const std::string levels = writeLevels();
+    ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
+    std::vector<std::thread> threads;
+    threads.emplace_back([&] {
+        for (int round = 0; round < 20; ++round) {
+            ofSoundStreamStop();
+            ofSoundStreamStart();
+        }
+    });
+    threads.emplace_back([&] {
+        for (int round = 0; round < 10; ++round) {
+            ofSoundStreamClose();
+            ofSoundStreamSetup(&app, 2, 0, 44100, 256);
+        }
+    });
+    for (int player = 0; player < 2; ++player)
+        threads.emplace_back([&] {
+            ofSoundPlayer sound;
+            sound.load(levels);
+            sound.setMultiPlay(true);
+            for (int round = 0; round < 200; ++round) {
+                sound.play();
+                sound.setPan(round % 2 ? -1.0f : 1.0f);
+                if (round % 3 == 0) sound.stop();
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
+    const std::vector<float> played = heard();
+    ASSERT_FALSE(played.empty());
+    EXPECT_NEAR(peakOf(played, 0), 0.1f, 0.001f) << "the players let go stopped their plays";
 }
 
 // Ten seconds of the stream's sine arrive whole: no gap, no jump between two frames larger than the sine's own.

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -426,6 +428,38 @@ TEST_F(SoundPlayerTest, NoNumberChangesNothingAndNoSoundPlaysNothing) {
 }
 
 }  // namespace
+
+// A server that goes away while the stream plays: the program's calls still return, and the next setup is false
+// with one line.
+TEST(SoundServerGone, TheStreamStopsWithoutAHangAndSetupSaysSo) {
+    struct Sine : ofBaseApp {
+        double phase = 0;
+        void audioOut(float* output, int frames, int channels) override {
+            for (int frame = 0; frame < frames; ++frame) {
+                output[frame * channels] = output[frame * channels + 1] = static_cast<float>(0.3 * std::sin(phase));
+                phase += tau * 440 / 44100;
+            }
+        }
+    } app;
+    auto server = std::make_unique<SoundServer>();
+    for (const std::string& variable : server->environment()) {
+        const std::size_t equals = variable.find('=');
+        setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+    }
+    unsetenv("PULSE_SERVER");
+    ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
+    ASSERT_FALSE(server->record(4410).empty());
+    server.reset();
+    // Calls that would hang wait on a thread of their own; the bound is only reached by a hang.
+    auto closed = std::async(std::launch::async, [] {
+        ofSoundStreamStop();
+        ofSoundStreamStart();
+        ofSoundStreamClose();
+    });
+    ASSERT_EQ(closed.wait_for(std::chrono::minutes(2)), std::future_status::ready) << "the stream hangs";
+    const std::string said = captureStdout([&] { EXPECT_FALSE(ofSoundStreamSetup(&app, 2, 0, 44100, 256)); });
+    EXPECT_EQ(said.rfind("OF_ERROR: ofSoundStreamSetup: no sound device takes the stream (", 0), 0u) << said;
+}
 
 // Without a server (and no sound card), the first play is the stream's one line, later plays none, and the
 // player goes on answering. Last in this file: after it, this process's players stay silent.

@@ -1,9 +1,11 @@
-// What sound costs through the layer, and whether it keeps up: prints three tables.
+// What sound costs through the layer, how late it is heard, and whether it keeps up: prints a table each.
 //   bench_sound mix                 64 playing voices mixed by the layer's mixer against a bare mixing loop doing the
 //                                   same sums (no device needed)
 //   bench_sound stream SECONDS      CPU time per second of audio of a 48 kHz stereo sine through ofSoundStream's
 //                                   audioOut against RtAudio's bare callback writing the same sine, on the sound
 //                                   server the environment names
+//   bench_sound latency ROUNDS      from audioOut handing over a buffer to a recorder of the sink's monitor hearing
+//                                   it, the least, median and most of ROUNDS streams
 //   bench_sound load SECONDS        the same stream with both cores kept busy beside it, what the server's sink
 //                                   played recorded from its monitor "test.monitor" (a null sink at 48 kHz): the
 //                                   gaps heard and the underruns the stream counted
@@ -175,6 +177,65 @@ void stream(int seconds) {
     std::printf("| layer / bare | %.3f |\n", layer / bare);
 }
 
+// ---- latency ----
+
+// Silence until asked, then a tone; the moment the first buffer of tone was handed over.
+struct Marker : ofBaseApp {
+    std::atomic<bool> sound{false};
+    std::atomic<bool> written{false};
+    std::chrono::steady_clock::time_point writtenAt;
+    void audioOut(float* output, int count, int channels) override {
+        if (!sound.load()) return;
+        for (int sample = 0; sample < count * channels; ++sample) output[sample] = 0.5f;
+        if (!written.load()) {
+            writtenAt = std::chrono::steady_clock::now();
+            written.store(true);
+        }
+    }
+};
+
+void latency(int rounds) {
+    std::vector<double> measured;
+    for (int round = 0; round < rounds; ++round) {
+        Marker app;
+        if (!ofSoundStreamSetup(&app, 2, 0, rate, frames)) {
+            std::printf("no sound server\n");
+            return;
+        }
+        FILE* recorder = popen(
+            "parec -d test.monitor --format=float32le --rate=48000 --channels=2 --raw "
+            "--latency-msec=5 2>/dev/null",
+            "r");
+        std::vector<float> block(64 * 2);
+        // A second of silence first, so that the recorder runs steadily before the tone.
+        for (long heard = 0; heard < rate;)
+            heard += static_cast<long>(std::fread(block.data(), sizeof(float) * 2, block.size() / 2, recorder));
+        app.sound.store(true);
+        for (;;) {
+            const std::size_t got = std::fread(block.data(), sizeof(float) * 2, block.size() / 2, recorder);
+            const auto arrived = std::chrono::steady_clock::now();
+            if (got == 0) break;
+            const auto first = std::find_if(block.begin(), block.begin() + static_cast<long>(got * 2),
+                                            [](float sample) { return sample > 0.25f; });
+            if (first == block.begin() + static_cast<long>(got * 2) || !app.written.load()) continue;
+            const double after = static_cast<double>(got - (first - block.begin()) / 2) / rate;
+            measured.push_back(std::chrono::duration<double, std::milli>(arrived - app.writtenAt).count() -
+                               1000 * after);
+            break;
+        }
+        pclose(recorder);
+        ofSoundStreamClose();
+    }
+    std::sort(measured.begin(), measured.end());
+    std::printf(
+        "From audioOut handing over a buffer to a recorder of the sink's monitor (5 ms of its own latency) "
+        "hearing it, %d-frame buffers at 48 kHz, %zu rounds\n\n",
+        frames, measured.size());
+    std::printf("| least ms | median ms | most ms |\n|---:|---:|---:|\n");
+    if (!measured.empty())
+        std::printf("| %.1f | %.1f | %.1f |\n", measured.front(), measured[measured.size() / 2], measured.back());
+}
+
 // ---- load ----
 
 void load(int seconds) {
@@ -240,10 +301,12 @@ int main(int argc, char** argv) {
         mix();
     } else if (what == "stream") {
         stream(seconds);
+    } else if (what == "latency") {
+        latency(seconds);
     } else if (what == "load") {
         load(seconds);
     } else {
-        std::fprintf(stderr, "bench_sound mix | stream SECONDS | load SECONDS\n");
+        std::fprintf(stderr, "bench_sound mix | stream SECONDS | latency ROUNDS | load SECONDS\n");
         return 2;
     }
     return 0;

@@ -14,6 +14,7 @@ struct ofSoundPlayer::State {
     sparkfield::VoiceSettings settings;
     bool multiPlay = false;
     bool decoding = false;   // the browser's decoder has the file
+    int loads = 0;           // which load a decoder's answer belongs to
     bool playAsked = false;  // play was called while it decoded
 
     void start() {
@@ -67,11 +68,12 @@ bool ofSoundPlayer::load(const std::string& path) {
     std::FILE* file = sparkfield::ofOpenForReading("ofSoundPlayer::load", path);
     if (!file) return false;
     state->decoding = true;
+    const int load = ++state->loads;
     const std::weak_ptr<State> waiting = state;
     sparkfield::platformDecodeSound(
-        file, [waiting, path](std::shared_ptr<const sparkfield::DecodedSound> sound, const std::string& why) {
+        file, [waiting, load, path](std::shared_ptr<const sparkfield::DecodedSound> sound, const std::string& why) {
             const std::shared_ptr<State> state = waiting.lock();
-            if (!state || !state->decoding) return;  // let go or loaded again meanwhile
+            if (!state || !state->decoding || state->loads != load) return;  // let go, unloaded or loaded again
             state->decoding = false;
             if (!sound) {
                 ofLogText(OF_ERROR, "ofSoundPlayer::load: cannot play " + path + ": " + why);

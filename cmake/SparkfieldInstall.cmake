@@ -44,7 +44,7 @@ if(NOT EMSCRIPTEN)
   # pkg-config. The toolkits and the other libraries the layer uses inside are private: a program linked against the
   # shared library never sees them, and `pkg-config --static` adds them for the static one. Programs call OpenGL and
   # use Poco's delegates themselves, so those are public; Debian's Poco has no pkg-config module of its own.
-  set(sparkfield_pc_modules glew glu glx x11 stb freetype2 rtaudio alsa sndfile)
+  set(sparkfield_pc_modules glew glu glx x11 stb freetype2 rtaudio alsa)
   if(SPARKFIELD_GLUT_WINDOW)
     list(PREPEND sparkfield_pc_modules glut)
   endif()
@@ -52,6 +52,9 @@ if(NOT EMSCRIPTEN)
     list(APPEND sparkfield_pc_modules glfw3)
   endif()
   list(JOIN sparkfield_pc_modules " " SPARKFIELD_PC_REQUIRES_PRIVATE)
+  # libsndfile is named by its library, not its module: Debian's module lists, for a static link, libraries whose
+  # development files its package does not bring (-lmp3lame), while the shared libsndfile needs none of them.
+  set(SPARKFIELD_PC_LIBS_PRIVATE -lsndfile)
   # Under /usr the paths are written out, as distributions' tools expect; elsewhere the file finds its prefix from
   # where it lies, so that the install can be moved (cmake --install --prefix).
   if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")

@@ -42,15 +42,36 @@ float level(long, int channel) { return channel ? 0.2f : 0.4f; }
 // Every channel's largest magnitude in the recording.
 std::pair<float, float> peaks(const std::vector<float>& samples) { return {peakOf(samples, 0), peakOf(samples, 1)}; }
 
+// Leads this process's sound to `server`.
+void reach(const SoundServer& server) {
+    for (const std::string& variable : server.environment()) {
+        const std::size_t equals = variable.find('=');
+        setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+    }
+    unsetenv("PULSE_SERVER");
+}
+
+// An application whose audioOut writes 0.1 on every channel.
+struct Steady : ofBaseApp {
+    void audioOut(float* output, int frames, int channels) override {
+        for (int k = 0; k < frames * channels; ++k) output[k] = 0.1f;
+    }
+};
+
+// An application whose audioOut writes a 440 Hz sine at 0.5 on both channels, at 44100 Hz.
+struct Sine : ofBaseApp {
+    double phase = 0;
+    void audioOut(float* output, int frames, int channels) override {
+        for (int frame = 0; frame < frames; ++frame) {
+            output[frame * channels] = output[frame * channels + 1] = static_cast<float>(0.5 * std::sin(phase));
+            phase += tau * 440 / 44100;
+        }
+    }
+};
+
 class SoundPlayerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (const std::string& variable : server.environment()) {
-            const std::size_t equals = variable.find('=');
-            setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
-        }
-        unsetenv("PULSE_SERVER");
-    }
+    void SetUp() override { reach(server); }
     void TearDown() override {
         ofSoundStopAll();
         ofSoundStreamClose();
@@ -253,11 +274,7 @@ TEST_F(SoundPlayerTest, PauseKeepsThePlaceAndSetPositionMovesIt) {
 
 // The players add to what the application's audioOut writes.
 TEST_F(SoundPlayerTest, PlayersAddToTheStreamsOwnOutput) {
-    struct Steady : ofBaseApp {
-        void audioOut(float* output, int frames, int channels) override {
-            for (int k = 0; k < frames * channels; ++k) output[k] = 0.1f;
-        }
-    } app;
+    Steady app;
     ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
     ofSoundPlayer player;
     ASSERT_TRUE(player.load(writeLevels()));
@@ -272,11 +289,7 @@ TEST_F(SoundPlayerTest, PlayersAddToTheStreamsOwnOutput) {
 // Setup, start, stop and close from several threads, and players played and stopped on others, while buffers run:
 // nothing breaks (the sanitizer build runs this too), and a stream set up afterwards plays.
 TEST_F(SoundPlayerTest, ControlFromSeveralThreadsWhileBuffersRun) {
-    struct Steady : ofBaseApp {
-        void audioOut(float* output, int frames, int channels) override {
-            for (int k = 0; k < frames * channels; ++k) output[k] = 0.1f;
-        }
-    } app;
+    Steady app;
     const std::string levels = writeLevels();
     ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
     std::vector<std::thread> threads;
@@ -312,15 +325,7 @@ TEST_F(SoundPlayerTest, ControlFromSeveralThreadsWhileBuffersRun) {
 
 // Ten seconds of the stream's sine arrive whole: no gap, no jump between two frames larger than the sine's own.
 TEST_F(SoundPlayerTest, TheStreamPlaysTenSecondsWithoutADiscontinuity) {
-    struct Sine : ofBaseApp {
-        double phase = 0;
-        void audioOut(float* output, int frames, int channels) override {
-            for (int frame = 0; frame < frames; ++frame) {
-                output[frame * channels] = output[frame * channels + 1] = static_cast<float>(0.5 * std::sin(phase));
-                phase += tau * 440 / 44100;
-            }
-        }
-    } app;
+    Sine app;
     ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
     const std::vector<float> played = server.record(10 * 44100);
     ASSERT_FALSE(played.empty());
@@ -432,21 +437,9 @@ TEST_F(SoundPlayerTest, NoNumberChangesNothingAndNoSoundPlaysNothing) {
 // A server that goes away while the stream plays: the program's calls still return, and the next setup is false
 // with one line.
 TEST(SoundServerGone, TheStreamStopsWithoutAHangAndSetupSaysSo) {
-    struct Sine : ofBaseApp {
-        double phase = 0;
-        void audioOut(float* output, int frames, int channels) override {
-            for (int frame = 0; frame < frames; ++frame) {
-                output[frame * channels] = output[frame * channels + 1] = static_cast<float>(0.3 * std::sin(phase));
-                phase += tau * 440 / 44100;
-            }
-        }
-    } app;
+    Sine app;
     auto server = std::make_unique<SoundServer>();
-    for (const std::string& variable : server->environment()) {
-        const std::size_t equals = variable.find('=');
-        setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
-    }
-    unsetenv("PULSE_SERVER");
+    reach(*server);
     ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
     ASSERT_FALSE(server->record(4410).empty());
     server.reset();

@@ -1,5 +1,4 @@
 #include <sndfile.h>
-#include <unistd.h>
 
 #include "platformSoundFile.h"
 

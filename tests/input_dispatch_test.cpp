@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sparkfield/core/ofBaseApp.h>
 #include <sparkfield/core/ofKeys.h>
-#include <sparkfield/core/ofRunnerAccess.h>
 #include <sparkfield/window/ofInputDispatch.h>
 
 #include <functional>
@@ -47,8 +46,6 @@ void PrintTo(const Sequence& sequence, std::ostream* out) { *out << sequence.nam
 
 class InputRules : public ::testing::TestWithParam<Sequence> {
 protected:
-    void SetUp() override { sparkfield::ofSetRunningApp(&app); }
-    void TearDown() override { sparkfield::ofSetRunningApp(nullptr); }
     RecordingApp app;
 };
 
@@ -56,11 +53,12 @@ protected:
 
 TEST_P(InputRules, TellTheApplicationWhatTheRulesSay) {
     sparkfield::ofInputDispatch input;
+    input.deliverTo(&app);
     GetParam().report(input);
     EXPECT_EQ(app.seen, GetParam().told);
 }
 
-constexpr int shiftAlone = OF_KEY_SPECIAL + 0x70;
+constexpr int shiftAlone = OF_KEY_SHIFT;
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, InputRules,
@@ -130,13 +128,16 @@ TEST(InputState, FollowsTheRulesAndTheModifiersOnEitherSide) {
     in.buttonDown(4, 1, 1);  // a wheel step
     EXPECT_TRUE(in.mouseButtonIsDown(8));
     EXPECT_FALSE(in.mouseButtonIsDown(4));
-    in.keyDown(OF_KEY_SPECIAL + 0x71, OF_KEY_SPECIAL + 0x71);  // the right Shift
+    in.keyDown(OF_KEY_RIGHT_SHIFT, OF_KEY_RIGHT_SHIFT);
+    in.keyDown(OF_KEY_RIGHT_SUPER, OF_KEY_RIGHT_SUPER);
     in.keyDown('A', 38);
     EXPECT_TRUE(in.keyIsDown(OF_KEY_SHIFT));
+    EXPECT_TRUE(in.keyIsDown(OF_KEY_RIGHT_SHIFT));
+    EXPECT_TRUE(in.keyIsDown(OF_KEY_SUPER));
     EXPECT_FALSE(in.keyIsDown(OF_KEY_CONTROL));
     EXPECT_TRUE(in.keyIsDown('A'));
     EXPECT_FALSE(in.keyIsDown('a'));
-    in.keyUp(OF_KEY_SPECIAL + 0x71, OF_KEY_SPECIAL + 0x71);
+    in.keyUp(OF_KEY_RIGHT_SHIFT, OF_KEY_RIGHT_SHIFT);
     in.keyUp('a', 38);  // released as a, pressed as A
     EXPECT_FALSE(in.keyIsDown(OF_KEY_SHIFT));
     EXPECT_FALSE(in.keyIsDown('A'));

@@ -69,7 +69,7 @@ public:
     virtual void disableAutoScreenSetup();
     /// Asks for buffer swaps to wait for the display's refresh (`on`) or not; nothing where the display cannot.
     virtual void setVerticalSync(bool on);
-    /// Whether `key` (a key code as keyPressed receives it, or OF_KEY_SHIFT, OF_KEY_CONTROL, OF_KEY_ALT) is held.
+    /// Whether `key` (a key code as keyPressed receives it, or a modifier's OF_KEY_ code) is held.
     virtual bool keyIsDown(int key);
     /// Whether mouse `button` (0 left, 1 middle, 2 right, 7 and up side buttons) is held.
     virtual bool mouseButtonIsDown(int button);

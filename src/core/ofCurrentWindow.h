@@ -71,9 +71,10 @@ void ofSetWindowIcon(const unsigned char* rgba, int width, int height);
 /// Asks for a swap interval of 1 (`on`) or 0 (off) where the display supports it; silently nothing elsewhere.
 void ofSetVSync(bool on);
 /// Whether `key` is held now: a key code as keyPressed receives it (a character byte or an OF_KEY_ code), or one of
-/// OF_KEY_SHIFT, OF_KEY_CONTROL and OF_KEY_ALT. A key is held from the press the application was told of to its
-/// release; what is held when the window is hidden or loses the keyboard focus is let go (the releases to come may
-/// never reach it), on the GLUT window by the next update.
+/// the modifiers' codes (OF_KEY_SHIFT, OF_KEY_CONTROL, OF_KEY_ALT, OF_KEY_SUPER for either side, OF_KEY_RIGHT_
+/// codes for the right one). A key is held from the press the application was told of to its release; what is
+/// held when the window is hidden or loses the keyboard focus is let go (the releases to come may never reach it),
+/// by the next time the window takes in its events.
 bool ofKeyIsDown(int key);
 /// Whether mouse `button` is held now (0 left, 1 middle, 2 right, 7 and up side buttons), by the same rules as
 /// mousePressed and mouseReleased: none before the first frame.

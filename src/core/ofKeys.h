@@ -32,8 +32,13 @@ constexpr int OF_KEY_PAGE_DOWN = OF_KEY_SPECIAL + 105;  ///< Page Down
 constexpr int OF_KEY_HOME = OF_KEY_SPECIAL + 106;       ///< Home
 constexpr int OF_KEY_END = OF_KEY_SPECIAL + 107;        ///< End
 constexpr int OF_KEY_INSERT = OF_KEY_SPECIAL + 108;     ///< Insert
-/// The modifier keys, for ofKeyIsDown only: pressed alone they reach neither keyPressed nor the key events. Each
-/// stands for the key on either side.
-constexpr int OF_KEY_SHIFT = OF_KEY_SPECIAL + 0x70;    ///< either Shift
-constexpr int OF_KEY_CONTROL = OF_KEY_SPECIAL + 0x72;  ///< either Control
-constexpr int OF_KEY_ALT = OF_KEY_SPECIAL + 0x74;      ///< either Alt
+/// The modifier keys, for ofKeyIsDown only: pressed alone they reach neither keyPressed nor the key events. The code
+/// of the key on the left stands for the key on either side; the right one's code for that key alone.
+constexpr int OF_KEY_SHIFT = OF_KEY_SPECIAL + 0x70;          ///< either Shift
+constexpr int OF_KEY_RIGHT_SHIFT = OF_KEY_SPECIAL + 0x71;    ///< the right Shift
+constexpr int OF_KEY_CONTROL = OF_KEY_SPECIAL + 0x72;        ///< either Control
+constexpr int OF_KEY_RIGHT_CONTROL = OF_KEY_SPECIAL + 0x73;  ///< the right Control
+constexpr int OF_KEY_ALT = OF_KEY_SPECIAL + 0x74;            ///< either Alt
+constexpr int OF_KEY_RIGHT_ALT = OF_KEY_SPECIAL + 0x75;      ///< the right Alt
+constexpr int OF_KEY_SUPER = OF_KEY_SPECIAL + 0x76;          ///< either Super (the Windows or Command key)
+constexpr int OF_KEY_RIGHT_SUPER = OF_KEY_SPECIAL + 0x77;    ///< the right Super

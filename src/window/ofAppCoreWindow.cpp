@@ -4,42 +4,62 @@
 #include "../core/ofLog.h"
 #include "../platform/platformFrames.h"
 #include "../platform/platformSwapControl.h"
-#include "../platform/platformWindowWatch.h"
-#include "ofWindowCore.h"
+#include "ofFrameLoop.h"
+#include "ofInputDispatch.h"
+#include "ofScriptedRun.h"
+#include "ofWindowModeSwitch.h"
 
-ofAppCoreWindow::ofAppCoreWindow() : corePart(std::make_unique<sparkfield::WindowCore>()) {}
+// What the core keeps of the window: the loop, the input rules, the mode, and the sizes.
+struct ofAppCoreWindow::Core {
+    sparkfield::ofFrameLoop loop;
+    sparkfield::ofInputDispatch input;
+    sparkfield::ofWindowModeSwitch mode;
+    bool open = false;
+    // The size asked for, which the window keeps to when it leaves full screen, as sizeWindow counts it.
+    int requestedWidth = 0;
+    int requestedHeight = 0;
+    // The drawable's size in pixels, as last reported.
+    int width = 0;
+    int height = 0;
+};
+
+ofAppCoreWindow::ofAppCoreWindow() : core(std::make_unique<Core>()) {}
 
 ofAppCoreWindow::~ofAppCoreWindow() = default;
 
-void ofAppCoreWindow::resizeWindow(int width, int height) { core().resize(width, height); }
-
-int ofAppCoreWindow::frameCount() { return core().loop.framesCompleted(); }
-
-float ofAppCoreWindow::measuredFrameRate() { return core().loop.measuredRate(); }
-
-double ofAppCoreWindow::lastFrameSeconds() { return core().loop.lastFrameSeconds(); }
-
-ofPoint ofAppCoreWindow::windowSize() {
-    return ofPoint(static_cast<float>(core().width), static_cast<float>(core().height), 0.0f);
+void ofAppCoreWindow::resizeWindow(int width, int height) {
+    core->requestedWidth = width;
+    core->requestedHeight = height;
+    if (core->open) sizeWindow(width, height);
 }
 
-void ofAppCoreWindow::setTargetFrameRate(float framesPerSecond) { core().loop.setTargetFrameRate(framesPerSecond); }
+int ofAppCoreWindow::frameCount() { return core->loop.framesCompleted(); }
 
-int ofAppCoreWindow::windowMode() { return core().mode.mode(); }
+float ofAppCoreWindow::measuredFrameRate() { return core->loop.measuredRate(); }
 
-void ofAppCoreWindow::setFullscreen(bool fullscreen) { core().mode.setFullscreen(fullscreen); }
+double ofAppCoreWindow::lastFrameSeconds() { return core->loop.lastFrameSeconds(); }
 
-void ofAppCoreWindow::toggleFullscreen() { core().mode.toggleFullscreen(); }
+ofPoint ofAppCoreWindow::windowSize() {
+    return ofPoint(static_cast<float>(core->width), static_cast<float>(core->height), 0.0f);
+}
 
-void ofAppCoreWindow::enableAutoScreenSetup() { core().loop.setAutoScreenSetup(true); }
+void ofAppCoreWindow::setTargetFrameRate(float framesPerSecond) { core->loop.setTargetFrameRate(framesPerSecond); }
 
-void ofAppCoreWindow::disableAutoScreenSetup() { core().loop.setAutoScreenSetup(false); }
+int ofAppCoreWindow::windowMode() { return core->mode.mode(); }
+
+void ofAppCoreWindow::setFullscreen(bool fullscreen) { core->mode.setFullscreen(fullscreen); }
+
+void ofAppCoreWindow::toggleFullscreen() { core->mode.toggleFullscreen(); }
+
+void ofAppCoreWindow::enableAutoScreenSetup() { core->loop.setAutoScreenSetup(true); }
+
+void ofAppCoreWindow::disableAutoScreenSetup() { core->loop.setAutoScreenSetup(false); }
 
 void ofAppCoreWindow::setVerticalSync(bool on) { sparkfield::platformSetSwapInterval(on ? 1 : 0); }
 
-bool ofAppCoreWindow::keyIsDown(int key) { return core().input.keyIsDown(key); }
+bool ofAppCoreWindow::keyIsDown(int key) { return core->input.keyIsDown(key); }
 
-bool ofAppCoreWindow::mouseButtonIsDown(int button) { return core().input.mouseButtonIsDown(button); }
+bool ofAppCoreWindow::mouseButtonIsDown(int button) { return core->input.mouseButtonIsDown(button); }
 
 void ofAppCoreWindow::runLoop(ofBaseApp* app) {
     beginFrames(app);
@@ -56,81 +76,87 @@ void ofAppCoreWindow::runLoop(ofBaseApp* app) {
         this);
 }
 
-void ofAppCoreWindow::beginFrames(ofBaseApp* app) { core().loop.start(app); }
-
-int ofAppCoreWindow::millisUntilFrameDue() { return core().loop.millisUntilDue(); }
-
-void ofAppCoreWindow::stepFrame() { core().step(); }
-
-void sparkfield::WindowCore::opened(sparkfield::WindowToolkit& windowToolkit, int windowMode, int openWidth,
-                                    int openHeight) {
-    toolkit = &windowToolkit;
-    mode = ofWindowModeSwitch(windowMode);
-    requestedWidth = width = openWidth;
-    requestedHeight = height = openHeight;
+void ofAppCoreWindow::beginFrames(ofBaseApp* app) {
+    core->input.deliverTo(app);
+    core->loop.start(app, sparkfield::ofScriptedFrameCount());
+    if (core->open) framesBeginning();
 }
 
-void sparkfield::WindowCore::gameModeUnavailable(int width, int height) {
-    ofLogf(OF_ERROR, "game mode error: selected format (%dx%d:%d@%d) not available \n", width, height, 32, 60);
-}
+int ofAppCoreWindow::millisUntilFrameDue() { return core->loop.millisUntilDue(); }
 
-void sparkfield::WindowCore::resize(int newWidth, int newHeight) {
-    requestedWidth = newWidth;
-    requestedHeight = newHeight;
-    if (toolkit) toolkit->resize(newWidth, newHeight);
-}
-
-void sparkfield::WindowCore::resized(int newWidth, int newHeight) {
-    width = newWidth;
-    height = newHeight;
-    mode.windowReported();
-    loop.resized(newWidth, newHeight);
-}
-
-void sparkfield::WindowCore::frame() {
-    followMode();
-    if (loop.drawFrame()) toolkit->swapBuffers();
-    loop.frameCompleted();
-    input.frameShown();
-}
-
-void sparkfield::WindowCore::step() {
-    if (!toolkit) {
+void ofAppCoreWindow::stepFrame() {
+    if (!core->open) {
         ofLogf(OF_ERROR, "stepFrame: the window is not open; call ofSetupWindow with it first");
         return;
     }
-    if (loop.framesCompleted() > 0) update();
-    frame();
+    if (core->loop.framesCompleted() > 0) core->loop.update();
+    followMode();
+    if (core->loop.drawFrame()) swapBuffers();
+    const bool scriptedRunOver = core->loop.frameCompleted();
+    core->input.frameShown();
+    if (scriptedRunOver) ofExit(0);
 }
 
-void sparkfield::WindowCore::update() {
-    if (sparkfield::platformWatchedWindowDestroyed()) ofExit(0);
-    if (sparkfield::platformWatchedWindowLostFocus()) input.letGo();
-    loop.update();
+void ofAppCoreWindow::reportOpened(int mode, int width, int height, int drawableWidth, int drawableHeight) {
+    core->open = true;
+    core->mode = sparkfield::ofWindowModeSwitch(mode);
+    core->requestedWidth = width;
+    core->requestedHeight = height;
+    core->width = drawableWidth;
+    core->height = drawableHeight;
 }
 
-void sparkfield::WindowCore::followMode() {
-    switch (mode.takePendingChange(loop.framesCompleted())) {
+void ofAppCoreWindow::reportGameModeUnavailable(int width, int height) {
+    ofLogf(OF_ERROR, "game mode error: selected format (%dx%d:%d@%d) not available \n", width, height, 32, 60);
+}
+
+void ofAppCoreWindow::reportResized(int drawableWidth, int drawableHeight) {
+    core->width = drawableWidth;
+    core->height = drawableHeight;
+    core->mode.windowReported();
+    core->loop.resized(drawableWidth, drawableHeight);
+}
+
+void ofAppCoreWindow::reportMoved() { core->mode.windowReported(); }
+
+void ofAppCoreWindow::reportKeyDown(int code, int key) { core->input.keyDown(code, key); }
+
+void ofAppCoreWindow::reportKeyUp(int code, int key) { core->input.keyUp(code, key); }
+
+void ofAppCoreWindow::reportButtonDown(int button, int x, int y) { core->input.buttonDown(button, x, y); }
+
+void ofAppCoreWindow::reportButtonUp(int button, int x, int y) { core->input.buttonUp(button, x, y); }
+
+void ofAppCoreWindow::reportPointerMoved(int x, int y) { core->input.pointerMoved(x, y); }
+
+void ofAppCoreWindow::reportScrolled(int x, int y, float dx, float dy) { core->input.scrolled(x, y, dx, dy); }
+
+void ofAppCoreWindow::reportInputLost() { core->input.letGo(); }
+
+void ofAppCoreWindow::followMode() {
+    using sparkfield::ofModeChange;
+    sparkfield::ofWindowModeSwitch& mode = core->mode;
+    switch (mode.takePendingChange(core->loop.framesCompleted())) {
         case ofModeChange::none:
             return;
         case ofModeChange::saveThenEnterFullScreen: {
-            const ofPoint place = toolkit->place();
+            const ofPoint place = windowPosition();
             mode.savePlace(static_cast<int>(place.x), static_cast<int>(place.y));
             [[fallthrough]];
         }
         case ofModeChange::enterFullScreen:
-            if (!toolkit->fillScreen()) {
+            if (!fillScreen()) {
                 ofLogf(OF_ERROR, "full screen: there is no screen to fill; the window stays a window");
                 mode.fullScreenUnavailable();
             }
             return;
         case ofModeChange::leaveToSavedPlace: {
             const ofPoint place(static_cast<float>(mode.savedX()), static_cast<float>(mode.savedY()), 0.0f);
-            toolkit->leaveFullScreen(&place, requestedWidth, requestedHeight);
+            leaveFullScreen(&place, core->requestedWidth, core->requestedHeight);
             return;
         }
         case ofModeChange::leaveInPlace:
-            toolkit->leaveFullScreen(nullptr, requestedWidth, requestedHeight);
+            leaveFullScreen(nullptr, core->requestedWidth, core->requestedHeight);
             return;
     }
 }

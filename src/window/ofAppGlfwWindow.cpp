@@ -13,127 +13,65 @@
 #include "../platform/platformGlfw.h"
 #include "../platform/platformProgramName.h"
 #include "../platform/platformStandardStreams.h"
+#include "../platform/platformWindowWatch.h"
 #include "ofContentScale.h"
-#include "ofWindowCore.h"
-
-// GLFW's calls for what the core asks, and what GLFW's callbacks reach through the window's user pointer.
-struct ofAppGlfwWindow::State : sparkfield::WindowToolkit {
-    explicit State(sparkfield::WindowCore& core) : core(core) {}
-
-    ofPoint place() override {
-        int x = 0, y = 0;
-        glfwGetWindowPos(window, &x, &y);
-        return ofPoint(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    }
-    bool fillScreen() override {
-        if (sparkfield::platformPageFullScreen(true)) return true;
-        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
-        const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
-        if (!mode) return false;
-        glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
-        return true;
-    }
-    void leaveFullScreen(const ofPoint* place, int width, int height) override {
-        if (sparkfield::platformPageFullScreen(false)) return;
-        if (place) {
-            glfwSetWindowMonitor(window, nullptr, static_cast<int>(place->x), static_cast<int>(place->y), width, height,
-                                 GLFW_DONT_CARE);
-        } else {
-            glfwSetWindowSize(window, width, height);
-        }
-    }
-    void resize(int width, int height) override { glfwSetWindowSize(window, width, height); }
-    void swapBuffers() override { glfwSwapBuffers(window); }
-
-    sparkfield::WindowCore& core;
-    GLFWwindow* window = nullptr;
-    // The window's size in window coordinates (GLFW's for the pointer); the core keeps the framebuffer's (the
-    // layer's pixels).
-    int windowWidth = 0;
-    int windowHeight = 0;
-    // The key whose press waits for GLFW's character callback to say which character it is.
-    int keyAwaitingCharacter = GLFW_KEY_UNKNOWN;
-};
 
 namespace {
-
-using State = ofAppGlfwWindow::State;
-
-State& stateOf(GLFWwindow* window) { return *static_cast<State*>(glfwGetWindowUserPointer(window)); }
 
 // GLFW's own messages, signed with the program's name as freeglut signs its own.
 void reportGlfwError(int, const char* description) {
     std::fprintf(stderr, "glfw (%s): %s\n", sparkfield::platformProgramName().c_str(), description);
 }
 
-// The keys GLUT reports as special keys, by their GLUT code plus 256.
-int specialKeyCode(int key) {
-    if (key >= GLFW_KEY_F1 && key <= GLFW_KEY_F12) return OF_KEY_F1 + (key - GLFW_KEY_F1);
-    switch (key) {
-        case GLFW_KEY_LEFT:
-            return OF_KEY_LEFT;
-        case GLFW_KEY_UP:
-            return OF_KEY_UP;
-        case GLFW_KEY_RIGHT:
-            return OF_KEY_RIGHT;
-        case GLFW_KEY_DOWN:
-            return OF_KEY_DOWN;
-        case GLFW_KEY_PAGE_UP:
-            return OF_KEY_PAGE_UP;
-        case GLFW_KEY_PAGE_DOWN:
-            return OF_KEY_PAGE_DOWN;
-        case GLFW_KEY_HOME:
-            return OF_KEY_HOME;
-        case GLFW_KEY_END:
-            return OF_KEY_END;
-        case GLFW_KEY_INSERT:
-            return OF_KEY_INSERT;
-        default:
-            return -1;
-    }
-}
+// The keys whose code GLFW's character callback does not tell: the special keys, the modifiers alone, and the keys
+// whose character byte has no callback.
+struct KeyCode {
+    int key;
+    int code;
+};
+constexpr KeyCode keyCodes[] = {
+    {GLFW_KEY_F1, OF_KEY_F1},
+    {GLFW_KEY_F2, OF_KEY_F2},
+    {GLFW_KEY_F3, OF_KEY_F3},
+    {GLFW_KEY_F4, OF_KEY_F4},
+    {GLFW_KEY_F5, OF_KEY_F5},
+    {GLFW_KEY_F6, OF_KEY_F6},
+    {GLFW_KEY_F7, OF_KEY_F7},
+    {GLFW_KEY_F8, OF_KEY_F8},
+    {GLFW_KEY_F9, OF_KEY_F9},
+    {GLFW_KEY_F10, OF_KEY_F10},
+    {GLFW_KEY_F11, OF_KEY_F11},
+    {GLFW_KEY_F12, OF_KEY_F12},
+    {GLFW_KEY_LEFT, OF_KEY_LEFT},
+    {GLFW_KEY_UP, OF_KEY_UP},
+    {GLFW_KEY_RIGHT, OF_KEY_RIGHT},
+    {GLFW_KEY_DOWN, OF_KEY_DOWN},
+    {GLFW_KEY_PAGE_UP, OF_KEY_PAGE_UP},
+    {GLFW_KEY_PAGE_DOWN, OF_KEY_PAGE_DOWN},
+    {GLFW_KEY_HOME, OF_KEY_HOME},
+    {GLFW_KEY_END, OF_KEY_END},
+    {GLFW_KEY_INSERT, OF_KEY_INSERT},
+    {GLFW_KEY_LEFT_SHIFT, OF_KEY_SHIFT},
+    {GLFW_KEY_RIGHT_SHIFT, OF_KEY_RIGHT_SHIFT},
+    {GLFW_KEY_LEFT_CONTROL, OF_KEY_CONTROL},
+    {GLFW_KEY_RIGHT_CONTROL, OF_KEY_RIGHT_CONTROL},
+    {GLFW_KEY_LEFT_ALT, OF_KEY_ALT},
+    {GLFW_KEY_RIGHT_ALT, OF_KEY_RIGHT_ALT},
+    {GLFW_KEY_LEFT_SUPER, OF_KEY_SUPER},
+    {GLFW_KEY_RIGHT_SUPER, OF_KEY_RIGHT_SUPER},
+    {GLFW_KEY_ESCAPE, OF_KEY_ESC},
+    {GLFW_KEY_ENTER, OF_KEY_RETURN},
+    {GLFW_KEY_KP_ENTER, OF_KEY_RETURN},
+    {GLFW_KEY_BACKSPACE, OF_KEY_BACKSPACE},
+    {GLFW_KEY_TAB, OF_KEY_TAB},
+    {GLFW_KEY_DELETE, OF_KEY_DEL},
+};
 
-// The modifier keys, by GLUT's codes for them: they count for ofKeyIsDown and reach no key press.
-int modifierKeyCode(int key) {
-    switch (key) {
-        case GLFW_KEY_LEFT_SHIFT:
-            return OF_KEY_SPECIAL + 0x70;
-        case GLFW_KEY_RIGHT_SHIFT:
-            return OF_KEY_SPECIAL + 0x71;
-        case GLFW_KEY_LEFT_CONTROL:
-            return OF_KEY_SPECIAL + 0x72;
-        case GLFW_KEY_RIGHT_CONTROL:
-            return OF_KEY_SPECIAL + 0x73;
-        case GLFW_KEY_LEFT_ALT:
-            return OF_KEY_SPECIAL + 0x74;
-        case GLFW_KEY_RIGHT_ALT:
-            return OF_KEY_SPECIAL + 0x75;
-        case GLFW_KEY_LEFT_SUPER:
-            return OF_KEY_SPECIAL + 0x76;
-        case GLFW_KEY_RIGHT_SUPER:
-            return OF_KEY_SPECIAL + 0x77;
-        default:
-            return -1;
-    }
-}
-
-// The keys that have a character byte but no character callback.
-int controlKeyCode(int key) {
-    switch (key) {
-        case GLFW_KEY_ESCAPE:
-            return OF_KEY_ESC;
-        case GLFW_KEY_ENTER:
-        case GLFW_KEY_KP_ENTER:
-            return OF_KEY_RETURN;
-        case GLFW_KEY_BACKSPACE:
-            return OF_KEY_BACKSPACE;
-        case GLFW_KEY_TAB:
-            return OF_KEY_TAB;
-        case GLFW_KEY_DELETE:
-            return OF_KEY_DEL;
-        default:
-            return -1;
-    }
+// The key's code from the table, or -1.
+int codeOfKey(int key) {
+    for (const KeyCode& entry : keyCodes)
+        if (entry.key == key) return entry.code;
+    return -1;
 }
 
 // With Ctrl or Alt held GLFW sends no character: Ctrl+letter is its control character, as X gives it to GLUT,
@@ -145,39 +83,6 @@ int characterWithoutCallback(int key, int scancode, int mods) {
     if (!name || !name[0] || name[1]) return -1;
     const unsigned char character = static_cast<unsigned char>(name[0]);
     return (mods & GLFW_MOD_SHIFT) && character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
-}
-
-// GLFW's key numbers pair a release with its press; they start at 32 (the space bar).
-void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods) {
-    State& state = stateOf(window);
-    if (key < 0 || key > GLFW_KEY_LAST) return;
-    sparkfield::ofInputDispatch& input = state.core.input;
-    // The release says no character: the dispatch delivers the code the press did.
-    if (action == GLFW_RELEASE) return input.keyUp(-1, key);
-    if (const int special = specialKeyCode(key); special >= 0) return input.keyDown(special, key);
-    if (const int modifier = modifierKeyCode(key); modifier >= 0) return input.keyDown(modifier, key);
-    if (const int control = controlKeyCode(key); control >= 0) return input.keyDown(control, key);
-    if (const int character = characterWithoutCallback(key, scancode, mods); character >= 0)
-        return input.keyDown(character, key);
-    // A printable key: its character follows in the character callback.
-    state.keyAwaitingCharacter = key;
-}
-
-void characterCallback(GLFWwindow* window, unsigned int codepoint) {
-    State& state = stateOf(window);
-    const int key = state.keyAwaitingCharacter;
-    state.keyAwaitingCharacter = GLFW_KEY_UNKNOWN;
-    // A key code is one byte: a character beyond Latin-1 has none.
-    if (codepoint > 255) return;
-    // GLFW passes on a second press of a key within the same server millisecond as a character alone; its release
-    // is the one the first press recorded.
-    state.core.input.keyDown(static_cast<int>(codepoint), key == GLFW_KEY_UNKNOWN ? 0 : key);
-}
-
-// The pointer in framebuffer pixels.
-void pointerPosition(const State& state, double x, double y, int& pixelX, int& pixelY) {
-    pixelX = sparkfield::ofWindowToFramebuffer(x, state.windowWidth, state.core.width);
-    pixelY = sparkfield::ofWindowToFramebuffer(y, state.windowHeight, state.core.height);
 }
 
 // GLUT's numbering: left 0, middle 1, right 2, and the side buttons from 7 on, where X's buttons 8 and up are (X
@@ -195,57 +100,6 @@ int glutButton(int button) {
     }
 }
 
-void mouseButtonCallback(GLFWwindow* window, int glfwButton, int action, int) {
-    State& state = stateOf(window);
-    double x = 0, y = 0;
-    glfwGetCursorPos(window, &x, &y);
-    int pixelX = 0, pixelY = 0;
-    pointerPosition(state, x, y, pixelX, pixelY);
-    if (action == GLFW_PRESS) {
-        state.core.input.buttonDown(glutButton(glfwButton), pixelX, pixelY);
-    } else {
-        state.core.input.buttonUp(glutButton(glfwButton), pixelX, pixelY);
-    }
-}
-
-void cursorCallback(GLFWwindow* window, double x, double y) {
-    State& state = stateOf(window);
-    int pixelX = 0, pixelY = 0;
-    pointerPosition(state, x, y, pixelX, pixelY);
-    state.core.input.pointerMoved(pixelX, pixelY);
-}
-
-void scrollCallback(GLFWwindow* window, double dx, double dy) {
-    State& state = stateOf(window);
-    double x = 0, y = 0;
-    glfwGetCursorPos(window, &x, &y);
-    int pixelX = 0, pixelY = 0;
-    pointerPosition(state, x, y, pixelX, pixelY);
-    state.core.input.scrolled(pixelX, pixelY, static_cast<float>(dx), static_cast<float>(dy));
-}
-
-// A window without the keyboard, or iconified, holds nothing: the releases go elsewhere.
-void focusCallback(GLFWwindow* window, int focused) {
-    if (!focused) stateOf(window).core.input.letGo();
-}
-
-void iconifyCallback(GLFWwindow* window, int iconified) {
-    if (iconified) stateOf(window).core.input.letGo();
-}
-
-void windowSizeCallback(GLFWwindow* window, int width, int height) {
-    State& state = stateOf(window);
-    state.windowWidth = width;
-    state.windowHeight = height;
-}
-
-void framebufferSizeCallback(GLFWwindow* window, int width, int height) { stateOf(window).core.resized(width, height); }
-
-// A window that leaves full screen on a screen of its own size reports no new size, only its move back.
-void positionCallback(GLFWwindow* window, int, int) { stateOf(window).core.moved(); }
-
-void closeCallback(GLFWwindow*) { ofExit(0); }
-
 // A video mode of the primary monitor of exactly this size, if it has one.
 bool monitorHasMode(GLFWmonitor* monitor, int width, int height) {
     int count = 0;
@@ -257,7 +111,104 @@ bool monitorHasMode(GLFWmonitor* monitor, int width, int height) {
 
 }  // namespace
 
-ofAppGlfwWindow::ofAppGlfwWindow() : state(std::make_unique<State>(core())) {}
+// GLFW's side of the window, which its callbacks reach through the window's user pointer; they report to the core.
+struct ofAppGlfwWindow::State {
+    static ofAppGlfwWindow& of(GLFWwindow* window) {
+        return *static_cast<ofAppGlfwWindow*>(glfwGetWindowUserPointer(window));
+    }
+
+    // The pointer in drawable pixels.
+    static void pointerPosition(ofAppGlfwWindow& owner, double x, double y, int& pixelX, int& pixelY) {
+        const ofPoint drawable = owner.windowSize();
+        pixelX = sparkfield::ofWindowToFramebuffer(x, owner.state->windowWidth, static_cast<int>(drawable.x));
+        pixelY = sparkfield::ofWindowToFramebuffer(y, owner.state->windowHeight, static_cast<int>(drawable.y));
+    }
+    static void pointerNow(ofAppGlfwWindow& owner, int& pixelX, int& pixelY) {
+        double x = 0, y = 0;
+        glfwGetCursorPos(owner.state->window, &x, &y);
+        pointerPosition(owner, x, y, pixelX, pixelY);
+    }
+
+    // GLFW's key numbers pair a release with its press; they start at 32 (the space bar).
+    static void key(GLFWwindow* window, int key, int scancode, int action, int mods) {
+        ofAppGlfwWindow& owner = of(window);
+        if (key < 0 || key > GLFW_KEY_LAST) return;
+        // The release says no character: the core delivers the code the press did.
+        if (action == GLFW_RELEASE) return owner.reportKeyUp(-1, key);
+        if (const int code = codeOfKey(key); code >= 0) return owner.reportKeyDown(code, key);
+        if (const int character = characterWithoutCallback(key, scancode, mods); character >= 0)
+            return owner.reportKeyDown(character, key);
+        // A printable key: its character follows in the character callback.
+        owner.state->keyAwaitingCharacter = key;
+    }
+
+    static void character(GLFWwindow* window, unsigned int codepoint) {
+        ofAppGlfwWindow& owner = of(window);
+        const int key = owner.state->keyAwaitingCharacter;
+        owner.state->keyAwaitingCharacter = GLFW_KEY_UNKNOWN;
+        // A key code is one byte: a character beyond Latin-1 has none.
+        if (codepoint > 255) return;
+        // GLFW passes on a second press of a key within the same server millisecond as a character alone; its
+        // release is the one the first press recorded.
+        owner.reportKeyDown(static_cast<int>(codepoint), key == GLFW_KEY_UNKNOWN ? 0 : key);
+    }
+
+    static void mouseButton(GLFWwindow* window, int glfwButton, int action, int) {
+        ofAppGlfwWindow& owner = of(window);
+        int x = 0, y = 0;
+        pointerNow(owner, x, y);
+        if (action == GLFW_PRESS) {
+            owner.reportButtonDown(glutButton(glfwButton), x, y);
+        } else {
+            owner.reportButtonUp(glutButton(glfwButton), x, y);
+        }
+    }
+
+    static void cursor(GLFWwindow* window, double x, double y) {
+        ofAppGlfwWindow& owner = of(window);
+        int pixelX = 0, pixelY = 0;
+        pointerPosition(owner, x, y, pixelX, pixelY);
+        owner.reportPointerMoved(pixelX, pixelY);
+    }
+
+    static void scroll(GLFWwindow* window, double dx, double dy) {
+        ofAppGlfwWindow& owner = of(window);
+        int x = 0, y = 0;
+        pointerNow(owner, x, y);
+        owner.reportScrolled(x, y, static_cast<float>(dx), static_cast<float>(dy));
+    }
+
+    // A window without the keyboard, or iconified, holds nothing: the releases go elsewhere.
+    static void focus(GLFWwindow* window, int focused) {
+        if (!focused) of(window).reportInputLost();
+    }
+    static void iconify(GLFWwindow* window, int iconified) {
+        if (iconified) of(window).reportInputLost();
+    }
+
+    static void windowSize(GLFWwindow* window, int width, int height) {
+        State& state = *of(window).state;
+        state.windowWidth = width;
+        state.windowHeight = height;
+    }
+
+    static void framebufferSize(GLFWwindow* window, int width, int height) { of(window).reportResized(width, height); }
+
+    // A window that leaves full screen on a screen of its own size reports no new size, only its move back.
+    static void position(GLFWwindow* window, int, int) { of(window).reportMoved(); }
+
+    static void close(GLFWwindow*) { ofExit(0); }
+
+    GLFWwindow* window = nullptr;
+    // The window's size in window coordinates (GLFW's for the pointer and for sizing); the core keeps the
+    // drawable's (the layer's pixels).
+    int windowWidth = 0;
+    int windowHeight = 0;
+    // The key whose press waits for GLFW's character callback to say which character it is.
+    int keyAwaitingCharacter = GLFW_KEY_UNKNOWN;
+};
+
+ofAppGlfwWindow::ofAppGlfwWindow() : state(std::make_unique<State>()) {}
 
 ofAppGlfwWindow::~ofAppGlfwWindow() = default;
 
@@ -273,39 +224,40 @@ void ofAppGlfwWindow::openWindow(int width, int height, int mode) {
     GLFWmonitor* monitor = nullptr;
     if (mode == OF_MODE_GAME) {
         monitor = glfwGetPrimaryMonitor();
-        if (!monitorHasMode(monitor, width, height)) Core::gameModeUnavailable(width, height);
+        if (!monitorHasMode(monitor, width, height)) reportGameModeUnavailable(width, height);
         glfwWindowHint(GLFW_REFRESH_RATE, 60);
     }
     state->window = glfwCreateWindow(width, height, "", monitor, nullptr);
     if (!state->window) std::exit(1);
-    glfwSetWindowUserPointer(state->window, state.get());
+    glfwSetWindowUserPointer(state->window, this);
     glfwMakeContextCurrent(state->window);
     ofInitDrawingState();
     glfwGetWindowSize(state->window, &state->windowWidth, &state->windowHeight);
-    core().opened(*state, mode, state->windowWidth, state->windowHeight);
-    glfwGetFramebufferSize(state->window, &core().width, &core().height);
+    int drawableWidth = 0, drawableHeight = 0;
+    glfwGetFramebufferSize(state->window, &drawableWidth, &drawableHeight);
+    reportOpened(mode, state->windowWidth, state->windowHeight, drawableWidth, drawableHeight);
 }
 
 void ofAppGlfwWindow::installCallbacks() {
-    glfwSetKeyCallback(state->window, keyCallback);
-    glfwSetCharCallback(state->window, characterCallback);
-    glfwSetMouseButtonCallback(state->window, mouseButtonCallback);
-    glfwSetCursorPosCallback(state->window, cursorCallback);
-    glfwSetScrollCallback(state->window, scrollCallback);
-    glfwSetWindowFocusCallback(state->window, focusCallback);
-    glfwSetWindowIconifyCallback(state->window, iconifyCallback);
-    glfwSetWindowSizeCallback(state->window, windowSizeCallback);
-    glfwSetFramebufferSizeCallback(state->window, framebufferSizeCallback);
-    glfwSetWindowPosCallback(state->window, positionCallback);
-    glfwSetWindowCloseCallback(state->window, closeCallback);
-    core().loop.restartClearing();
+    glfwSetKeyCallback(state->window, State::key);
+    glfwSetCharCallback(state->window, State::character);
+    glfwSetMouseButtonCallback(state->window, State::mouseButton);
+    glfwSetCursorPosCallback(state->window, State::cursor);
+    glfwSetScrollCallback(state->window, State::scroll);
+    glfwSetWindowFocusCallback(state->window, State::focus);
+    glfwSetWindowIconifyCallback(state->window, State::iconify);
+    glfwSetWindowSizeCallback(state->window, State::windowSize);
+    glfwSetFramebufferSizeCallback(state->window, State::framebufferSize);
+    glfwSetWindowPosCallback(state->window, State::position);
+    glfwSetWindowCloseCallback(state->window, State::close);
     sparkfield::platformGlfwWindowOpened(state->window);
 }
 
-void ofAppGlfwWindow::beginFrames(ofBaseApp* app) {
-    ofAppCoreWindow::beginFrames(app);
-    // GLUT reports the new window's size before its first frame; GLFW reports only changes.
-    core().loop.resized(core().width, core().height);
+// GLUT reports the new window's size before its first frame; GLFW reports only changes.
+void ofAppGlfwWindow::framesBeginning() {
+    int drawableWidth = 0, drawableHeight = 0;
+    glfwGetFramebufferSize(state->window, &drawableWidth, &drawableHeight);
+    reportResized(drawableWidth, drawableHeight);
     // Input that came before the first frame is polled (and dropped) before it, wherever the server holds it.
     sparkfield::platformSyncWithDisplay();
 }
@@ -313,9 +265,33 @@ void ofAppGlfwWindow::beginFrames(ofBaseApp* app) {
 void ofAppGlfwWindow::pollEvents() {
     sparkfield::platformBeforeGlfwPoll();
     glfwPollEvents();
-    if (bool fullScreen = false; sparkfield::platformPageFullScreenChanged(fullScreen))
-        core().mode.setFullscreen(fullScreen);
+    if (bool fullScreen = false; sparkfield::platformPageFullScreenChanged(fullScreen)) setFullscreen(fullScreen);
+    if (sparkfield::platformWatchedWindowDestroyed()) ofExit(0);
+    if (sparkfield::platformWatchedWindowLostFocus()) reportInputLost();
 }
+
+bool ofAppGlfwWindow::fillScreen() {
+    if (sparkfield::platformPageFullScreen(true)) return true;
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    if (!mode) return false;
+    glfwSetWindowMonitor(state->window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    return true;
+}
+
+void ofAppGlfwWindow::leaveFullScreen(const ofPoint* place, int width, int height) {
+    if (sparkfield::platformPageFullScreen(false)) return;
+    if (place) {
+        glfwSetWindowMonitor(state->window, nullptr, static_cast<int>(place->x), static_cast<int>(place->y), width,
+                             height, GLFW_DONT_CARE);
+    } else {
+        glfwSetWindowSize(state->window, width, height);
+    }
+}
+
+void ofAppGlfwWindow::sizeWindow(int width, int height) { glfwSetWindowSize(state->window, width, height); }
+
+void ofAppGlfwWindow::swapBuffers() { glfwSwapBuffers(state->window); }
 
 void ofAppGlfwWindow::hideCursor() { glfwSetInputMode(state->window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN); }
 
@@ -323,7 +299,11 @@ void ofAppGlfwWindow::showCursor() { glfwSetInputMode(state->window, GLFW_CURSOR
 
 void ofAppGlfwWindow::moveWindow(int x, int y) { glfwSetWindowPos(state->window, x, y); }
 
-ofPoint ofAppGlfwWindow::windowPosition() { return state->place(); }
+ofPoint ofAppGlfwWindow::windowPosition() {
+    int x = 0, y = 0;
+    glfwGetWindowPos(state->window, &x, &y);
+    return ofPoint(static_cast<float>(x), static_cast<float>(y), 0.0f);
+}
 
 ofPoint ofAppGlfwWindow::screenSize() {
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();

@@ -21,7 +21,6 @@ public:
 
     void openWindow(int width, int height, int mode) override;
     void installCallbacks() override;
-    void beginFrames(ofBaseApp* app) override;
     void pollEvents() override;
     void hideCursor() override;
     void showCursor() override;
@@ -31,9 +30,14 @@ public:
     void setTitle(const std::string& title) override;
     void setIcon(const unsigned char* rgba, int width, int height) override;
 
-    /// GLFW's side of the window, which its callbacks reach through the window's user pointer.
-    struct State;
+protected:
+    bool fillScreen() override;
+    void leaveFullScreen(const ofPoint* place, int width, int height) override;
+    void sizeWindow(int width, int height) override;
+    void swapBuffers() override;
+    void framesBeginning() override;
 
 private:
+    struct State;
     std::unique_ptr<State> state;
 };

@@ -11,91 +11,53 @@
 #include "../platform/platformProgramName.h"
 #include "../platform/platformScreen.h"
 #include "../platform/platformStandardStreams.h"
-#include "../platform/platformTime.h"
 #include "../platform/platformWindowIcon.h"
 #include "../platform/platformWindowWatch.h"
-#include "ofWindowCore.h"
 
-namespace {
+// GLUT's callbacks carry no object: they report to the window that is open.
+struct ofAppGlutWindow::Callbacks {
+    static ofAppGlutWindow* open;
 
-// GLUT's calls for what the core asks.
-class GlutToolkit : public sparkfield::WindowToolkit {
-public:
-    ofPoint place() override {
-        return ofPoint(static_cast<float>(glutGet(GLUT_WINDOW_X)), static_cast<float>(glutGet(GLUT_WINDOW_Y)), 0.0f);
+    // The frame loop draws every frame itself; GLUT insists on a display callback, which has nothing left to do
+    // when the window is exposed: the next frame paints it.
+    static void display() {}
+
+    static void reshape(int width, int height) { open->reportResized(width, height); }
+
+    // A window that leaves full screen on a screen of its own size reports no new size, only its move back.
+    static void position(int, int) { open->reportMoved(); }
+
+    // GLUT tells characters, not keys; the key that types the character pairs a release with its press.
+    static void keyDown(unsigned char character, int, int) {
+        open->reportKeyDown(character, sparkfield::platformKeyOfCharacter(character));
     }
-    bool fillScreen() override {
-        if (sparkfield::platformWindowManagerDoesFullScreen()) {
-            glutFullScreen();
-            return true;
+    static void keyUp(unsigned char character, int, int) {
+        open->reportKeyUp(character, sparkfield::platformKeyOfCharacter(character));
+    }
+
+    // A special key's code is its own key.
+    static void specialDown(int key, int, int) { open->reportKeyDown(OF_KEY_SPECIAL + key, OF_KEY_SPECIAL + key); }
+    static void specialUp(int key, int, int) { open->reportKeyUp(OF_KEY_SPECIAL + key, OF_KEY_SPECIAL + key); }
+
+    static void mouseButton(int button, int state, int x, int y) {
+        if (state == GLUT_DOWN) {
+            open->reportButtonDown(button, x, y);
+        } else if (state == GLUT_UP) {
+            open->reportButtonUp(button, x, y);
         }
-        // The screen's size now: GLUT's keeps the size the screen had when the program started.
-        int width = glutGet(GLUT_SCREEN_WIDTH), height = glutGet(GLUT_SCREEN_HEIGHT);
-        sparkfield::platformScreenSize(width, height);
-        glutPositionWindow(0, 0);
-        glutReshapeWindow(width, height);
-        return true;
     }
-    void leaveFullScreen(const ofPoint* place, int width, int height) override {
-        glutReshapeWindow(width, height);
-        if (place) glutPositionWindow(static_cast<int>(place->x), static_cast<int>(place->y));
+
+    static void motion(int x, int y) { open->reportPointerMoved(x, y); }
+
+    // A hidden window holds nothing: the releases made meanwhile never reach it.
+    static void windowStatus(int status) {
+        if (status == GLUT_HIDDEN) open->reportInputLost();
     }
-    void resize(int width, int height) override { glutReshapeWindow(width, height); }
-    void swapBuffers() override { glutSwapBuffers(); }
+
+    static void close() { ofExit(0); }
 };
 
-GlutToolkit toolkit;
-
-// GLUT's callbacks carry no object: they report to the core of the window that is open.
-sparkfield::WindowCore* openCore = nullptr;
-
-// GLUT runs the two halves of a step in its own loop: the update in the idle callback, after waiting until it is
-// due, and the frame in the display callback it asks for.
-void idleCallback() {
-    sparkfield::platformSleepMillis(openCore->loop.millisUntilDue());
-    openCore->update();
-    glutPostRedisplay();
-}
-
-void displayCallback() { openCore->frame(); }
-
-void reshapeCallback(int width, int height) { openCore->resized(width, height); }
-
-// A window that leaves full screen on a screen of its own size reports no new size, only its move back.
-void positionCallback(int, int) { openCore->moved(); }
-
-// GLUT tells characters, not keys; the key that types the character pairs a release with its press.
-void keyDownCallback(unsigned char character, int, int) {
-    openCore->input.keyDown(character, sparkfield::platformKeyOfCharacter(character));
-}
-
-void keyUpCallback(unsigned char character, int, int) {
-    openCore->input.keyUp(character, sparkfield::platformKeyOfCharacter(character));
-}
-
-// A special key's code is its own key.
-void specialDownCallback(int key, int, int) { openCore->input.keyDown(OF_KEY_SPECIAL + key, OF_KEY_SPECIAL + key); }
-
-void specialUpCallback(int key, int, int) { openCore->input.keyUp(OF_KEY_SPECIAL + key, OF_KEY_SPECIAL + key); }
-
-void mouseButtonCallback(int button, int state, int x, int y) {
-    if (state == GLUT_DOWN) {
-        openCore->input.buttonDown(button, x, y);
-    } else if (state == GLUT_UP) {
-        openCore->input.buttonUp(button, x, y);
-    }
-}
-
-void motionCallback(int x, int y) { openCore->input.pointerMoved(x, y); }
-
-// A hidden window holds nothing: the releases made meanwhile never reach it.
-void windowStatusCallback(int status) {
-    if (status == GLUT_HIDDEN) openCore->input.letGo();
-}
-
-void closeCallback() { ofExit(0); }
-
-}  // namespace
+ofAppGlutWindow* ofAppGlutWindow::Callbacks::open = nullptr;
 
 void ofAppGlutWindow::setDisplayString(const std::string& newDisplayString) { displayString = newDisplayString; }
 
@@ -117,7 +79,7 @@ void ofAppGlutWindow::openWindow(int width, int height, int mode) {
         char gameModeString[64];
         std::snprintf(gameModeString, sizeof gameModeString, "%dx%d:%d@%d", width, height, 32, 60);
         glutGameModeString(gameModeString);
-        if (glutGameModeGet(GLUT_GAME_MODE_POSSIBLE) == 0) Core::gameModeUnavailable(width, height);
+        if (glutGameModeGet(GLUT_GAME_MODE_POSSIBLE) == 0) reportGameModeUnavailable(width, height);
         glutEnterGameMode();
     } else {
         glutInitWindowSize(width, height);
@@ -127,37 +89,58 @@ void ofAppGlutWindow::openWindow(int width, int height, int mode) {
         glutCreateWindow("");
         ofInitDrawingState();
     }
-    openCore = &core();
-    openCore->opened(toolkit, mode, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+    Callbacks::open = this;
+    const int openWidth = glutGet(GLUT_WINDOW_WIDTH), openHeight = glutGet(GLUT_WINDOW_HEIGHT);
+    reportOpened(mode, openWidth, openHeight, openWidth, openHeight);
 }
 
 void ofAppGlutWindow::installCallbacks() {
-    glutMouseFunc(mouseButtonCallback);
-    glutMotionFunc(motionCallback);
-    glutPassiveMotionFunc(motionCallback);
-    glutIdleFunc(idleCallback);
-    glutDisplayFunc(displayCallback);
-    glutKeyboardFunc(keyDownCallback);
-    glutKeyboardUpFunc(keyUpCallback);
-    glutSpecialFunc(specialDownCallback);
-    glutSpecialUpFunc(specialUpCallback);
-    glutReshapeFunc(reshapeCallback);
-    glutPositionFunc(positionCallback);
-    glutWindowStatusFunc(windowStatusCallback);
+    glutMouseFunc(Callbacks::mouseButton);
+    glutMotionFunc(Callbacks::motion);
+    glutPassiveMotionFunc(Callbacks::motion);
+    glutDisplayFunc(Callbacks::display);
+    glutKeyboardFunc(Callbacks::keyDown);
+    glutKeyboardUpFunc(Callbacks::keyUp);
+    glutSpecialFunc(Callbacks::specialDown);
+    glutSpecialUpFunc(Callbacks::specialUp);
+    glutReshapeFunc(Callbacks::reshape);
+    glutPositionFunc(Callbacks::position);
+    glutWindowStatusFunc(Callbacks::windowStatus);
     sparkfield::platformReportHeldKeysAsRepeatedPresses();
-    core().loop.restartClearing();
-    // freeglut would otherwise end the main loop or the process itself after the close callback.
+    // freeglut would otherwise end its loop or the process itself after the close callback.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
-    glutCloseFunc(closeCallback);
+    glutCloseFunc(Callbacks::close);
     sparkfield::platformWatchCurrentWindow();
 }
 
-void ofAppGlutWindow::runLoop(ofBaseApp* app) {
-    beginFrames(app);
-    glutMainLoop();
+// freeglut does not report a window another X client destroyed, nor the keyboard's focus lost: the window watch
+// does.
+void ofAppGlutWindow::pollEvents() {
+    glutMainLoopEvent();
+    if (sparkfield::platformWatchedWindowDestroyed()) ofExit(0);
+    if (sparkfield::platformWatchedWindowLostFocus()) reportInputLost();
 }
 
-void ofAppGlutWindow::pollEvents() { glutMainLoopEvent(); }
+bool ofAppGlutWindow::fillScreen() {
+    if (sparkfield::platformWindowManagerDoesFullScreen()) {
+        glutFullScreen();
+        return true;
+    }
+    // The screen's size now: GLUT's keeps the size the screen had when the program started.
+    const ofPoint screen = screenSize();
+    glutPositionWindow(0, 0);
+    glutReshapeWindow(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    return true;
+}
+
+void ofAppGlutWindow::leaveFullScreen(const ofPoint* place, int width, int height) {
+    glutReshapeWindow(width, height);
+    if (place) glutPositionWindow(static_cast<int>(place->x), static_cast<int>(place->y));
+}
+
+void ofAppGlutWindow::sizeWindow(int width, int height) { glutReshapeWindow(width, height); }
+
+void ofAppGlutWindow::swapBuffers() { glutSwapBuffers(); }
 
 void ofAppGlutWindow::hideCursor() { glutSetCursor(GLUT_CURSOR_NONE); }
 
@@ -165,7 +148,9 @@ void ofAppGlutWindow::showCursor() { glutSetCursor(GLUT_CURSOR_LEFT_ARROW); }
 
 void ofAppGlutWindow::moveWindow(int x, int y) { glutPositionWindow(x, y); }
 
-ofPoint ofAppGlutWindow::windowPosition() { return toolkit.place(); }
+ofPoint ofAppGlutWindow::windowPosition() {
+    return ofPoint(static_cast<float>(glutGet(GLUT_WINDOW_X)), static_cast<float>(glutGet(GLUT_WINDOW_Y)), 0.0f);
+}
 
 ofPoint ofAppGlutWindow::screenSize() {
     int width = glutGet(GLUT_SCREEN_WIDTH), height = glutGet(GLUT_SCREEN_HEIGHT);

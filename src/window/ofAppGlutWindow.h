@@ -1,8 +1,8 @@
 #pragma once
 /// @file
-/// The one GLUT window of the process: idle callbacks pace frames to the target rate with a blocking sleep and run
-/// the application's update; display callbacks draw, present and measure the frame (see ofAppCoreWindow for what
-/// every window does). GLUT callbacks carry no object: they reach the window opened last, and a process opens one.
+/// The one GLUT window of the process, driven by the frame loop every window runs (see ofAppCoreWindow): each pass
+/// takes in freeglut's events without waiting (glutMainLoopEvent), then steps the frame when it is due. GLUT
+/// callbacks carry no object: they reach the window opened last, and a process opens one.
 #include <string>
 
 #include "ofAppCoreWindow.h"
@@ -20,8 +20,6 @@ public:
 
     void openWindow(int width, int height, int mode) override;
     void installCallbacks() override;
-    /// GLUT's own main loop, which runs the frame loop's steps in its idle and display callbacks.
-    void runLoop(ofBaseApp* app) override;
     void pollEvents() override;
     void hideCursor() override;
     void showCursor() override;
@@ -31,6 +29,13 @@ public:
     void setTitle(const std::string& title) override;
     void setIcon(const unsigned char* rgba, int width, int height) override;
 
+protected:
+    bool fillScreen() override;
+    void leaveFullScreen(const ofPoint* place, int width, int height) override;
+    void sizeWindow(int width, int height) override;
+    void swapBuffers() override;
+
 private:
+    struct Callbacks;
     std::string displayString;
 };

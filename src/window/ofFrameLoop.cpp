@@ -4,15 +4,13 @@
 
 #include <cmath>
 
-#include "../core/ofCurrentWindow.h"
 #include "../core/ofEvents.h"
-#include "../core/ofExit.h"
 #include "../core/ofExitPath.h"
 #include "../core/ofLog.h"
 #include "../graphics/ofScreen.h"
+#include "../graphics/ofScreenSetup.h"
 #include "../graphics/ofTexturedQuads.h"
 #include "../utils/ofElapsedTime.h"
-#include "ofScriptedRun.h"
 
 namespace sparkfield {
 
@@ -24,15 +22,16 @@ void clearToBackground() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-std::uint32_t nowMillis() { return static_cast<std::uint32_t>(ofElapsedMillis()); }
-
 // The longest frame period pacing keeps to: a slower rate would leave input unanswered for longer.
 constexpr int longestPeriodMillis = 60000;
 
 }  // namespace
 
-void ofFrameLoop::start(ofBaseApp* app) {
-    framesBeforeExit = ofScriptedFrameCount();
+std::uint32_t ofFrameLoop::elapsedMillis() { return static_cast<std::uint32_t>(ofElapsedMillis()); }
+
+void ofFrameLoop::start(ofBaseApp* startingApp, int framesOfScriptedRun) {
+    app = startingApp;
+    framesBeforeExit = framesOfScriptedRun;
     if (app) {
         app->setup();
         app->update();
@@ -45,15 +44,15 @@ void ofFrameLoop::start(ofBaseApp* app) {
 int ofFrameLoop::millisUntilDue() const {
     if (!updatedBefore || !frameRateCapped) return 0;
     // Taken modulo 2^32, so that the clock's wrap after weeks of running is a step like any other.
-    const int elapsed = ofMillisBetween(previousUpdateMillis, nowMillis());
+    const int elapsed = ofMillisBetween(previousUpdateMillis, clock());
     return elapsed < millisPerFrame ? millisPerFrame - elapsed : 0;
 }
 
 void ofFrameLoop::update() {
     ofEndIfAsked();
     updatedBefore = true;
-    previousUpdateMillis = nowMillis();
-    if (ofBaseApp* app = ofRunningApp()) app->update();
+    previousUpdateMillis = clock();
+    if (app) app->update();
     static ofEventArgs updateArgs;
     notifyEvent(appEvents.updateEvent, updateArgs);
 }
@@ -69,11 +68,11 @@ bool ofFrameLoop::drawFrame() {
 #endif
     const int framesDrawn = meter.framesCompleted();
     if (autoClear || framesDrawn < 3) clearToBackground();
-    if (autoScreenSetup) ofPrepareScreen();
+    if (autoScreenSetup) ofSetUpPixelDrawing(width, height);
     // A program's own OpenGL drawing starts each frame untextured, whatever the last frame drew last.
     sparkfield::ofEndTexturing();
 
-    if (ofBaseApp* app = ofRunningApp()) app->draw();
+    if (app) app->draw();
     static ofEventArgs drawArgs;
     notifyEvent(appEvents.drawEvent, drawArgs);
 
@@ -89,16 +88,16 @@ bool ofFrameLoop::drawFrame() {
     return false;
 }
 
-void ofFrameLoop::frameCompleted() {
+bool ofFrameLoop::frameCompleted() {
     ++framesSinceResize;
-    meter.frameCompleted(nowMillis());
-    if (framesBeforeExit > 0 && meter.framesCompleted() >= framesBeforeExit) ofExit(0);
+    meter.frameCompleted(clock());
+    return framesBeforeExit > 0 && meter.framesCompleted() >= framesBeforeExit;
 }
 
 void ofFrameLoop::resized(int newWidth, int newHeight) {
     width = newWidth;
     height = newHeight;
-    if (ofBaseApp* app = ofRunningApp()) app->windowResized(width, height);
+    if (app) app->windowResized(width, height);
     static ofResizeEventArgs resizeArgs;
     resizeArgs.width = width;
     resizeArgs.height = height;

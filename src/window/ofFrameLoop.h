@@ -4,7 +4,8 @@
 // clearing, screen setup, the draw, its measurement), every application call followed by its core event. The loop
 // owns no thread and never sleeps: it says when the next update is due, and a host that blocks (the desktop) sleeps
 // until then, while a host that calls it back (a browser's animation frames) asks again later.
-// A window keeps one loop and starts it afresh by putting a new one in its place.
+// The loop is given what it works from (the application, the clock, the drawable's size, the frames of a scripted
+// run) and reads none of it elsewhere. A window keeps one loop.
 #include <cstdint>
 
 #include "../core/ofBaseApp.h"
@@ -14,19 +15,28 @@ namespace sparkfield {
 
 class ofFrameLoop {
 public:
-    // The application's setup and first update, then setupEvent and updateEvent.
-    void start(ofBaseApp* app);
+    // Milliseconds on a 32-bit clock that wraps after about 49 days.
+    using Clock = std::uint32_t (*)();
+    // The elapsed-time clock of the layer (ofElapsedMillis).
+    static std::uint32_t elapsedMillis();
+
+    explicit ofFrameLoop(Clock clock = elapsedMillis) : clock(clock) {}
+
+    // The application's setup and first update (where there is an application), then setupEvent and updateEvent.
+    // framesBeforeExit: the frames a scripted run lasts (see frameCompleted), 0 for no end.
+    void start(ofBaseApp* app, int framesBeforeExit);
     // Milliseconds until the next update is due under the target rate (0: due now). Updates are paced from the
     // second on, whether or not a frame was shown in between: a covered window draws nothing but must not spin.
     int millisUntilDue() const;
-    // Ends the program if another thread or a signal asked for it; then the update and updateEvent.
+    // Ends the program if another thread or a signal asked for it; then the application's update and updateEvent.
     void update();
-    // Draws a frame into the current window: viewport, draw buffer, clearing, screen setup, the draw and
-    // drawEvent. Returns whether the window is to swap its buffers now; afterwards the window calls frameCompleted.
+    // Draws a frame into the current context at the drawable's size: viewport, draw buffer, clearing, screen
+    // setup, the application's draw and drawEvent. Returns whether the window is to swap its buffers now;
+    // afterwards the window calls frameCompleted.
     bool drawFrame();
-    // Counts and measures the frame shown; ends a scripted run once its last frame is shown.
-    void frameCompleted();
-    // The window has a new size, which the frames keep to: the application's windowResized and resizeEvent; the
+    // Counts and measures the frame shown. True once the last frame of a scripted run has been shown.
+    bool frameCompleted();
+    // The drawable has a new size, which the frames keep to: the application's windowResized and resizeEvent; the
     // next frames clear again.
     void resized(int width, int height);
 
@@ -34,17 +44,16 @@ public:
     // from 0 is logged and ignored; periods longer than a minute are paced as one minute.
     void setTargetFrameRate(float framesPerSecond);
     void setAutoScreenSetup(bool on) { autoScreenSetup = on; }
-    // The next frame is drawn from a fresh start: the first frames after a new callback setup clear again.
-    void restartClearing() { framesSinceResize = 0; }
     int framesCompleted() const { return meter.framesCompleted(); }
     float measuredRate() const { return meter.rate(); }
     double lastFrameSeconds() const { return meter.lastFrameSeconds(); }
 
 private:
+    Clock clock;
+    ofBaseApp* app = nullptr;
     bool autoScreenSetup = true;
     bool frameRateCapped = false;
     bool updatedBefore = false;
-    // SPARKFIELD_EXIT_AFTER_FRAMES, read as the loop starts; 0 for none.
     int framesBeforeExit = 0;
     int millisPerFrame = 0;
     std::uint32_t previousUpdateMillis = 0;

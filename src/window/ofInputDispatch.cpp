@@ -1,7 +1,6 @@
 #include "ofInputDispatch.h"
 
 #include "../core/ofBaseApp.h"
-#include "../core/ofCurrentWindow.h"
 #include "../core/ofExit.h"
 #include "../core/ofKeys.h"
 #include "../core/ofLog.h"
@@ -10,15 +9,11 @@ namespace sparkfield {
 
 namespace {
 
-// GLUT's codes of the modifier keys alone, Shift, Ctrl, Alt and Super on either side.
-constexpr int firstModifierKey = OF_KEY_SPECIAL + 0x70;
-constexpr int lastModifierKey = OF_KEY_SPECIAL + 0x77;
-
 bool knownKey(int key) { return key > 0 && key < 512; }
 
-// Stores the position in the application, if there is one, and returns it.
-ofBaseApp* appAt(int x, int y) {
-    ofBaseApp* app = ofRunningApp();
+}  // namespace
+
+ofBaseApp* ofInputDispatch::appAt(int x, int y) {
     if (app) {
         app->mouseX = x;
         app->mouseY = y;
@@ -26,16 +21,14 @@ ofBaseApp* appAt(int x, int y) {
     return app;
 }
 
-}  // namespace
-
 // Shift, Ctrl, Alt and Super change other keys; pressed or released alone they are no key press, so that Shift+F
 // is F and not another key before it.
-bool ofInputDispatch::isModifier(int code) { return code >= firstModifierKey && code <= lastModifierKey; }
+bool ofInputDispatch::isModifier(int code) { return code >= OF_KEY_SHIFT && code <= OF_KEY_RIGHT_SUPER; }
 
 void ofInputDispatch::keyDown(int code, int key) {
     if (knownKey(key)) pressedCode[key] = code;
     if (isModifier(code)) return;
-    if (ofBaseApp* app = ofRunningApp()) app->keyPressed(code);
+    if (app) app->keyPressed(code);
     ofKeyEventArgs& record = code >= OF_KEY_SPECIAL ? specialDownArgs : keyDownArgs;
     record.key = code;
     notifyEvent(appEvents.keyDownEvent, record);
@@ -55,7 +48,7 @@ void ofInputDispatch::keyUp(int code, int key) {
     if (isModifier(code)) return;
     // A release the window could not name and whose press was never delivered.
     if (code < 0) return;
-    if (ofBaseApp* app = ofRunningApp()) app->keyReleased(code);
+    if (app) app->keyReleased(code);
     ofKeyEventArgs& record = code >= OF_KEY_SPECIAL ? specialUpArgs : keyUpArgs;
     record.key = code;
     notifyEvent(appEvents.keyUpEvent, record);
@@ -85,7 +78,7 @@ void ofInputDispatch::buttonUp(int button, int x, int y) {
 
 void ofInputDispatch::scrolled(int x, int y, float dx, float dy) {
     if (!mouseOpen) return;
-    if (ofBaseApp* app = appAt(x, y)) app->mouseScrolled(dx, dy);
+    if (appAt(x, y)) app->mouseScrolled(dx, dy);
     scrollArgs = {x, y, dx, dy};
     notifyEvent(appEvents.mouseScrollEvent, scrollArgs);
 }
@@ -104,11 +97,12 @@ void ofInputDispatch::letGo() {
     }
 }
 
-// The modifiers stand for the key on either side, whose GLUT codes follow each other.
+// The modifiers stand for the key on either side, whose codes follow each other.
 bool ofInputDispatch::keyIsDown(int code) const {
     // Codes below 0 mark keys that are up; no key has a code of 512 or more.
     if (code < 0 || code >= static_cast<int>(pressedCode.size())) return false;
-    const bool eitherSide = code == OF_KEY_SHIFT || code == OF_KEY_CONTROL || code == OF_KEY_ALT;
+    const bool eitherSide =
+        code == OF_KEY_SHIFT || code == OF_KEY_CONTROL || code == OF_KEY_ALT || code == OF_KEY_SUPER;
     for (const int pressed : pressedCode)
         if (pressed == code || (eitherSide && pressed == code + 1)) return true;
     return false;
@@ -118,7 +112,7 @@ void ofInputDispatch::pointerMoved(int x, int y) {
     if (!mouseOpen) return;
     pointerX = x;
     pointerY = y;
-    ofBaseApp* app = appAt(x, y);
+    appAt(x, y);
     if (heldButtons) {
         if (app) app->mouseDragged(x, y, lastMouseButton);
         dragArgs = {x, y, lastMouseButton};
@@ -134,14 +128,14 @@ void ofInputDispatch::pointerMoved(int x, int y) {
 void ofInputDispatch::pressed(int x, int y, int button) {
     pointerX = x;
     pointerY = y;
-    if (ofBaseApp* app = appAt(x, y)) app->mousePressed(x, y, button);
+    if (appAt(x, y)) app->mousePressed(x, y, button);
     buttonArgs = {x, y, button};
     notifyEvent(appEvents.mouseDownEvent, buttonArgs);
     lastMouseButton = button;
 }
 
 void ofInputDispatch::released(int x, int y, int button) {
-    if (ofBaseApp* app = appAt(x, y)) {
+    if (appAt(x, y)) {
         app->mouseReleasedAt(x, y, button);
         app->mouseReleased();
     }

@@ -14,12 +14,15 @@
 // A window keeps one dispatch and asks it to forget by putting a new one in its place.
 #include <array>
 
+#include "../core/ofBaseApp.h"
 #include "../core/ofEvents.h"
 
 namespace sparkfield {
 
 class ofInputDispatch {
 public:
+    // The application told of the input from now on (none before: only the core events are).
+    void deliverTo(ofBaseApp* receiver) { app = receiver; }
     // `code` is the key code the key types (-1 for a release whose toolkit does not tell it); `key` the toolkit's
     // number for the key itself, from 1 to 511 (0 where the toolkit tells none), which pairs a release with its press.
     void keyDown(int code, int key);
@@ -43,9 +46,12 @@ private:
     static bool isWheelStep(int button) { return button >= 3 && button <= 6; }
     static unsigned bitOf(int button) { return button >= 0 && button < 32 ? 1u << button : 0u; }
 
+    // Stores the pointer's position in the application, if there is one, and returns it.
+    ofBaseApp* appAt(int x, int y);
     void pressed(int x, int y, int button);
     void released(int x, int y, int button);
 
+    ofBaseApp* app = nullptr;
     bool mouseOpen = false;
     int pointerX = 0;
     int pointerY = 0;

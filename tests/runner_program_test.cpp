@@ -134,10 +134,12 @@ TEST_P(Runner, DeliversMouseMovesPressesDragsAndReleases) {
 }
 
 TEST_P(Runner, DropsMouseInputBeforeTheFirstFrame) {
-    ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({"--sleep-setup", "3000", "--quiet-frames"}));
+    const SetupGate gate;
+    ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({"--setup-waits-for", gate.path, "--quiet-frames"}));
     ASSERT_TRUE(probe.waitForWindow());
     probe.moveMouse(50, 60);
     probe.mouseDown(1);
+    gate.open();
     ASSERT_TRUE(eventually([&] { return probe.output().find("resize") != std::string::npos; }));
     probe.mouseUp(1);
     ASSERT_TRUE(eventually([&] { return probe.output().find("event mouseUp") != std::string::npos; }));
@@ -239,19 +241,18 @@ TEST_P(Runner, WithEscapeKeptEscapeIsAKeyLikeAnyOther) {
     EXPECT_EQ(probe.waitForExit(), 0);
 }
 
+// The values themselves are read in a unit test; here the program as it meets one.
 TEST_P(Runner, AnUnusableFrameCountInTheEnvironmentIsReportedAndAsksForNothing) {
-    for (const char* frames : {"0", "-1", "-3", "2x", "abc", "99999999999", "18446744073709551616", ""}) {
-        RunningProbe probe(GetParam(), {}, {std::string("SPARKFIELD_EXIT_AFTER_FRAMES=") + frames});
-        // Well past any count the value might be taken for.
-        ASSERT_TRUE(probe.framesGoBy(5)) << frames;
-        EXPECT_TRUE(probe.running()) << frames;
-        probe.sendCloseRequest();
-        EXPECT_EQ(probe.waitForExit(), 0) << frames;
-        const std::string warning = *frames ? std::string("OF_WARNING: SPARKFIELD_EXIT_AFTER_FRAMES=\"") + frames +
-                                                  "\" is not a whole number of frames from 1 to 2147483647; ignored\n"
-                                            : "";
-        EXPECT_EQ(probe.output().rfind(warning + "app setup\n", 0), 0u) << frames << "\n" << probe.output();
-    }
+    RunningProbe probe(GetParam(), {}, {"SPARKFIELD_EXIT_AFTER_FRAMES=2x"});
+    // Well past the count the value might be taken for.
+    ASSERT_TRUE(probe.framesGoBy(5));
+    EXPECT_TRUE(probe.running());
+    probe.sendCloseRequest();
+    EXPECT_EQ(probe.waitForExit(), 0);
+    const std::string warning =
+        "OF_WARNING: SPARKFIELD_EXIT_AFTER_FRAMES=\"2x\" is not a whole number of frames from 1 to 2147483647; "
+        "ignored\n";
+    EXPECT_EQ(probe.output().rfind(warning + "app setup\n", 0), 0u) << probe.output();
 }
 
 TEST_P(Runner, TheWindowSystemsOwnMessagesCarryTheProgramsName) {

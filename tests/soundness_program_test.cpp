@@ -2,6 +2,7 @@
 // held key, auto-clear turned off and on again, F pressed twice within a frame, a screen of the window's size, a
 // modifier released before its key, a button released while the window is hidden, a window hidden from the start.
 #include <gtest/gtest.h>
+#include <sparkfield/core/ofKeys.h>
 
 #include <sstream>
 #include <vector>
@@ -48,9 +49,9 @@ TEST_P(Soundness, ModifierKeysAloneAreNoKeyPresses) {
     EXPECT_EQ(countLines(output, "app keyPressed 2"), 1) << output;   // Ctrl+b is 2, as GLUT reports it
     EXPECT_EQ(countLines(output, "app keyPressed 99"), 1) << output;
     EXPECT_EQ(countLines(output, "app keyPressed 100"), 1) << output;
-    for (int modifier = 0x70; modifier <= 0x77; ++modifier) {
-        EXPECT_EQ(output.find("keyPressed " + std::to_string(modifier + 256)), std::string::npos) << output;
-        EXPECT_EQ(output.find("keyReleased " + std::to_string(modifier + 256)), std::string::npos) << output;
+    for (int modifier = OF_KEY_SHIFT; modifier <= OF_KEY_RIGHT_SUPER; ++modifier) {
+        EXPECT_EQ(output.find("keyPressed " + std::to_string(modifier)), std::string::npos) << output;
+        EXPECT_EQ(output.find("keyReleased " + std::to_string(modifier)), std::string::npos) << output;
     }
 }
 
@@ -150,11 +151,14 @@ TEST_P(Soundness, AButtonReleasedWhileTheWindowIsUnmappedIsReleasedOnceItShowsAg
 
 TEST_P(Soundness, AWindowHiddenBeforeItsFirstFrameIsPacedAndDrawsOnceShown) {
     // Setup holds the first frame back while the test hides the window.
-    ProgramRun probe(PROBE_APP, "/tmp",
-                     GetParam().probeOptions({"--quiet-frames", "--timing", "--fps", "30", "--sleep-setup", "3000"}));
+    const SetupGate gate;
+    ProgramRun probe(
+        PROBE_APP, "/tmp",
+        GetParam().probeOptions({"--quiet-frames", "--timing", "--fps", "30", "--setup-waits-for", gate.path}));
     ASSERT_TRUE(probe.waitForWindow());
     const std::string window = std::to_string(probe.window());
     ASSERT_EQ(runCommand({"xdotool", "windowunmap", "--sync", window}), 0);
+    gate.open();
     const auto idleMillis = [&] {
         std::vector<int> millis;
         std::istringstream in(probe.output());

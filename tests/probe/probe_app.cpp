@@ -6,7 +6,7 @@
 //   --quiet-frames  do not write update and draw lines (for long runs)
 //   --timing        write "idle <ms>" with ofElapsedMillis at every update (for pacing checks)
 //   --vsync         ofSetVSync(true) in setup
-//   --sleep-setup N block N ms in setup, before the first frame
+//   --setup-waits-for PATH  setup returns only once the file PATH exists (the test holds the first frame back)
 //   --trail         auto-clear off, and each frame draws a white 10x10 square 20 pixels right of the last one
 //   --leak N        lose N bytes of its own in setup (the memory checker's own test)
 //   --size WxH      open a window of that size instead of 640x480
@@ -86,7 +86,7 @@ int targetFps = 0;
 bool quietFrames = false;
 bool timing = false;
 bool vsync = false;
-int sleepInSetup = 0;
+const char* setupWaitsFor = nullptr;
 bool trail = false;
 int leakBytes = 0;
 // Written and overwritten, so that the block is allocated and then lost for certain.
@@ -171,7 +171,7 @@ public:
             ofSetWindowIcon(icon);
             say("icon set");
         }
-        ofPauseMillis(sleepInSetup);
+        while (setupWaitsFor && access(setupWaitsFor, F_OK) != 0) ofPauseMillis(5);
         if (leakBytes) {
             lostBlock = std::malloc(static_cast<std::size_t>(leakBytes));
             lostBlock = nullptr;
@@ -409,7 +409,7 @@ int main(int argc, char** argv) {
         if (i + 1 < argc && !std::strcmp(argv[i], "--exit-in-exit")) exitStatusInExit = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--fps")) targetFps = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--mode")) mode = std::atoi(argv[i + 1]);
-        if (i + 1 < argc && !std::strcmp(argv[i], "--sleep-setup")) sleepInSetup = std::atoi(argv[i + 1]);
+        if (i + 1 < argc && !std::strcmp(argv[i], "--setup-waits-for")) setupWaitsFor = argv[i + 1];
         if (i + 1 < argc && !std::strcmp(argv[i], "--leak")) leakBytes = std::atoi(argv[i + 1]);
         if (i + 1 < argc && !std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &width, &height);
     }

@@ -2,7 +2,10 @@
 // The programs the tests run, started and waited for until their window is up at its size: the probe (which
 // writes every callback and core event it sees) and the demo.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -45,6 +48,18 @@ class OnEachWindow : public ::testing::TestWithParam<OnWindow> {};
     INSTANTIATE_TEST_SUITE_P(                                     \
         Window, suite, ::testing::Values(glutWindow, glfwWindow), \
         [](const ::testing::TestParamInfo<OnWindow>& info) { return std::string(info.param.name); })
+
+// A file the probe's setup waits for (--setup-waits-for path): the test holds the first frame back until it opens
+// the gate, instead of guessing how long its own steps take.
+struct SetupGate {
+    SetupGate() {
+        static int made = 0;
+        path = "/tmp/sparkfield-setup-gate-" + std::to_string(getpid()) + "-" + std::to_string(++made);
+    }
+    ~SetupGate() { std::remove(path.c_str()); }
+    void open() const { std::ofstream{path}; }
+    std::string path;
+};
 
 // What the probe writes as it ends through the shutdown handler.
 const std::string probeShutdownLines = "app exit\nevent exit\napp destroyed\n";

@@ -29,13 +29,13 @@ run: demo
 	@scripts/run-demo
 
 test: build web
-	@scripts/with-display ctest --test-dir build --label-exclude 'window-manager|web' --output-on-failure -j$(JOBS)
-	@scripts/with-display --window-manager ctest --test-dir build --label-regex window-manager --output-on-failure
-	@ctest --test-dir build --label-regex web --output-on-failure
+	@scripts/ctest-on-displays --test-dir build --label-exclude 'window-manager|web' --output-on-failure
+	@scripts/ctest-on-displays --window-manager --test-dir build --label-regex window-manager --output-on-failure
+	@ctest --test-dir build --label-regex web --output-on-failure -j$(JOBS)
 
 # The browser tests alone: the web pages in headless chromium.
 test-web: build web
-	@ctest --test-dir build --label-regex web --output-on-failure
+	@ctest --test-dir build --label-regex web --output-on-failure -j$(JOBS)
 
 # The demo and every example as web pages in build-web/, with a gallery (build-web/index.html).
 web: deps

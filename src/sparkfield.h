@@ -16,8 +16,8 @@
 #include "core/ofPoint.h"
 #include "graphics/ofBitmapText.h"
 #include "graphics/ofColor.h"
-#include "graphics/ofGraphics.h"
 #include "graphics/ofFbo.h"
+#include "graphics/ofGraphics.h"
 #include "graphics/ofImage.h"
 #include "graphics/ofMesh.h"
 #include "graphics/ofScreen.h"
@@ -33,6 +33,7 @@
 #include "utils/ofRandom.h"
 #include "utils/ofRectangle.h"
 #include "utils/ofToString.h"
+#include "window/ofAppCoreWindow.h"
 #if SPARKFIELD_GLFW_WINDOW
 #include "window/ofAppGlfwWindow.h"
 #endif

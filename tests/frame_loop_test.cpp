@@ -1,5 +1,5 @@
-// The frame loop every window runs, without a display: a headless toolkit window that records what the core asks
-// of it, and a loop on a clock of the test's own. The order of the start and the steps, pacing (weeks of uptime
+// The frame loop every window runs, without a display: a window over a headless toolkit that records what the core
+// asks of it, and a loop on a clock of the test's own. The order of the start and the steps, pacing (weeks of uptime
 // included), the first-frame gate, mode switches, and the end of a scripted run.
 #include <Poco/Delegate.h>
 #include <gtest/gtest.h>
@@ -11,29 +11,29 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "support/CaptureStdout.h"
 
 namespace {
 
-// What the toolkit was asked to do, in order.
-class HeadlessWindow : public ofAppCoreWindow {
+// A toolkit with no display: it records what the core asks of it, in order, and reports what a test makes up.
+class HeadlessToolkit : public ofWindowToolkit {
 public:
-    explicit HeadlessWindow(int mode = OF_MODE_WINDOW) { reportOpened(mode, 640, 480, 640, 480); }
-
-    void pollEvents() override {}
-    ofPoint windowPosition() override { return place; }
-
-    using ofAppCoreWindow::reportButtonDown;
-    using ofAppCoreWindow::reportKeyDown;
-    using ofAppCoreWindow::reportResized;
-
-    std::string asked;
-    ofPoint place{100.0f, 50.0f, 0.0f};
-    bool screenToFill = true;
-
-protected:
+    void open(int width, int height, int mode, ofWindowReports& windowReports) override {
+        reports = &windowReports;
+        reports->opened(mode, width, height, width, height);
+    }
+    void installCallbacks() override {}
+    void poll() override {}
+    void swapBuffers() override { asked += "swap;"; }
+    ofPoint place() override { return where; }
+    void moveTo(int x, int y) override { where = ofPoint(static_cast<float>(x), static_cast<float>(y), 0.0f); }
+    void sizeWindow(int width, int height) override {
+        asked += "size " + std::to_string(width) + "x" + std::to_string(height) + ";";
+    }
+    ofPoint screenSize() override { return ofPoint(1280.0f, 720.0f, 0.0f); }
     bool fillScreen() override {
         asked += "fill;";
         return screenToFill;
@@ -44,10 +44,29 @@ protected:
                      : std::string("in place")) +
                  " " + std::to_string(width) + "x" + std::to_string(height) + ";";
     }
-    void sizeWindow(int width, int height) override {
-        asked += "size " + std::to_string(width) + "x" + std::to_string(height) + ";";
+    void showCursor(bool) override {}
+    void setTitle(const std::string&) override {}
+    void setIcon(const unsigned char*, int, int) override {}
+
+    ofWindowReports* reports = nullptr;
+    std::string asked;
+    ofPoint where{100.0f, 50.0f, 0.0f};
+    bool screenToFill = true;
+};
+
+// A window over the headless toolkit, opened at 640x480; -> reaches the window, .toolkit its toolkit.
+struct HeadlessWindow {
+    explicit HeadlessWindow(int mode = OF_MODE_WINDOW) {
+        auto made = std::make_unique<HeadlessToolkit>();
+        HeadlessToolkit& kept = *made;
+        window = std::make_unique<ofAppCoreWindow>(std::move(made));
+        window->openWindow(640, 480, mode);
+        toolkit = &kept;
     }
-    void swapBuffers() override { asked += "swap;"; }
+    ofAppCoreWindow* operator->() { return window.get(); }
+
+    std::unique_ptr<ofAppCoreWindow> window;
+    HeadlessToolkit* toolkit = nullptr;
 };
 
 // Every callback the loop makes, and every core event it raises, as lines.
@@ -102,41 +121,41 @@ std::uint32_t fakeClock() { return fakeNow; }
 
 TEST_F(FrameLoop, StartsWithSetupAndUpdateThenAlternatesUpdateAndDraw) {
     HeadlessWindow window;
-    window.beginFrames(&app);
-    window.reportResized(640, 480);  // as a toolkit reports the new window's size at its first poll
-    for (int frame = 0; frame < 3; ++frame) window.stepFrame();
+    window->beginFrames(&app);
+    window.toolkit->reports->resized(640, 480);  // as a toolkit reports the new window's size at its first poll
+    for (int frame = 0; frame < 3; ++frame) window->stepFrame();
     EXPECT_EQ(said,
               "app setup\napp update\nevent setup\nevent update\n"
               "app windowResized 640 480\nevent resize 640 480\n"
               "app draw\nevent draw\napp update\nevent update\n"
               "app draw\nevent draw\napp update\nevent update\n"
               "app draw\nevent draw\n");
-    EXPECT_EQ(window.asked, "swap;swap;swap;");
-    EXPECT_EQ(window.frameCount(), 3);
+    EXPECT_EQ(window.toolkit->asked, "swap;swap;swap;");
+    EXPECT_EQ(window->frameCount(), 3);
 }
 
 TEST_F(FrameLoop, RaisesEveryEventWithoutAnApplication) {
     HeadlessWindow window;
-    window.beginFrames(nullptr);
-    window.reportResized(640, 480);
-    window.stepFrame();
-    window.stepFrame();
+    window->beginFrames(nullptr);
+    window.toolkit->reports->resized(640, 480);
+    window->stepFrame();
+    window->stepFrame();
     EXPECT_EQ(said, "event setup\nevent update\nevent resize 640 480\nevent draw\nevent update\nevent draw\n");
 }
 
 // Mouse input counts from the first frame shown on; keys from the start.
 TEST_F(FrameLoop, MouseInputBeforeTheFirstFrameIsDropped) {
     HeadlessWindow window;
-    window.beginFrames(&app);
-    window.reportButtonDown(0, 50, 60);
-    window.reportKeyDown('k', 45);
+    window->beginFrames(&app);
+    window.toolkit->reports->buttonDown(0, 50, 60);
+    window.toolkit->reports->keyDown('k', 45);
     said.clear();
-    window.stepFrame();
-    window.reportButtonDown(2, 7, 8);
+    window->stepFrame();
+    window.toolkit->reports->buttonDown(2, 7, 8);
     EXPECT_EQ(said, "app draw\nevent draw\napp mousePressed 7 8 2\n");
-    EXPECT_FALSE(window.mouseButtonIsDown(0));
-    EXPECT_TRUE(window.mouseButtonIsDown(2));
-    EXPECT_TRUE(window.keyIsDown('k'));
+    EXPECT_FALSE(window->mouseButtonIsDown(0));
+    EXPECT_TRUE(window->mouseButtonIsDown(2));
+    EXPECT_TRUE(window->keyIsDown('k'));
 }
 
 struct PacingCase {
@@ -191,30 +210,30 @@ TEST(FrameLoopPacing, ARateThatIsNoRateIsOneLineAndKeepsThePacing) {
 
 TEST_F(FrameLoop, FullScreenSavesThePlaceAndLeavingGoesBackToItAtTheSizeAskedFor) {
     HeadlessWindow window;
-    window.beginFrames(&app);
-    window.stepFrame();
-    window.resizeWindow(800, 600);
-    window.toggleFullscreen();
-    window.toggleFullscreen();
-    window.toggleFullscreen();  // three switches in a frame come to one
-    window.stepFrame();
-    window.reportResized(1280, 720);  // the screen's size
-    window.place = ofPoint(0, 0, 0);
-    window.setFullscreen(false);
-    window.stepFrame();
-    EXPECT_EQ(window.asked, "swap;size 800x600;fill;swap;leave 100,50 800x600;swap;");
-    EXPECT_EQ(window.windowMode(), OF_MODE_WINDOW);
+    window->beginFrames(&app);
+    window->stepFrame();
+    window->resizeWindow(800, 600);
+    window->toggleFullscreen();
+    window->toggleFullscreen();
+    window->toggleFullscreen();  // three switches in a frame come to one
+    window->stepFrame();
+    window.toolkit->reports->resized(1280, 720);  // the screen's size
+    window.toolkit->where = ofPoint(0, 0, 0);
+    window->setFullscreen(false);
+    window->stepFrame();
+    EXPECT_EQ(window.toolkit->asked, "swap;size 800x600;fill;swap;leave 100,50 800x600;swap;");
+    EXPECT_EQ(window->windowMode(), OF_MODE_WINDOW);
 }
 
 TEST_F(FrameLoop, AWindowWithNoScreenToFillSaysSoOnceAndStaysAWindow) {
     HeadlessWindow window(OF_MODE_FULLSCREEN);
-    window.screenToFill = false;
-    window.beginFrames(&app);
-    EXPECT_EQ(captureStdout([&] { window.stepFrame(); }),
+    window.toolkit->screenToFill = false;
+    window->beginFrames(&app);
+    EXPECT_EQ(captureStdout([&] { window->stepFrame(); }),
               "OF_ERROR: full screen: there is no screen to fill; the window stays a window\n");
-    EXPECT_EQ(window.windowMode(), OF_MODE_WINDOW);
-    EXPECT_EQ(captureStdout([&] { window.stepFrame(); }), "");
-    EXPECT_EQ(window.asked, "fill;swap;swap;");
+    EXPECT_EQ(window->windowMode(), OF_MODE_WINDOW);
+    EXPECT_EQ(captureStdout([&] { window->stepFrame(); }), "");
+    EXPECT_EQ(window.toolkit->asked, "fill;swap;swap;");
 }
 
 TEST_F(FrameLoop, AScriptedRunEndsWithStatusZeroOnceItsLastFrameIsShown) {
@@ -222,10 +241,10 @@ TEST_F(FrameLoop, AScriptedRunEndsWithStatusZeroOnceItsLastFrameIsShown) {
         {
             setenv("SPARKFIELD_EXIT_AFTER_FRAMES", "3", 1);
             HeadlessWindow window;
-            window.beginFrames(nullptr);
+            window->beginFrames(nullptr);
             for (int frame = 1;; ++frame) {
                 std::fprintf(stderr, "frame %d\n", frame);
-                window.stepFrame();
+                window->stepFrame();
             }
         },
         ::testing::ExitedWithCode(0), "frame 1\nframe 2\nframe 3\n$");

@@ -2,7 +2,8 @@
 /// @file
 /// The window interface the runner drives. Every operation has a do-nothing default, so the base class alone is a
 /// window that does nothing (tests use that to report a chosen size). Programs call the free functions of
-/// ofCurrentWindow.h, which forward here; a window of one's own derives from ofAppCoreWindow.
+/// ofCurrentWindow.h, which forward here; a window over a toolkit of one's own is an ofAppCoreWindow given an
+/// ofWindowToolkit.
 #include <string>
 
 #include "ofPoint.h"

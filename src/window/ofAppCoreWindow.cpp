@@ -23,14 +23,25 @@ struct ofAppCoreWindow::Core {
     int height = 0;
 };
 
-ofAppCoreWindow::ofAppCoreWindow() : core(std::make_unique<Core>()) {}
+ofAppCoreWindow::ofAppCoreWindow(std::unique_ptr<ofWindowToolkit> toolkit)
+    : core(std::make_unique<Core>()), windowToolkit(std::move(toolkit)) {}
 
 ofAppCoreWindow::~ofAppCoreWindow() = default;
+
+void ofAppCoreWindow::openWindow(int width, int height, int mode) { windowToolkit->open(width, height, mode, reports); }
+
+void ofAppCoreWindow::installCallbacks() { windowToolkit->installCallbacks(); }
+
+void ofAppCoreWindow::hideCursor() { windowToolkit->showCursor(false); }
+
+void ofAppCoreWindow::showCursor() { windowToolkit->showCursor(true); }
+
+void ofAppCoreWindow::moveWindow(int x, int y) { windowToolkit->moveTo(x, y); }
 
 void ofAppCoreWindow::resizeWindow(int width, int height) {
     core->requestedWidth = width;
     core->requestedHeight = height;
-    if (core->open) sizeWindow(width, height);
+    if (core->open) windowToolkit->sizeWindow(width, height);
 }
 
 int ofAppCoreWindow::frameCount() { return core->loop.framesCompleted(); }
@@ -39,11 +50,21 @@ float ofAppCoreWindow::measuredFrameRate() { return core->loop.measuredRate(); }
 
 double ofAppCoreWindow::lastFrameSeconds() { return core->loop.lastFrameSeconds(); }
 
+ofPoint ofAppCoreWindow::windowPosition() { return windowToolkit->place(); }
+
 ofPoint ofAppCoreWindow::windowSize() {
     return ofPoint(static_cast<float>(core->width), static_cast<float>(core->height), 0.0f);
 }
 
+ofPoint ofAppCoreWindow::screenSize() { return windowToolkit->screenSize(); }
+
 void ofAppCoreWindow::setTargetFrameRate(float framesPerSecond) { core->loop.setTargetFrameRate(framesPerSecond); }
+
+void ofAppCoreWindow::setTitle(const std::string& title) { windowToolkit->setTitle(title); }
+
+void ofAppCoreWindow::setIcon(const unsigned char* rgba, int width, int height) {
+    windowToolkit->setIcon(rgba, width, height);
+}
 
 int ofAppCoreWindow::windowMode() { return core->mode.mode(); }
 
@@ -79,8 +100,10 @@ void ofAppCoreWindow::runLoop(ofBaseApp* app) {
 void ofAppCoreWindow::beginFrames(ofBaseApp* app) {
     core->input.deliverTo(app);
     core->loop.start(app, sparkfield::ofScriptedFrameCount());
-    if (core->open) framesBeginning();
+    if (core->open) windowToolkit->framesBeginning();
 }
+
+void ofAppCoreWindow::pollEvents() { windowToolkit->poll(); }
 
 int ofAppCoreWindow::millisUntilFrameDue() { return core->loop.millisUntilDue(); }
 
@@ -91,47 +114,53 @@ void ofAppCoreWindow::stepFrame() {
     }
     if (core->loop.framesCompleted() > 0) core->loop.update();
     followMode();
-    if (core->loop.drawFrame()) swapBuffers();
+    if (core->loop.drawFrame()) windowToolkit->swapBuffers();
     const bool scriptedRunOver = core->loop.frameCompleted();
     core->input.frameShown();
     if (scriptedRunOver) ofExit(0);
 }
 
-void ofAppCoreWindow::reportOpened(int mode, int width, int height, int drawableWidth, int drawableHeight) {
-    core->open = true;
-    core->mode = sparkfield::ofWindowModeSwitch(mode);
-    core->requestedWidth = width;
-    core->requestedHeight = height;
-    core->width = drawableWidth;
-    core->height = drawableHeight;
+void ofWindowReports::opened(int mode, int width, int height, int drawableWidth, int drawableHeight) {
+    ofAppCoreWindow::Core& core = *window.core;
+    core.open = true;
+    core.mode = sparkfield::ofWindowModeSwitch(mode);
+    core.requestedWidth = width;
+    core.requestedHeight = height;
+    core.width = drawableWidth;
+    core.height = drawableHeight;
 }
 
-void ofAppCoreWindow::reportGameModeUnavailable(int width, int height) {
+void ofWindowReports::gameModeUnavailable(int width, int height) {
     ofLogf(OF_ERROR, "game mode error: selected format (%dx%d:%d@%d) not available \n", width, height, 32, 60);
 }
 
-void ofAppCoreWindow::reportResized(int drawableWidth, int drawableHeight) {
-    core->width = drawableWidth;
-    core->height = drawableHeight;
-    core->mode.windowReported();
-    core->loop.resized(drawableWidth, drawableHeight);
+void ofWindowReports::resized(int drawableWidth, int drawableHeight) {
+    ofAppCoreWindow::Core& core = *window.core;
+    core.width = drawableWidth;
+    core.height = drawableHeight;
+    core.mode.windowReported();
+    core.loop.resized(drawableWidth, drawableHeight);
 }
 
-void ofAppCoreWindow::reportMoved() { core->mode.windowReported(); }
+void ofWindowReports::moved() { window.core->mode.windowReported(); }
 
-void ofAppCoreWindow::reportKeyDown(int code, int key) { core->input.keyDown(code, key); }
+void ofWindowReports::fullScreenChanged(bool fullScreen) { window.core->mode.setFullscreen(fullScreen); }
 
-void ofAppCoreWindow::reportKeyUp(int code, int key) { core->input.keyUp(code, key); }
+void ofWindowReports::keyDown(int code, int key) { window.core->input.keyDown(code, key); }
 
-void ofAppCoreWindow::reportButtonDown(int button, int x, int y) { core->input.buttonDown(button, x, y); }
+void ofWindowReports::keyUp(int code, int key) { window.core->input.keyUp(code, key); }
 
-void ofAppCoreWindow::reportButtonUp(int button, int x, int y) { core->input.buttonUp(button, x, y); }
+void ofWindowReports::buttonDown(int button, int x, int y) { window.core->input.buttonDown(button, x, y); }
 
-void ofAppCoreWindow::reportPointerMoved(int x, int y) { core->input.pointerMoved(x, y); }
+void ofWindowReports::buttonUp(int button, int x, int y) { window.core->input.buttonUp(button, x, y); }
 
-void ofAppCoreWindow::reportScrolled(int x, int y, float dx, float dy) { core->input.scrolled(x, y, dx, dy); }
+void ofWindowReports::pointerMoved(int x, int y) { window.core->input.pointerMoved(x, y); }
 
-void ofAppCoreWindow::reportInputLost() { core->input.letGo(); }
+void ofWindowReports::scrolled(int x, int y, float dx, float dy) { window.core->input.scrolled(x, y, dx, dy); }
+
+void ofWindowReports::inputLost() { window.core->input.letGo(); }
+
+void ofWindowReports::closed() { ofExit(0); }
 
 void ofAppCoreWindow::followMode() {
     using sparkfield::ofModeChange;
@@ -140,23 +169,23 @@ void ofAppCoreWindow::followMode() {
         case ofModeChange::none:
             return;
         case ofModeChange::saveThenEnterFullScreen: {
-            const ofPoint place = windowPosition();
+            const ofPoint place = windowToolkit->place();
             mode.savePlace(static_cast<int>(place.x), static_cast<int>(place.y));
             [[fallthrough]];
         }
         case ofModeChange::enterFullScreen:
-            if (!fillScreen()) {
+            if (!windowToolkit->fillScreen()) {
                 ofLogf(OF_ERROR, "full screen: there is no screen to fill; the window stays a window");
                 mode.fullScreenUnavailable();
             }
             return;
         case ofModeChange::leaveToSavedPlace: {
             const ofPoint place(static_cast<float>(mode.savedX()), static_cast<float>(mode.savedY()), 0.0f);
-            leaveFullScreen(&place, core->requestedWidth, core->requestedHeight);
+            windowToolkit->leaveFullScreen(&place, core->requestedWidth, core->requestedHeight);
             return;
         }
         case ofModeChange::leaveInPlace:
-            leaveFullScreen(nullptr, core->requestedWidth, core->requestedHeight);
+            windowToolkit->leaveFullScreen(nullptr, core->requestedWidth, core->requestedHeight);
             return;
     }
 }

@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../core/ofExit.h"
 #include "../core/ofKeys.h"
-#include "../core/ofLog.h"
 #include "../graphics/ofScreen.h"
 #include "../platform/platformDisplaySync.h"
 #include "../platform/platformGlfw.h"
@@ -109,110 +107,138 @@ bool monitorHasMode(GLFWmonitor* monitor, int width, int height) {
     return false;
 }
 
-}  // namespace
-
-// GLFW's side of the window, which its callbacks reach through the window's user pointer; they report to the core.
-struct ofAppGlfwWindow::State {
-    static ofAppGlfwWindow& of(GLFWwindow* window) {
-        return *static_cast<ofAppGlfwWindow*>(glfwGetWindowUserPointer(window));
+// GLFW's calls for what the core asks, and what GLFW's callbacks reach through the window's user pointer.
+class GlfwToolkit : public ofWindowToolkit {
+public:
+    void open(int width, int height, int mode, ofWindowReports& windowReports) override;
+    void installCallbacks() override;
+    void framesBeginning() override;
+    void poll() override;
+    void swapBuffers() override { glfwSwapBuffers(window); }
+    ofPoint place() override {
+        int x = 0, y = 0;
+        glfwGetWindowPos(window, &x, &y);
+        return ofPoint(static_cast<float>(x), static_cast<float>(y), 0.0f);
     }
+    void moveTo(int x, int y) override { glfwSetWindowPos(window, x, y); }
+    void sizeWindow(int width, int height) override { glfwSetWindowSize(window, width, height); }
+    ofPoint screenSize() override {
+        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+        const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+        return mode ? ofPoint(static_cast<float>(mode->width), static_cast<float>(mode->height), 0.0f) : ofPoint();
+    }
+    bool fillScreen() override;
+    void leaveFullScreen(const ofPoint* to, int width, int height) override;
+    void showCursor(bool shown) override {
+        glfwSetInputMode(window, GLFW_CURSOR, shown ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
+    }
+    void setTitle(const std::string& title) override { glfwSetWindowTitle(window, title.c_str()); }
+    void setIcon(const unsigned char* rgba, int width, int height) override {
+        sparkfield::platformSetGlfwWindowIcon(window, rgba, width, height);
+    }
+
+private:
+    static GlfwToolkit& of(GLFWwindow* window) { return *static_cast<GlfwToolkit*>(glfwGetWindowUserPointer(window)); }
 
     // The pointer in drawable pixels.
-    static void pointerPosition(ofAppGlfwWindow& owner, double x, double y, int& pixelX, int& pixelY) {
-        const ofPoint drawable = owner.windowSize();
-        pixelX = sparkfield::ofWindowToFramebuffer(x, owner.state->windowWidth, static_cast<int>(drawable.x));
-        pixelY = sparkfield::ofWindowToFramebuffer(y, owner.state->windowHeight, static_cast<int>(drawable.y));
+    void pointerPosition(double x, double y, int& pixelX, int& pixelY) const {
+        pixelX = sparkfield::ofWindowToFramebuffer(x, windowWidth, drawableWidth);
+        pixelY = sparkfield::ofWindowToFramebuffer(y, windowHeight, drawableHeight);
     }
-    static void pointerNow(ofAppGlfwWindow& owner, int& pixelX, int& pixelY) {
+    void pointerNow(int& pixelX, int& pixelY) {
         double x = 0, y = 0;
-        glfwGetCursorPos(owner.state->window, &x, &y);
-        pointerPosition(owner, x, y, pixelX, pixelY);
+        glfwGetCursorPos(window, &x, &y);
+        pointerPosition(x, y, pixelX, pixelY);
     }
 
     // GLFW's key numbers pair a release with its press; they start at 32 (the space bar).
     static void key(GLFWwindow* window, int key, int scancode, int action, int mods) {
-        ofAppGlfwWindow& owner = of(window);
+        GlfwToolkit& toolkit = of(window);
         if (key < 0 || key > GLFW_KEY_LAST) return;
         // The release says no character: the core delivers the code the press did.
-        if (action == GLFW_RELEASE) return owner.reportKeyUp(-1, key);
-        if (const int code = codeOfKey(key); code >= 0) return owner.reportKeyDown(code, key);
+        if (action == GLFW_RELEASE) return toolkit.reports->keyUp(-1, key);
+        if (const int code = codeOfKey(key); code >= 0) return toolkit.reports->keyDown(code, key);
         if (const int character = characterWithoutCallback(key, scancode, mods); character >= 0)
-            return owner.reportKeyDown(character, key);
+            return toolkit.reports->keyDown(character, key);
         // A printable key: its character follows in the character callback.
-        owner.state->keyAwaitingCharacter = key;
+        toolkit.keyAwaitingCharacter = key;
     }
 
     static void character(GLFWwindow* window, unsigned int codepoint) {
-        ofAppGlfwWindow& owner = of(window);
-        const int key = owner.state->keyAwaitingCharacter;
-        owner.state->keyAwaitingCharacter = GLFW_KEY_UNKNOWN;
+        GlfwToolkit& toolkit = of(window);
+        const int key = toolkit.keyAwaitingCharacter;
+        toolkit.keyAwaitingCharacter = GLFW_KEY_UNKNOWN;
         // A key code is one byte: a character beyond Latin-1 has none.
         if (codepoint > 255) return;
         // GLFW passes on a second press of a key within the same server millisecond as a character alone; its
         // release is the one the first press recorded.
-        owner.reportKeyDown(static_cast<int>(codepoint), key == GLFW_KEY_UNKNOWN ? 0 : key);
+        toolkit.reports->keyDown(static_cast<int>(codepoint), key == GLFW_KEY_UNKNOWN ? 0 : key);
     }
 
     static void mouseButton(GLFWwindow* window, int glfwButton, int action, int) {
-        ofAppGlfwWindow& owner = of(window);
+        GlfwToolkit& toolkit = of(window);
         int x = 0, y = 0;
-        pointerNow(owner, x, y);
+        toolkit.pointerNow(x, y);
         if (action == GLFW_PRESS) {
-            owner.reportButtonDown(glutButton(glfwButton), x, y);
+            toolkit.reports->buttonDown(glutButton(glfwButton), x, y);
         } else {
-            owner.reportButtonUp(glutButton(glfwButton), x, y);
+            toolkit.reports->buttonUp(glutButton(glfwButton), x, y);
         }
     }
 
     static void cursor(GLFWwindow* window, double x, double y) {
-        ofAppGlfwWindow& owner = of(window);
+        GlfwToolkit& toolkit = of(window);
         int pixelX = 0, pixelY = 0;
-        pointerPosition(owner, x, y, pixelX, pixelY);
-        owner.reportPointerMoved(pixelX, pixelY);
+        toolkit.pointerPosition(x, y, pixelX, pixelY);
+        toolkit.reports->pointerMoved(pixelX, pixelY);
     }
 
     static void scroll(GLFWwindow* window, double dx, double dy) {
-        ofAppGlfwWindow& owner = of(window);
+        GlfwToolkit& toolkit = of(window);
         int x = 0, y = 0;
-        pointerNow(owner, x, y);
-        owner.reportScrolled(x, y, static_cast<float>(dx), static_cast<float>(dy));
+        toolkit.pointerNow(x, y);
+        toolkit.reports->scrolled(x, y, static_cast<float>(dx), static_cast<float>(dy));
     }
 
     // A window without the keyboard, or iconified, holds nothing: the releases go elsewhere.
     static void focus(GLFWwindow* window, int focused) {
-        if (!focused) of(window).reportInputLost();
+        if (!focused) of(window).reports->inputLost();
     }
     static void iconify(GLFWwindow* window, int iconified) {
-        if (iconified) of(window).reportInputLost();
+        if (iconified) of(window).reports->inputLost();
     }
 
     static void windowSize(GLFWwindow* window, int width, int height) {
-        State& state = *of(window).state;
-        state.windowWidth = width;
-        state.windowHeight = height;
+        GlfwToolkit& toolkit = of(window);
+        toolkit.windowWidth = width;
+        toolkit.windowHeight = height;
     }
 
-    static void framebufferSize(GLFWwindow* window, int width, int height) { of(window).reportResized(width, height); }
+    static void framebufferSize(GLFWwindow* window, int width, int height) {
+        GlfwToolkit& toolkit = of(window);
+        toolkit.drawableWidth = width;
+        toolkit.drawableHeight = height;
+        toolkit.reports->resized(width, height);
+    }
 
     // A window that leaves full screen on a screen of its own size reports no new size, only its move back.
-    static void position(GLFWwindow* window, int, int) { of(window).reportMoved(); }
+    static void position(GLFWwindow* window, int, int) { of(window).reports->moved(); }
 
-    static void close(GLFWwindow*) { ofExit(0); }
+    static void close(GLFWwindow* window) { of(window).reports->closed(); }
 
     GLFWwindow* window = nullptr;
-    // The window's size in window coordinates (GLFW's for the pointer and for sizing); the core keeps the
-    // drawable's (the layer's pixels).
+    ofWindowReports* reports = nullptr;
+    // The window's size in window coordinates (GLFW's for the pointer and for sizing), and the drawable's in pixels
+    // (the layer's), as GLFW last reported them.
     int windowWidth = 0;
     int windowHeight = 0;
+    int drawableWidth = 0;
+    int drawableHeight = 0;
     // The key whose press waits for GLFW's character callback to say which character it is.
     int keyAwaitingCharacter = GLFW_KEY_UNKNOWN;
 };
 
-ofAppGlfwWindow::ofAppGlfwWindow() : state(std::make_unique<State>()) {}
-
-ofAppGlfwWindow::~ofAppGlfwWindow() = default;
-
-void ofAppGlfwWindow::openWindow(int width, int height, int mode) {
+void GlfwToolkit::open(int width, int height, int mode, ofWindowReports& windowReports) {
     sparkfield::platformOpenClosedStandardDescriptors();
     glfwSetErrorCallback(reportGlfwError);
     if (!glfwInit()) std::exit(1);
@@ -224,95 +250,70 @@ void ofAppGlfwWindow::openWindow(int width, int height, int mode) {
     GLFWmonitor* monitor = nullptr;
     if (mode == OF_MODE_GAME) {
         monitor = glfwGetPrimaryMonitor();
-        if (!monitorHasMode(monitor, width, height)) reportGameModeUnavailable(width, height);
+        if (!monitorHasMode(monitor, width, height)) ofWindowReports::gameModeUnavailable(width, height);
         glfwWindowHint(GLFW_REFRESH_RATE, 60);
     }
-    state->window = glfwCreateWindow(width, height, "", monitor, nullptr);
-    if (!state->window) std::exit(1);
-    glfwSetWindowUserPointer(state->window, this);
-    glfwMakeContextCurrent(state->window);
+    window = glfwCreateWindow(width, height, "", monitor, nullptr);
+    if (!window) std::exit(1);
+    glfwSetWindowUserPointer(window, this);
+    glfwMakeContextCurrent(window);
     ofInitDrawingState();
-    glfwGetWindowSize(state->window, &state->windowWidth, &state->windowHeight);
-    int drawableWidth = 0, drawableHeight = 0;
-    glfwGetFramebufferSize(state->window, &drawableWidth, &drawableHeight);
-    reportOpened(mode, state->windowWidth, state->windowHeight, drawableWidth, drawableHeight);
+    reports = &windowReports;
+    glfwGetWindowSize(window, &windowWidth, &windowHeight);
+    glfwGetFramebufferSize(window, &drawableWidth, &drawableHeight);
+    reports->opened(mode, windowWidth, windowHeight, drawableWidth, drawableHeight);
 }
 
-void ofAppGlfwWindow::installCallbacks() {
-    glfwSetKeyCallback(state->window, State::key);
-    glfwSetCharCallback(state->window, State::character);
-    glfwSetMouseButtonCallback(state->window, State::mouseButton);
-    glfwSetCursorPosCallback(state->window, State::cursor);
-    glfwSetScrollCallback(state->window, State::scroll);
-    glfwSetWindowFocusCallback(state->window, State::focus);
-    glfwSetWindowIconifyCallback(state->window, State::iconify);
-    glfwSetWindowSizeCallback(state->window, State::windowSize);
-    glfwSetFramebufferSizeCallback(state->window, State::framebufferSize);
-    glfwSetWindowPosCallback(state->window, State::position);
-    glfwSetWindowCloseCallback(state->window, State::close);
-    sparkfield::platformGlfwWindowOpened(state->window);
+void GlfwToolkit::installCallbacks() {
+    glfwSetKeyCallback(window, key);
+    glfwSetCharCallback(window, character);
+    glfwSetMouseButtonCallback(window, mouseButton);
+    glfwSetCursorPosCallback(window, cursor);
+    glfwSetScrollCallback(window, scroll);
+    glfwSetWindowFocusCallback(window, focus);
+    glfwSetWindowIconifyCallback(window, iconify);
+    glfwSetWindowSizeCallback(window, windowSize);
+    glfwSetFramebufferSizeCallback(window, framebufferSize);
+    glfwSetWindowPosCallback(window, position);
+    glfwSetWindowCloseCallback(window, close);
+    sparkfield::platformGlfwWindowOpened(window);
 }
 
 // GLUT reports the new window's size before its first frame; GLFW reports only changes.
-void ofAppGlfwWindow::framesBeginning() {
-    int drawableWidth = 0, drawableHeight = 0;
-    glfwGetFramebufferSize(state->window, &drawableWidth, &drawableHeight);
-    reportResized(drawableWidth, drawableHeight);
+void GlfwToolkit::framesBeginning() {
+    reports->resized(drawableWidth, drawableHeight);
     // Input that came before the first frame is polled (and dropped) before it, wherever the server holds it.
     sparkfield::platformSyncWithDisplay();
 }
 
-void ofAppGlfwWindow::pollEvents() {
+void GlfwToolkit::poll() {
     sparkfield::platformBeforeGlfwPoll();
     glfwPollEvents();
-    if (bool fullScreen = false; sparkfield::platformPageFullScreenChanged(fullScreen)) setFullscreen(fullScreen);
-    if (sparkfield::platformWatchedWindowDestroyed()) ofExit(0);
-    if (sparkfield::platformWatchedWindowLostFocus()) reportInputLost();
+    if (bool fullScreen = false; sparkfield::platformPageFullScreenChanged(fullScreen))
+        reports->fullScreenChanged(fullScreen);
+    if (sparkfield::platformWatchedWindowDestroyed()) reports->closed();
+    if (sparkfield::platformWatchedWindowLostFocus()) reports->inputLost();
 }
 
-bool ofAppGlfwWindow::fillScreen() {
+bool GlfwToolkit::fillScreen() {
     if (sparkfield::platformPageFullScreen(true)) return true;
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     if (!mode) return false;
-    glfwSetWindowMonitor(state->window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
     return true;
 }
 
-void ofAppGlfwWindow::leaveFullScreen(const ofPoint* place, int width, int height) {
+void GlfwToolkit::leaveFullScreen(const ofPoint* to, int width, int height) {
     if (sparkfield::platformPageFullScreen(false)) return;
-    if (place) {
-        glfwSetWindowMonitor(state->window, nullptr, static_cast<int>(place->x), static_cast<int>(place->y), width,
-                             height, GLFW_DONT_CARE);
+    if (to) {
+        glfwSetWindowMonitor(window, nullptr, static_cast<int>(to->x), static_cast<int>(to->y), width, height,
+                             GLFW_DONT_CARE);
     } else {
-        glfwSetWindowSize(state->window, width, height);
+        glfwSetWindowSize(window, width, height);
     }
 }
 
-void ofAppGlfwWindow::sizeWindow(int width, int height) { glfwSetWindowSize(state->window, width, height); }
+}  // namespace
 
-void ofAppGlfwWindow::swapBuffers() { glfwSwapBuffers(state->window); }
-
-void ofAppGlfwWindow::hideCursor() { glfwSetInputMode(state->window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN); }
-
-void ofAppGlfwWindow::showCursor() { glfwSetInputMode(state->window, GLFW_CURSOR, GLFW_CURSOR_NORMAL); }
-
-void ofAppGlfwWindow::moveWindow(int x, int y) { glfwSetWindowPos(state->window, x, y); }
-
-ofPoint ofAppGlfwWindow::windowPosition() {
-    int x = 0, y = 0;
-    glfwGetWindowPos(state->window, &x, &y);
-    return ofPoint(static_cast<float>(x), static_cast<float>(y), 0.0f);
-}
-
-ofPoint ofAppGlfwWindow::screenSize() {
-    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
-    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
-    return mode ? ofPoint(static_cast<float>(mode->width), static_cast<float>(mode->height), 0.0f) : ofPoint();
-}
-
-void ofAppGlfwWindow::setTitle(const std::string& title) { glfwSetWindowTitle(state->window, title.c_str()); }
-
-void ofAppGlfwWindow::setIcon(const unsigned char* rgba, int width, int height) {
-    sparkfield::platformSetGlfwWindowIcon(state->window, rgba, width, height);
-}
+ofAppGlfwWindow::ofAppGlfwWindow() : ofAppCoreWindow(std::make_unique<GlfwToolkit>()) {}

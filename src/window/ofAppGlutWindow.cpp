@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "../core/ofExit.h"
 #include "../core/ofKeys.h"
 #include "../graphics/ofScreen.h"
 #include "../platform/platformKeyboard.h"
@@ -14,54 +13,85 @@
 #include "../platform/platformWindowIcon.h"
 #include "../platform/platformWindowWatch.h"
 
-// GLUT's callbacks carry no object: they report to the window that is open.
-struct ofAppGlutWindow::Callbacks {
-    static ofAppGlutWindow* open;
+namespace {
 
-    // The frame loop draws every frame itself; GLUT insists on a display callback, which has nothing left to do
-    // when the window is exposed: the next frame paints it.
-    static void display() {}
-
-    static void reshape(int width, int height) { open->reportResized(width, height); }
-
-    // A window that leaves full screen on a screen of its own size reports no new size, only its move back.
-    static void position(int, int) { open->reportMoved(); }
-
-    // GLUT tells characters, not keys; the key that types the character pairs a release with its press.
-    static void keyDown(unsigned char character, int, int) {
-        open->reportKeyDown(character, sparkfield::platformKeyOfCharacter(character));
+// freeglut's calls for what the core asks. GLUT's callbacks carry no object: they report to the window that is
+// open, and a process opens one.
+class GlutToolkit : public ofWindowToolkit {
+public:
+    void open(int width, int height, int mode, ofWindowReports& windowReports) override;
+    void installCallbacks() override;
+    void poll() override;
+    void swapBuffers() override { glutSwapBuffers(); }
+    ofPoint place() override {
+        return ofPoint(static_cast<float>(glutGet(GLUT_WINDOW_X)), static_cast<float>(glutGet(GLUT_WINDOW_Y)), 0.0f);
     }
-    static void keyUp(unsigned char character, int, int) {
-        open->reportKeyUp(character, sparkfield::platformKeyOfCharacter(character));
+    void moveTo(int x, int y) override { glutPositionWindow(x, y); }
+    void sizeWindow(int width, int height) override { glutReshapeWindow(width, height); }
+    ofPoint screenSize() override {
+        // The screen's size now: GLUT's keeps the size the screen had when the program started.
+        int width = glutGet(GLUT_SCREEN_WIDTH), height = glutGet(GLUT_SCREEN_HEIGHT);
+        sparkfield::platformScreenSize(width, height);
+        return ofPoint(static_cast<float>(width), static_cast<float>(height), 0.0f);
     }
-
-    // A special key's code is its own key.
-    static void specialDown(int key, int, int) { open->reportKeyDown(OF_KEY_SPECIAL + key, OF_KEY_SPECIAL + key); }
-    static void specialUp(int key, int, int) { open->reportKeyUp(OF_KEY_SPECIAL + key, OF_KEY_SPECIAL + key); }
-
-    static void mouseButton(int button, int state, int x, int y) {
-        if (state == GLUT_DOWN) {
-            open->reportButtonDown(button, x, y);
-        } else if (state == GLUT_UP) {
-            open->reportButtonUp(button, x, y);
-        }
+    bool fillScreen() override;
+    void leaveFullScreen(const ofPoint* to, int width, int height) override {
+        glutReshapeWindow(width, height);
+        if (to) glutPositionWindow(static_cast<int>(to->x), static_cast<int>(to->y));
     }
-
-    static void motion(int x, int y) { open->reportPointerMoved(x, y); }
-
-    // A hidden window holds nothing: the releases made meanwhile never reach it.
-    static void windowStatus(int status) {
-        if (status == GLUT_HIDDEN) open->reportInputLost();
+    void showCursor(bool shown) override { glutSetCursor(shown ? GLUT_CURSOR_LEFT_ARROW : GLUT_CURSOR_NONE); }
+    void setTitle(const std::string& title) override { glutSetWindowTitle(title.c_str()); }
+    // freeglut has no icon of its own to set.
+    void setIcon(const unsigned char* rgba, int width, int height) override {
+        sparkfield::platformSetCurrentWindowIcon(rgba, width, height);
     }
 
-    static void close() { ofExit(0); }
+    std::string displayString;
 };
 
-ofAppGlutWindow* ofAppGlutWindow::Callbacks::open = nullptr;
+ofWindowReports* reports = nullptr;
 
-void ofAppGlutWindow::setDisplayString(const std::string& newDisplayString) { displayString = newDisplayString; }
+// The frame loop draws every frame itself; GLUT insists on a display callback, which has nothing left to do when
+// the window is exposed: the next frame paints it.
+void display() {}
 
-void ofAppGlutWindow::openWindow(int width, int height, int mode) {
+void reshape(int width, int height) { reports->resized(width, height); }
+
+// A window that leaves full screen on a screen of its own size reports no new size, only its move back.
+void position(int, int) { reports->moved(); }
+
+// GLUT tells characters, not keys; the key that types the character pairs a release with its press.
+void keyDown(unsigned char character, int, int) {
+    reports->keyDown(character, sparkfield::platformKeyOfCharacter(character));
+}
+
+void keyUp(unsigned char character, int, int) {
+    reports->keyUp(character, sparkfield::platformKeyOfCharacter(character));
+}
+
+// A special key's code is its own key.
+void specialDown(int key, int, int) { reports->keyDown(OF_KEY_SPECIAL + key, OF_KEY_SPECIAL + key); }
+
+void specialUp(int key, int, int) { reports->keyUp(OF_KEY_SPECIAL + key, OF_KEY_SPECIAL + key); }
+
+void mouseButton(int button, int state, int x, int y) {
+    if (state == GLUT_DOWN) {
+        reports->buttonDown(button, x, y);
+    } else if (state == GLUT_UP) {
+        reports->buttonUp(button, x, y);
+    }
+}
+
+void motion(int x, int y) { reports->pointerMoved(x, y); }
+
+// A hidden window holds nothing: the releases made meanwhile never reach it.
+void windowStatus(int status) {
+    if (status == GLUT_HIDDEN) reports->inputLost();
+}
+
+void close() { reports->closed(); }
+
+void GlutToolkit::open(int width, int height, int mode, ofWindowReports& windowReports) {
     sparkfield::platformOpenClosedStandardDescriptors();
     // GLUT sees the program's name alone: the program's own arguments are not GLUT's business.
     std::string programName = sparkfield::platformProgramName();
@@ -79,7 +109,7 @@ void ofAppGlutWindow::openWindow(int width, int height, int mode) {
         char gameModeString[64];
         std::snprintf(gameModeString, sizeof gameModeString, "%dx%d:%d@%d", width, height, 32, 60);
         glutGameModeString(gameModeString);
-        if (glutGameModeGet(GLUT_GAME_MODE_POSSIBLE) == 0) reportGameModeUnavailable(width, height);
+        if (glutGameModeGet(GLUT_GAME_MODE_POSSIBLE) == 0) ofWindowReports::gameModeUnavailable(width, height);
         glutEnterGameMode();
     } else {
         glutInitWindowSize(width, height);
@@ -89,78 +119,53 @@ void ofAppGlutWindow::openWindow(int width, int height, int mode) {
         glutCreateWindow("");
         ofInitDrawingState();
     }
-    Callbacks::open = this;
+    reports = &windowReports;
     const int openWidth = glutGet(GLUT_WINDOW_WIDTH), openHeight = glutGet(GLUT_WINDOW_HEIGHT);
-    reportOpened(mode, openWidth, openHeight, openWidth, openHeight);
+    reports->opened(mode, openWidth, openHeight, openWidth, openHeight);
 }
 
-void ofAppGlutWindow::installCallbacks() {
-    glutMouseFunc(Callbacks::mouseButton);
-    glutMotionFunc(Callbacks::motion);
-    glutPassiveMotionFunc(Callbacks::motion);
-    glutDisplayFunc(Callbacks::display);
-    glutKeyboardFunc(Callbacks::keyDown);
-    glutKeyboardUpFunc(Callbacks::keyUp);
-    glutSpecialFunc(Callbacks::specialDown);
-    glutSpecialUpFunc(Callbacks::specialUp);
-    glutReshapeFunc(Callbacks::reshape);
-    glutPositionFunc(Callbacks::position);
-    glutWindowStatusFunc(Callbacks::windowStatus);
+void GlutToolkit::installCallbacks() {
+    glutMouseFunc(mouseButton);
+    glutMotionFunc(motion);
+    glutPassiveMotionFunc(motion);
+    glutDisplayFunc(display);
+    glutKeyboardFunc(keyDown);
+    glutKeyboardUpFunc(keyUp);
+    glutSpecialFunc(specialDown);
+    glutSpecialUpFunc(specialUp);
+    glutReshapeFunc(reshape);
+    glutPositionFunc(position);
+    glutWindowStatusFunc(windowStatus);
     sparkfield::platformReportHeldKeysAsRepeatedPresses();
     // freeglut would otherwise end its loop or the process itself after the close callback.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
-    glutCloseFunc(Callbacks::close);
+    glutCloseFunc(close);
     sparkfield::platformWatchCurrentWindow();
 }
 
 // freeglut does not report a window another X client destroyed, nor the keyboard's focus lost: the window watch
 // does.
-void ofAppGlutWindow::pollEvents() {
+void GlutToolkit::poll() {
     glutMainLoopEvent();
-    if (sparkfield::platformWatchedWindowDestroyed()) ofExit(0);
-    if (sparkfield::platformWatchedWindowLostFocus()) reportInputLost();
+    if (sparkfield::platformWatchedWindowDestroyed()) reports->closed();
+    if (sparkfield::platformWatchedWindowLostFocus()) reports->inputLost();
 }
 
-bool ofAppGlutWindow::fillScreen() {
+bool GlutToolkit::fillScreen() {
     if (sparkfield::platformWindowManagerDoesFullScreen()) {
         glutFullScreen();
         return true;
     }
-    // The screen's size now: GLUT's keeps the size the screen had when the program started.
     const ofPoint screen = screenSize();
     glutPositionWindow(0, 0);
     glutReshapeWindow(static_cast<int>(screen.x), static_cast<int>(screen.y));
     return true;
 }
 
-void ofAppGlutWindow::leaveFullScreen(const ofPoint* place, int width, int height) {
-    glutReshapeWindow(width, height);
-    if (place) glutPositionWindow(static_cast<int>(place->x), static_cast<int>(place->y));
-}
+}  // namespace
 
-void ofAppGlutWindow::sizeWindow(int width, int height) { glutReshapeWindow(width, height); }
+ofAppGlutWindow::ofAppGlutWindow() : ofAppCoreWindow(std::make_unique<GlutToolkit>()) {}
 
-void ofAppGlutWindow::swapBuffers() { glutSwapBuffers(); }
-
-void ofAppGlutWindow::hideCursor() { glutSetCursor(GLUT_CURSOR_NONE); }
-
-void ofAppGlutWindow::showCursor() { glutSetCursor(GLUT_CURSOR_LEFT_ARROW); }
-
-void ofAppGlutWindow::moveWindow(int x, int y) { glutPositionWindow(x, y); }
-
-ofPoint ofAppGlutWindow::windowPosition() {
-    return ofPoint(static_cast<float>(glutGet(GLUT_WINDOW_X)), static_cast<float>(glutGet(GLUT_WINDOW_Y)), 0.0f);
-}
-
-ofPoint ofAppGlutWindow::screenSize() {
-    int width = glutGet(GLUT_SCREEN_WIDTH), height = glutGet(GLUT_SCREEN_HEIGHT);
-    sparkfield::platformScreenSize(width, height);
-    return ofPoint(static_cast<float>(width), static_cast<float>(height), 0.0f);
-}
-
-void ofAppGlutWindow::setTitle(const std::string& title) { glutSetWindowTitle(title.c_str()); }
-
-// freeglut has no icon of its own to set.
-void ofAppGlutWindow::setIcon(const unsigned char* rgba, int width, int height) {
-    sparkfield::platformSetCurrentWindowIcon(rgba, width, height);
+void ofAppGlutWindow::setDisplayString(const std::string& displayString) {
+    static_cast<GlutToolkit&>(toolkit()).displayString = displayString;
 }

@@ -1,8 +1,8 @@
 #pragma once
 /// @file
-/// The one GLUT window of the process, driven by the frame loop every window runs (see ofAppCoreWindow): each pass
-/// takes in freeglut's events without waiting (glutMainLoopEvent), then steps the frame when it is due. GLUT
-/// callbacks carry no object: they reach the window opened last, and a process opens one.
+/// The window over freeglut, the default: every window's frame loop, input rules and full screen (see
+/// ofAppCoreWindow) over freeglut's calls, its events taken in without waiting (glutMainLoopEvent) at each pass of
+/// the loop. GLUT's callbacks carry no object: they reach the window opened last, and a process opens one.
 #include <string>
 
 #include "ofAppCoreWindow.h"
@@ -11,31 +11,9 @@
 /// The window over freeglut, the default: ofSetupWindow(width, height, mode) opens one.
 class ofAppGlutWindow : public ofAppCoreWindow {
 public:
-    ofAppGlutWindow() = default;
-    ~ofAppGlutWindow() override = default;
+    ofAppGlutWindow();
 
     /// A GLUT display string used instead of the default RGBA, double-buffered, alpha and depth mode; only
     /// effective before openWindow.
     void setDisplayString(const std::string& displayString);
-
-    void openWindow(int width, int height, int mode) override;
-    void installCallbacks() override;
-    void pollEvents() override;
-    void hideCursor() override;
-    void showCursor() override;
-    void moveWindow(int x, int y) override;
-    ofPoint windowPosition() override;
-    ofPoint screenSize() override;
-    void setTitle(const std::string& title) override;
-    void setIcon(const unsigned char* rgba, int width, int height) override;
-
-protected:
-    bool fillScreen() override;
-    void leaveFullScreen(const ofPoint* place, int width, int height) override;
-    void sizeWindow(int width, int height) override;
-    void swapBuffers() override;
-
-private:
-    struct Callbacks;
-    std::string displayString;
 };

@@ -8,6 +8,8 @@
 #include <sparkfield/sound/ofSoundStream.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -333,6 +335,33 @@ TEST_F(SoundPlayerTest, TheStreamPlaysTenSecondsWithoutADiscontinuity) {
     for (std::size_t k = 2; k < played.size(); k += 2)
         ASSERT_LT(std::fabs(played[k] - played[k - 2]), largestStep) << "at frame " << k / 2;
     EXPECT_NEAR(toneFrequency(played, 0), 440.0, 1.0);
+}
+
+// An audioOut that takes far too long now and then (a fifth of a second and more): the stream goes on, each such
+// buffer is counted, and the first is one line.
+TEST_F(SoundPlayerTest, AnAudioOutThatTakesFarTooLongIsCountedAndSaidOnce) {
+    struct Slow : ofBaseApp {
+        std::atomic<int> buffers{0};
+        void audioOut(float* output, int frames, int channels) override {
+            const int buffer = ++buffers;
+            if (buffer == 3 || buffer == 6) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            for (int k = 0; k < frames * channels; ++k) output[k] = 0.1f;
+        }
+    } app;
+    const std::string said = captureStdout([&] {
+        ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
+        EXPECT_TRUE(eventually([&] { return app.buffers.load() >= 20; }, std::chrono::seconds(30)));
+    });
+    EXPECT_EQ(ofSoundStreamUnderruns(), 2);
+    const std::string line = "OF_WARNING: ofSoundStream: the sound callbacks took ";
+    EXPECT_EQ(said.rfind(line, 0), 0u) << said;
+    EXPECT_EQ(said.find(line, 1), std::string::npos) << said;
+    EXPECT_NE(said.find(" ms for a buffer of 5.8 ms, which leaves a gap in the output; later times are only counted\n"),
+              std::string::npos)
+        << said;
+    const std::vector<float> played = heard();
+    ASSERT_FALSE(played.empty());
+    EXPECT_NEAR(peakOf(played, 0), 0.1f, 0.001f) << "the stream went on";
 }
 
 // Copies share the sound and play on their own; a player moved from has no sound; one let go stops its plays.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -32,12 +33,27 @@ std::vector<float> inputCopy;  // audioIn takes a buffer it may write: the devic
 std::atomic<std::thread::id> streamThread{};  // the thread inside a buffer's callbacks, while it is
 std::atomic<bool> stopAsked{false};
 std::atomic<int> underruns{0};
-std::atomic<bool> threwSaid{false};
+std::atomic<bool> threwSaid{false}, slowSaid{false};
+
+// Counts a buffer of `frames` whose callbacks took `seconds`, if that leaves a gap however the device buffers: more
+// than twice the buffer's own time, and more than a fifth of a second, which no busy machine's scheduling takes from
+// a thread that has work. The first is one line.
+void countIfSlow(double seconds, int frames) {
+    const double bufferSeconds = static_cast<double>(frames) / framesPerSecond;
+    if (seconds <= std::max(2.0 * bufferSeconds, 0.2)) return;
+    underruns.fetch_add(1);
+    if (!slowSaid.exchange(true))
+        ofLogf(OF_WARNING,
+               "ofSoundStream: the sound callbacks took %.0f ms for a buffer of %.1f ms, which leaves a gap in the "
+               "output; later times are only counted",
+               seconds * 1000.0, bufferSeconds * 1000.0);
+}
 
 bool onStreamThread() { return streamThread.load() == std::this_thread::get_id(); }
 
 // Each buffer, on the stream's thread: input first, then output, each to the application and then to its event.
 bool deliver(float* output, const float* input, int frames, bool ranDry) {
+    const auto began = std::chrono::steady_clock::now();
     streamThread.store(std::this_thread::get_id());
     if (ranDry && underruns.fetch_add(1) == 0)
         ofLogf(OF_WARNING, "ofSoundStream: the output ran dry (a buffer came late); later times are only counted");
@@ -61,6 +77,7 @@ bool deliver(float* output, const float* input, int frames, bool ranDry) {
             ofLogf(OF_ERROR, "ofSoundStream: a sound callback threw; its buffers are silence, the stream goes on");
     }
     if (output) sparkfield::mixerAddVoices(output, frames, outputChannels, framesPerSecond);
+    countIfSlow(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), frames);
     // The browser's buffers come on the page's one thread, which calls setup and close too.
     streamThread.store(std::thread::id());
     return !stopAsked.load();
@@ -105,6 +122,7 @@ bool setupLocked(ofBaseApp* app, int outputs, int inputs, int sampleRate, int bu
     stopAsked.store(false);
     underruns.store(0);
     threwSaid.store(false);
+    slowSaid.store(false);
     // The stream stops before the application's exit, and before the process's end where ofStartApp is not used.
     static const bool closesAtExit = [] {
         sparkfield::ofAddFirstExitStep(ofSoundStreamClose);

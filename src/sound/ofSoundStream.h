@@ -68,5 +68,7 @@ void ofSoundStreamStop();
 void ofSoundStreamClose();
 /// The open stream's buffer size in frames (0 without a stream).
 int ofSoundStreamBufferSize();
-/// How many times the output ran dry (a buffer came late) since setup; the first time is also one OF_WARNING line.
+/// How many times the output ran dry since setup: where the device said a buffer came late, and where a buffer's
+/// callbacks took far too long (twice the buffer's time, and at least 200 ms). The first time of each is also one
+/// OF_WARNING line.
 int ofSoundStreamUnderruns();

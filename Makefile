@@ -87,4 +87,4 @@ screenshot: demo
 	@scripts/run-demo --screenshot docs/screenshot.png
 
 clean:
-	rm -rf build build-sanitize build-memcheck build-package build-layer build-web
+	rm -rf build build-sanitize build-thread-sanitize build-memcheck build-package build-layer build-web

@@ -26,7 +26,11 @@ public:
         reports->opened(mode, width, height, width, height);
     }
     void installCallbacks() override {}
-    void poll() override {}
+    // The first poll reports the window's size, as a toolkit does.
+    void poll() override {
+        if (!sizeReported) reports->resized(640, 480);
+        sizeReported = true;
+    }
     void swapBuffers() override { asked += "swap;"; }
     ofPoint place() override { return where; }
     void moveTo(int x, int y) override { where = ofPoint(static_cast<float>(x), static_cast<float>(y), 0.0f); }
@@ -49,6 +53,7 @@ public:
     void setIcon(const unsigned char*, int, int) override {}
 
     ofWindowReports* reports = nullptr;
+    bool sizeReported = false;
     std::string asked;
     ofPoint where{100.0f, 50.0f, 0.0f};
     bool screenToFill = true;
@@ -122,8 +127,10 @@ std::uint32_t fakeClock() { return fakeNow; }
 TEST_F(FrameLoop, StartsWithSetupAndUpdateThenAlternatesUpdateAndDraw) {
     HeadlessWindow window;
     window->beginFrames(&app);
-    window.toolkit->reports->resized(640, 480);  // as a toolkit reports the new window's size at its first poll
-    for (int frame = 0; frame < 3; ++frame) window->stepFrame();
+    for (int frame = 0; frame < 3; ++frame) {
+        window->pollEvents();
+        window->stepFrame();
+    }
     EXPECT_EQ(said,
               "app setup\napp update\nevent setup\nevent update\n"
               "app windowResized 640 480\nevent resize 640 480\n"
@@ -137,7 +144,7 @@ TEST_F(FrameLoop, StartsWithSetupAndUpdateThenAlternatesUpdateAndDraw) {
 TEST_F(FrameLoop, RaisesEveryEventWithoutAnApplication) {
     HeadlessWindow window;
     window->beginFrames(nullptr);
-    window.toolkit->reports->resized(640, 480);
+    window->pollEvents();
     window->stepFrame();
     window->stepFrame();
     EXPECT_EQ(said, "event setup\nevent update\nevent resize 640 480\nevent draw\nevent update\nevent draw\n");

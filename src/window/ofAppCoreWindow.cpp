@@ -100,7 +100,6 @@ void ofAppCoreWindow::runLoop(ofBaseApp* app) {
 void ofAppCoreWindow::beginFrames(ofBaseApp* app) {
     core->input.deliverTo(app);
     core->loop.start(app, sparkfield::ofScriptedFrameCount());
-    if (core->open) windowToolkit->framesBeginning();
 }
 
 void ofAppCoreWindow::pollEvents() { windowToolkit->poll(); }

@@ -112,7 +112,6 @@ class GlfwToolkit : public ofWindowToolkit {
 public:
     void open(int width, int height, int mode, ofWindowReports& windowReports) override;
     void installCallbacks() override;
-    void framesBeginning() override;
     void poll() override;
     void swapBuffers() override { glfwSwapBuffers(window); }
     ofPoint place() override {
@@ -152,7 +151,7 @@ private:
     }
 
     // GLFW's key numbers pair a release with its press; they start at 32 (the space bar).
-    static void key(GLFWwindow* window, int key, int scancode, int action, int mods) {
+    static void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods) {
         GlfwToolkit& toolkit = of(window);
         if (key < 0 || key > GLFW_KEY_LAST) return;
         // The release says no character: the core delivers the code the press did.
@@ -164,7 +163,7 @@ private:
         toolkit.keyAwaitingCharacter = key;
     }
 
-    static void character(GLFWwindow* window, unsigned int codepoint) {
+    static void characterCallback(GLFWwindow* window, unsigned int codepoint) {
         GlfwToolkit& toolkit = of(window);
         const int key = toolkit.keyAwaitingCharacter;
         toolkit.keyAwaitingCharacter = GLFW_KEY_UNKNOWN;
@@ -175,7 +174,7 @@ private:
         toolkit.reports->keyDown(static_cast<int>(codepoint), key == GLFW_KEY_UNKNOWN ? 0 : key);
     }
 
-    static void mouseButton(GLFWwindow* window, int glfwButton, int action, int) {
+    static void mouseButtonCallback(GLFWwindow* window, int glfwButton, int action, int) {
         GlfwToolkit& toolkit = of(window);
         int x = 0, y = 0;
         toolkit.pointerNow(x, y);
@@ -186,14 +185,14 @@ private:
         }
     }
 
-    static void cursor(GLFWwindow* window, double x, double y) {
+    static void cursorCallback(GLFWwindow* window, double x, double y) {
         GlfwToolkit& toolkit = of(window);
         int pixelX = 0, pixelY = 0;
         toolkit.pointerPosition(x, y, pixelX, pixelY);
         toolkit.reports->pointerMoved(pixelX, pixelY);
     }
 
-    static void scroll(GLFWwindow* window, double dx, double dy) {
+    static void scrollCallback(GLFWwindow* window, double dx, double dy) {
         GlfwToolkit& toolkit = of(window);
         int x = 0, y = 0;
         toolkit.pointerNow(x, y);
@@ -201,20 +200,20 @@ private:
     }
 
     // A window without the keyboard, or iconified, holds nothing: the releases go elsewhere.
-    static void focus(GLFWwindow* window, int focused) {
+    static void focusCallback(GLFWwindow* window, int focused) {
         if (!focused) of(window).reports->inputLost();
     }
-    static void iconify(GLFWwindow* window, int iconified) {
+    static void iconifyCallback(GLFWwindow* window, int iconified) {
         if (iconified) of(window).reports->inputLost();
     }
 
-    static void windowSize(GLFWwindow* window, int width, int height) {
+    static void windowSizeCallback(GLFWwindow* window, int width, int height) {
         GlfwToolkit& toolkit = of(window);
         toolkit.windowWidth = width;
         toolkit.windowHeight = height;
     }
 
-    static void framebufferSize(GLFWwindow* window, int width, int height) {
+    static void framebufferSizeCallback(GLFWwindow* window, int width, int height) {
         GlfwToolkit& toolkit = of(window);
         toolkit.drawableWidth = width;
         toolkit.drawableHeight = height;
@@ -222,9 +221,9 @@ private:
     }
 
     // A window that leaves full screen on a screen of its own size reports no new size, only its move back.
-    static void position(GLFWwindow* window, int, int) { of(window).reports->moved(); }
+    static void positionCallback(GLFWwindow* window, int, int) { of(window).reports->moved(); }
 
-    static void close(GLFWwindow* window) { of(window).reports->closed(); }
+    static void closeCallback(GLFWwindow* window) { of(window).reports->closed(); }
 
     GLFWwindow* window = nullptr;
     ofWindowReports* reports = nullptr;
@@ -234,6 +233,7 @@ private:
     int windowHeight = 0;
     int drawableWidth = 0;
     int drawableHeight = 0;
+    bool sizeReported = false;
     // The key whose press waits for GLFW's character callback to say which character it is.
     int keyAwaitingCharacter = GLFW_KEY_UNKNOWN;
 };
@@ -265,28 +265,28 @@ void GlfwToolkit::open(int width, int height, int mode, ofWindowReports& windowR
 }
 
 void GlfwToolkit::installCallbacks() {
-    glfwSetKeyCallback(window, key);
-    glfwSetCharCallback(window, character);
-    glfwSetMouseButtonCallback(window, mouseButton);
-    glfwSetCursorPosCallback(window, cursor);
-    glfwSetScrollCallback(window, scroll);
-    glfwSetWindowFocusCallback(window, focus);
-    glfwSetWindowIconifyCallback(window, iconify);
-    glfwSetWindowSizeCallback(window, windowSize);
-    glfwSetFramebufferSizeCallback(window, framebufferSize);
-    glfwSetWindowPosCallback(window, position);
-    glfwSetWindowCloseCallback(window, close);
+    glfwSetKeyCallback(window, keyCallback);
+    glfwSetCharCallback(window, characterCallback);
+    glfwSetMouseButtonCallback(window, mouseButtonCallback);
+    glfwSetCursorPosCallback(window, cursorCallback);
+    glfwSetScrollCallback(window, scrollCallback);
+    glfwSetWindowFocusCallback(window, focusCallback);
+    glfwSetWindowIconifyCallback(window, iconifyCallback);
+    glfwSetWindowSizeCallback(window, windowSizeCallback);
+    glfwSetFramebufferSizeCallback(window, framebufferSizeCallback);
+    glfwSetWindowPosCallback(window, positionCallback);
+    glfwSetWindowCloseCallback(window, closeCallback);
     sparkfield::platformGlfwWindowOpened(window);
 }
 
-// GLUT reports the new window's size before its first frame; GLFW reports only changes.
-void GlfwToolkit::framesBeginning() {
-    reports->resized(drawableWidth, drawableHeight);
-    // Input that came before the first frame is polled (and dropped) before it, wherever the server holds it.
-    sparkfield::platformSyncWithDisplay();
-}
-
 void GlfwToolkit::poll() {
+    // GLUT reports a new window's size at its first events, before its first frame; GLFW reports only changes. The
+    // input that came before the first frame is taken in (and dropped) then too, wherever the server holds it.
+    if (!sizeReported) {
+        sizeReported = true;
+        reports->resized(drawableWidth, drawableHeight);
+        sparkfield::platformSyncWithDisplay();
+    }
     sparkfield::platformBeforeGlfwPoll();
     glfwPollEvents();
     if (bool fullScreen = false; sparkfield::platformPageFullScreenChanged(fullScreen))

@@ -53,28 +53,28 @@ ofWindowReports* reports = nullptr;
 
 // The frame loop draws every frame itself; GLUT insists on a display callback, which has nothing left to do when
 // the window is exposed: the next frame paints it.
-void display() {}
+void displayCallback() {}
 
-void reshape(int width, int height) { reports->resized(width, height); }
+void reshapeCallback(int width, int height) { reports->resized(width, height); }
 
 // A window that leaves full screen on a screen of its own size reports no new size, only its move back.
-void position(int, int) { reports->moved(); }
+void positionCallback(int, int) { reports->moved(); }
 
 // GLUT tells characters, not keys; the key that types the character pairs a release with its press.
-void keyDown(unsigned char character, int, int) {
+void keyDownCallback(unsigned char character, int, int) {
     reports->keyDown(character, sparkfield::platformKeyOfCharacter(character));
 }
 
-void keyUp(unsigned char character, int, int) {
+void keyUpCallback(unsigned char character, int, int) {
     reports->keyUp(character, sparkfield::platformKeyOfCharacter(character));
 }
 
 // A special key's code is its own key.
-void specialDown(int key, int, int) { reports->keyDown(OF_KEY_SPECIAL + key, OF_KEY_SPECIAL + key); }
+void specialDownCallback(int key, int, int) { reports->keyDown(OF_KEY_SPECIAL + key, OF_KEY_SPECIAL + key); }
 
-void specialUp(int key, int, int) { reports->keyUp(OF_KEY_SPECIAL + key, OF_KEY_SPECIAL + key); }
+void specialUpCallback(int key, int, int) { reports->keyUp(OF_KEY_SPECIAL + key, OF_KEY_SPECIAL + key); }
 
-void mouseButton(int button, int state, int x, int y) {
+void mouseButtonCallback(int button, int state, int x, int y) {
     if (state == GLUT_DOWN) {
         reports->buttonDown(button, x, y);
     } else if (state == GLUT_UP) {
@@ -82,14 +82,14 @@ void mouseButton(int button, int state, int x, int y) {
     }
 }
 
-void motion(int x, int y) { reports->pointerMoved(x, y); }
+void motionCallback(int x, int y) { reports->pointerMoved(x, y); }
 
 // A hidden window holds nothing: the releases made meanwhile never reach it.
-void windowStatus(int status) {
+void windowStatusCallback(int status) {
     if (status == GLUT_HIDDEN) reports->inputLost();
 }
 
-void close() { reports->closed(); }
+void closeCallback() { reports->closed(); }
 
 void GlutToolkit::open(int width, int height, int mode, ofWindowReports& windowReports) {
     sparkfield::platformOpenClosedStandardDescriptors();
@@ -125,21 +125,21 @@ void GlutToolkit::open(int width, int height, int mode, ofWindowReports& windowR
 }
 
 void GlutToolkit::installCallbacks() {
-    glutMouseFunc(mouseButton);
-    glutMotionFunc(motion);
-    glutPassiveMotionFunc(motion);
-    glutDisplayFunc(display);
-    glutKeyboardFunc(keyDown);
-    glutKeyboardUpFunc(keyUp);
-    glutSpecialFunc(specialDown);
-    glutSpecialUpFunc(specialUp);
-    glutReshapeFunc(reshape);
-    glutPositionFunc(position);
-    glutWindowStatusFunc(windowStatus);
+    glutMouseFunc(mouseButtonCallback);
+    glutMotionFunc(motionCallback);
+    glutPassiveMotionFunc(motionCallback);
+    glutDisplayFunc(displayCallback);
+    glutKeyboardFunc(keyDownCallback);
+    glutKeyboardUpFunc(keyUpCallback);
+    glutSpecialFunc(specialDownCallback);
+    glutSpecialUpFunc(specialUpCallback);
+    glutReshapeFunc(reshapeCallback);
+    glutPositionFunc(positionCallback);
+    glutWindowStatusFunc(windowStatusCallback);
     sparkfield::platformReportHeldKeysAsRepeatedPresses();
     // freeglut would otherwise end its loop or the process itself after the close callback.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
-    glutCloseFunc(close);
+    glutCloseFunc(closeCallback);
     sparkfield::platformWatchCurrentWindow();
 }
 

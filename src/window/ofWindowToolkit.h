@@ -64,10 +64,9 @@ public:
     virtual void open(int width, int height, int mode, ofWindowReports& reports) = 0;
     /// Connects the toolkit's input and window events to the reports. Called once, after open.
     virtual void installCallbacks() = 0;
-    /// Runs once before the first frame, after the application's setup and first update: a toolkit that reports no
-    /// size for a new window reports its size here.
-    virtual void framesBeginning() {}
-    /// Takes in what the toolkit has queued (input, size changes, closing) without waiting, and reports it.
+    /// Takes in what the toolkit has queued (input, size changes, closing) without waiting, and reports it. The
+    /// first poll comes after the application's setup and first update, before the first frame: it reports the new
+    /// window's size (resized), as GLUT does.
     virtual void poll() = 0;
     /// Presents the frame drawn.
     virtual void swapBuffers() = 0;

@@ -51,6 +51,7 @@ public:
     void showCursor(bool) override {}
     void setTitle(const std::string&) override {}
     void setIcon(const unsigned char*, int, int) override {}
+    void setSwapInterval(int) override {}
 
     ofWindowReports* reports = nullptr;
     bool sizeReported = false;

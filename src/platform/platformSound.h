@@ -1,8 +1,8 @@
 #pragma once
 // The machine's sound devices and one stream of sound to and from them: on the desktop through RtAudio (a
-// PulseAudio or PipeWire server where one answers, else ALSA's devices), in the browser none yet. The stream only
-// reports each buffer to the callback it was opened with, on its own thread; what goes in the buffers is decided
-// above.
+// PulseAudio or PipeWire server where one answers, else ALSA's devices), in the browser the page's Web Audio output.
+// The stream only reports each buffer to the callback it was opened with, on its own thread (the page's one thread
+// in the browser); what goes in the buffers is decided above.
 #include <string>
 #include <vector>
 

@@ -3,7 +3,6 @@
 #include "../core/ofExit.h"
 #include "../core/ofLog.h"
 #include "../platform/platformFrames.h"
-#include "../platform/platformSwapControl.h"
 #include "ofFrameLoop.h"
 #include "ofInputDispatch.h"
 #include "ofScriptedRun.h"
@@ -76,7 +75,7 @@ void ofAppCoreWindow::enableAutoScreenSetup() { core->loop.setAutoScreenSetup(tr
 
 void ofAppCoreWindow::disableAutoScreenSetup() { core->loop.setAutoScreenSetup(false); }
 
-void ofAppCoreWindow::setVerticalSync(bool on) { sparkfield::platformSetSwapInterval(on ? 1 : 0); }
+void ofAppCoreWindow::setVerticalSync(bool on) { windowToolkit->setSwapInterval(on ? 1 : 0); }
 
 bool ofAppCoreWindow::keyIsDown(int key) { return core->input.keyIsDown(key); }
 

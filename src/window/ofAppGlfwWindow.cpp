@@ -7,11 +7,9 @@
 
 #include "../core/ofKeys.h"
 #include "../graphics/ofScreen.h"
-#include "../platform/platformDisplaySync.h"
 #include "../platform/platformGlfw.h"
 #include "../platform/platformProgramName.h"
 #include "../platform/platformStandardStreams.h"
-#include "../platform/platformWindowWatch.h"
 #include "ofContentScale.h"
 
 namespace {
@@ -135,6 +133,7 @@ public:
     void setIcon(const unsigned char* rgba, int width, int height) override {
         sparkfield::platformSetGlfwWindowIcon(window, rgba, width, height);
     }
+    void setSwapInterval(int interval) override { sparkfield::platformGlfwSwapInterval(interval); }
 
 private:
     static GlfwToolkit& of(GLFWwindow* window) { return *static_cast<GlfwToolkit*>(glfwGetWindowUserPointer(window)); }
@@ -285,18 +284,18 @@ void GlfwToolkit::poll() {
     if (!sizeReported) {
         sizeReported = true;
         reports->resized(drawableWidth, drawableHeight);
-        sparkfield::platformSyncWithDisplay();
+        sparkfield::platformGlfwTakeEarlyInput();
     }
     sparkfield::platformBeforeGlfwPoll();
     glfwPollEvents();
-    if (bool fullScreen = false; sparkfield::platformPageFullScreenChanged(fullScreen))
-        reports->fullScreenChanged(fullScreen);
-    if (sparkfield::platformWatchedWindowDestroyed()) reports->closed();
-    if (sparkfield::platformWatchedWindowLostFocus()) reports->inputLost();
+    const sparkfield::GlfwWindowNews news = sparkfield::platformGlfwWindowNews();
+    if (news.fullScreenChanged) reports->fullScreenChanged(news.fullScreen);
+    if (news.destroyed) reports->closed();
+    if (news.inputLost) reports->inputLost();
 }
 
 bool GlfwToolkit::fillScreen() {
-    if (sparkfield::platformPageFullScreen(true)) return true;
+    if (sparkfield::platformGlfwWindowSystemFullScreen(true)) return true;
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     if (!mode) return false;
@@ -305,7 +304,7 @@ bool GlfwToolkit::fillScreen() {
 }
 
 void GlfwToolkit::leaveFullScreen(const ofPoint* to, int width, int height) {
-    if (sparkfield::platformPageFullScreen(false)) return;
+    if (sparkfield::platformGlfwWindowSystemFullScreen(false)) return;
     if (to) {
         glfwSetWindowMonitor(window, nullptr, static_cast<int>(to->x), static_cast<int>(to->y), width, height,
                              GLFW_DONT_CARE);

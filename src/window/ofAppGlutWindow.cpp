@@ -10,6 +10,7 @@
 #include "../platform/platformProgramName.h"
 #include "../platform/platformScreen.h"
 #include "../platform/platformStandardStreams.h"
+#include "../platform/platformSwapControl.h"
 #include "../platform/platformWindowIcon.h"
 #include "../platform/platformWindowWatch.h"
 
@@ -45,6 +46,7 @@ public:
     void setIcon(const unsigned char* rgba, int width, int height) override {
         sparkfield::platformSetCurrentWindowIcon(rgba, width, height);
     }
+    void setSwapInterval(int interval) override { sparkfield::platformSetSwapInterval(interval); }
 
     std::string displayString;
 };

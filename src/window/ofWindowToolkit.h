@@ -88,4 +88,7 @@ public:
     virtual void setTitle(const std::string& title) = 0;
     /// Shows `width` x `height` RGBA pixels (top row first) as the window's icon, where the toolkit shows one.
     virtual void setIcon(const unsigned char* rgba, int width, int height) = 0;
+    /// Buffer swaps wait for `interval` refreshes of the display (1) or none (0), where the display can; nothing
+    /// elsewhere.
+    virtual void setSwapInterval(int interval) = 0;
 };

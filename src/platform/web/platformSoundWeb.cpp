@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platformSound.h"
+#include "../platformSound.h"
 
 // clang-format off
 // The page's sound: an AudioContext at the stream's rate whose ScriptProcessorNode asks the program for each buffer

@@ -1,6 +1,6 @@
-#include "platformFrames.h"
+#include "../platformFrames.h"
 
-#include "platformTime.h"
+#include "../platformTime.h"
 
 void sparkfield::platformRunFrames(FrameTick tick, void* context) {
     for (;;) platformSleepMillis(tick(context));

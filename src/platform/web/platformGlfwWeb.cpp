@@ -1,6 +1,6 @@
 #include <emscripten/emscripten.h>
 
-#include "platformGlfw.h"
+#include "../platformGlfw.h"
 
 // clang-format off
 // The page's side of GLFW's window, mended where Emscripten's GLFW leaves the desktop's behaviour:
@@ -91,16 +91,25 @@ void sparkfield::platformSetGlfwWindowIcon(GLFWwindow*, const unsigned char* rgb
 
 void sparkfield::platformGlfwWindowOpened(GLFWwindow*) { sparkfield_watch_page(); }
 
+// The page has no server that holds input back.
+void sparkfield::platformGlfwTakeEarlyInput() {}
+
 void sparkfield::platformBeforeGlfwPoll() {}
 
-bool sparkfield::platformPageFullScreen(bool on) {
+// The page never destroys the canvas under the program nor takes its keyboard unannounced (GLFW reports the
+// canvas's focus); what it tells beside GLFW is full screen.
+sparkfield::GlfwWindowNews sparkfield::platformGlfwWindowNews() {
+    GlfwWindowNews news;
+    int now = 0;
+    news.fullScreenChanged = sparkfield_page_full_screen_changed(&now) != 0;
+    news.fullScreen = now != 0;
+    return news;
+}
+
+bool sparkfield::platformGlfwWindowSystemFullScreen(bool on) {
     sparkfield_page_full_screen(on ? 1 : 0);
     return true;
 }
 
-bool sparkfield::platformPageFullScreenChanged(bool& fullScreen) {
-    int now = 0;
-    const bool changed = sparkfield_page_full_screen_changed(&now);
-    fullScreen = now != 0;
-    return changed;
-}
+// The browser presents at the display's rate by itself.
+void sparkfield::platformGlfwSwapInterval(int) {}

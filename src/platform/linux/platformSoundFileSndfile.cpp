@@ -1,6 +1,6 @@
 #include <sndfile.h>
 
-#include "platformSoundFile.h"
+#include "../platformSoundFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platformFiles.h"
+#include "../platformFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platformScreen.h"
+#include "../platformScreen.h"
 
 #include <GL/glx.h>
 #include <X11/Xatom.h>

@@ -1,4 +1,4 @@
-#include "platformSwapControl.h"
+#include "../platformSwapControl.h"
 
 // GLEW's headers must come before any other GL header.
 #include <GL/glew.h>
@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "platformGlFunctions.h"
-#include "platformXErrors.h"
+#include "../platformGlFunctions.h"
+#include "../platformXErrors.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platformWindowIcon.h"
+#include "../platformWindowIcon.h"
 
 #include <GL/glx.h>
 #include <X11/Xatom.h>

@@ -1,4 +1,4 @@
-#include "platformProcessEnd.h"
+#include "../platformProcessEnd.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "platformStandardStreams.h"
+#include "../platformStandardStreams.h"
 
 #include <fcntl.h>
 #include <unistd.h>

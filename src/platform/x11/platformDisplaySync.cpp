@@ -1,4 +1,4 @@
-#include "platformDisplaySync.h"
+#include "../platformDisplaySync.h"
 
 #include <GL/glx.h>
 

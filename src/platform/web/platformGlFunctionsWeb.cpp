@@ -1,4 +1,4 @@
-#include "platformGlFunctions.h"
+#include "../platformGlFunctions.h"
 
 // WebGL has framebuffers and buffers of its own.
 bool sparkfield::platformGlFunctionsLoaded() { return true; }

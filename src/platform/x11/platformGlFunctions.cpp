@@ -1,4 +1,4 @@
-#include "platformGlFunctions.h"
+#include "../platformGlFunctions.h"
 
 // GLEW's headers must come before any other GL header.
 #include <GL/glew.h>

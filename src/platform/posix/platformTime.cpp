@@ -1,4 +1,4 @@
-#include "platformTime.h"
+#include "../platformTime.h"
 
 #include <cerrno>
 #include <ctime>

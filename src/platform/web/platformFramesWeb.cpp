@@ -1,6 +1,6 @@
 #include <emscripten/emscripten.h>
 
-#include "platformFrames.h"
+#include "../platformFrames.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "platformSoundFile.h"
+#include "../platformSoundFile.h"
 
 // clang-format off
 // The browser's own decoder (decodeAudioData, on an offline context at 44100 Hz, which it resamples to) decodes the

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platformSound.h"
+#include "../platformSound.h"
 
 namespace {
 

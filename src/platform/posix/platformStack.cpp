@@ -1,4 +1,4 @@
-#include "platformStack.h"
+#include "../platformStack.h"
 
 #include <cstdint>
 #ifdef __EMSCRIPTEN__

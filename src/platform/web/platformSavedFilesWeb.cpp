@@ -1,6 +1,6 @@
 #include <emscripten/emscripten.h>
 
-#include "platformSavedFiles.h"
+#include "../platformSavedFiles.h"
 
 // clang-format off
 // The file's bytes, read from the page's file system, offered through a link that downloads them under the file's

@@ -1,4 +1,4 @@
-#include "platformProgramName.h"
+#include "../platformProgramName.h"
 
 #include <errno.h>
 

@@ -1,4 +1,4 @@
-#include "platformEndSignals.h"
+#include "../platformEndSignals.h"
 
 #include <csignal>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include <emscripten/emscripten.h>
 
-#include "platformProcessEnd.h"
+#include "../platformProcessEnd.h"
 
 void sparkfield::platformEndProcess(int status) {
     emscripten_cancel_main_loop();

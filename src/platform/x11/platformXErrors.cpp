@@ -1,4 +1,4 @@
-#include "platformXErrors.h"
+#include "../platformXErrors.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "platformWindowWatch.h"
+#include "../platformWindowWatch.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
-#include "platformXErrors.h"
+#include "../platformXErrors.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platformKeyboard.h"
+#include "../platformKeyboard.h"
 
 #include <GL/glx.h>
 #include <X11/XKBlib.h>

@@ -7,6 +7,7 @@
 #include <sparkfield/core/ofEvents.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -169,4 +170,43 @@ TEST_F(EventTest, OrderAndOnceHoldAcrossManyRemovalsAndEveryKindOfDelegate) {
     raise(2);
     EXPECT_EQ(log, "F2K2P2U2Z2A2");
     EXPECT_EQ(functionLog, "");
+}
+
+// Poco's members that a program calls on an event: whether it has listeners, a listener removed by the handle add
+// gave, and a raise on Poco's thread pool.
+TEST_F(EventTest, PocosMembersSeeTheListeners) {
+    EXPECT_FALSE(event.hasDelegates());
+    event += Poco::delegate(&a, &Recorder::onEvent);
+    const auto handle = event.add(Poco::delegate(&b, &Recorder::onEvent));
+    EXPECT_TRUE(event.hasDelegates());
+    event.remove(handle);
+    event.remove(handle);  // removed already: nothing
+    raise(1);
+    EXPECT_EQ(log, "a1");
+    log.clear();
+    Poco::ActiveResult<ofKeyEventArgs> result = event.notifyAsync(nullptr, ofKeyEventArgs{2});
+    result.wait();
+    EXPECT_EQ(log, "a2");
+    event -= Poco::delegate(&a, &Recorder::onEvent);
+    EXPECT_FALSE(event.hasDelegates());
+    event.notifyAsync(nullptr, ofKeyEventArgs{3}).wait();
+    EXPECT_EQ(log, "a2");
+}
+
+// A listener removed after an asynchronous raise was asked for is not called by it.
+TEST_F(EventTest, AnAsynchronousRaiseSkipsAListenerRemovedBeforeItsTurn) {
+    std::promise<void> started, mayGoOn;
+    std::shared_future<void> goOn = mayGoOn.get_future().share();
+    a.action = [&] {
+        started.set_value();
+        goOn.wait();
+    };
+    event += Poco::delegate(&a, &Recorder::onEvent);
+    event += Poco::delegate(&b, &Recorder::onEvent);
+    Poco::ActiveResult<ofKeyEventArgs> result = event.notifyAsync(nullptr, ofKeyEventArgs{4});
+    started.get_future().wait();
+    event -= Poco::delegate(&b, &Recorder::onEvent);
+    mayGoOn.set_value();
+    result.wait();
+    EXPECT_EQ(log, "a4");
 }

@@ -82,27 +82,33 @@ struct ofDelegateIdentityOf<Poco::FunctionDelegate<TArgs, hasSender, senderIsCon
 /// \headerfile ofEvents.h <sparkfield/sparkfield.h>
 /// An event of arguments `T`, raised with notifyEvent: listeners are Poco delegates, `Poco::delegate(&object,
 /// &Class::method)` (a method taking `T&`) or `Poco::delegate(function)`, registered with += and removed with -=.
-/// Registering, removing and raising may happen on any thread; listeners run on the raising thread.
+/// Registering, removing and raising may happen on any thread; listeners run on the raising thread. Poco's members
+/// (add and remove by handle, hasDelegates, notifyAsync, enable and disable) work as Poco documents them when
+/// called on the ofEvent; Poco's are not virtual, so called through a `Poco::FIFOEvent<T>&` they work on a list of
+/// Poco's own that holds none of the ofEvent's listeners.
 template <class T>
 class ofEvent : public Poco::FIFOEvent<T> {
     using Delegate = Poco::AbstractDelegate<T>;
     using Slots = std::vector<std::shared_ptr<Delegate>>;  ///< empty where a listener was removed
 
 public:
+    /// A registered listener, as add returns it, for remove.
+    using DelegateHandle = Delegate*;
+
     /// An event with no listener.
     ofEvent() : slots(std::make_shared<Slots>()) {}
 
     /// Registers a listener at the end (moving it there if it was registered already).
     template <class D>
     void operator+=(const D& listener) {
+        add(listener);
+    }
+    /// The same as += `listener`; returns the listener as registered, which remove(handle) takes.
+    template <class D>
+    DelegateHandle add(const D& listener) {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
         removeLocked(listener, Removal::move);
-        appendLocked(listener);
-    }
-    /// The same as += `listener`.
-    template <class D>
-    void add(const D& listener) {
-        *this += listener;
+        return appendLocked(listener);
     }
     /// Removes `listener` (the same receiver and method, or the same function); nothing if it is not registered.
     /// Removed during a raise, it is not called again in that raise.
@@ -115,6 +121,13 @@ public:
     template <class D>
     void remove(const D& listener) {
         *this -= listener;
+    }
+    /// Removes the listener that add returned `handle` for; nothing if it was removed already.
+    void remove(DelegateHandle handle) {
+        Poco::FastMutex::ScopedLock lock(this->_mutex);
+        const Slots& current = *slots;
+        for (std::size_t slot = 0; slot < current.size(); ++slot)
+            if (current[slot].get() == handle) return removeSlotLocked(slot, Removal::leave);
     }
     /// Removes every listener, as -= each would.
     void clear() {
@@ -132,6 +145,8 @@ public:
         Poco::FastMutex::ScopedLock lock(this->_mutex);
         return slots->size() == holes;
     }
+    /// Whether a listener is registered.
+    bool hasDelegates() const { return !empty(); }
 
     /// Calls every listener in registration order with `sender` and `args` (nothing while the event is disabled
     /// with Poco's disable()). Listeners may change `args`; later listeners see the change.
@@ -149,8 +164,39 @@ public:
     void operator()(const void* sender, T& args) { notify(sender, args); }
     /// The same as notify(nullptr, `args`).
     void operator()(T& args) { notify(nullptr, args); }
+    /// Calls the listeners registered now with `sender` and a copy of `args` on a thread of Poco's default thread
+    /// pool, as Poco's notifyAsync does; the result holds the copy once they have run. A listener removed before
+    /// its turn is not called.
+    Poco::ActiveResult<T> notifyAsync(const void* sender, const T& args) {
+        typename Poco::FIFOEvent<T>::NotifyAsyncParams params(sender, args);
+        {
+            Poco::FastMutex::ScopedLock lock(this->_mutex);
+            params.ptrStrat = Poco::SharedPtr<Strategy>(new Strategy);
+            for (const auto& listener : *slots)
+                if (listener) params.ptrStrat->add(Shared(listener));
+            params.enabled = this->_enabled;
+        }
+        return this->_executeAsync(params);
+    }
 
 private:
+    using Strategy = Poco::FIFOStrategy<T, Delegate>;
+
+    /// A registered listener as Poco's strategy holds it: the same listener, so that removing it (which disables
+    /// it) reaches a raise that was handed over already.
+    class Shared : public Delegate {
+    public:
+        explicit Shared(std::shared_ptr<Delegate> listener) : listener(std::move(listener)) {}
+        bool notify(const void* sender, T& args) override { return listener->notify(sender, args); }
+        bool equals(const Delegate& other) const override { return listener->equals(other); }
+        Delegate* clone() const override { return new Shared(listener); }
+        void disable() override { listener->disable(); }
+        const Delegate* unwrap() const override { return listener->unwrap(); }
+
+    private:
+        std::shared_ptr<Delegate> listener;
+    };
+
     static ofDelegateIdentity noIdentity() { return {&typeid(void), nullptr, {}}; }
 
     /// A raise that holds the list keeps seeing it as it was.
@@ -160,7 +206,7 @@ private:
     }
 
     template <class D>
-    void appendLocked(const D& listener) {
+    DelegateHandle appendLocked(const D& listener) {
         Slots& own = ownSlots();
         own.emplace_back(static_cast<Delegate*>(listener.clone()));
         if constexpr (ofDelegateIdentityOf<D>::known) {
@@ -171,6 +217,7 @@ private:
             identities.push_back(noIdentity());
             ++withoutIdentity;
         }
+        return own.back().get();
     }
 
     // A listener that leaves is disabled at once, for a raise in progress too; one that moves to the end stays
@@ -185,7 +232,6 @@ private:
             const auto entry = index.find(ofDelegateIdentityOf<D>::of(listener));
             if (entry != index.end()) {
                 slot = entry->second;
-                index.erase(entry);
                 found = true;
             }
         }
@@ -194,14 +240,17 @@ private:
             const Slots& current = *slots;
             while (slot < current.size() && !(current[slot] && current[slot]->equals(listener))) ++slot;
             if (slot == current.size()) return;
-            if (identities[slot] == noIdentity()) {
-                --withoutIdentity;
-            } else {
-                index.erase(identities[slot]);
-            }
             found = true;
         }
-        if (!found) return;
+        if (found) removeSlotLocked(slot, removal);
+    }
+
+    void removeSlotLocked(std::size_t slot, Removal removal) {
+        if (identities[slot] == noIdentity()) {
+            --withoutIdentity;
+        } else {
+            index.erase(identities[slot]);
+        }
         // A raise in progress shares the delegate: disabled, it calls nobody for the rest of that raise.
         if (removal == Removal::leave) (*slots)[slot]->disable();
         ownSlots()[slot].reset();

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,8 @@ pid_t start(const std::vector<std::string>& command, const std::vector<std::stri
     if (output && pipe(pipeEnds) != 0) throw std::runtime_error("pipe");
     const pid_t pid = fork();
     if (pid == 0) {
+        // A test process that dies (a sanitizer's report, a crash) takes its server and recorders with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         for (const std::string& variable : environment) putenv(const_cast<char*>(variable.c_str()));
         unsetenv("PULSE_SERVER");
         if (output) {

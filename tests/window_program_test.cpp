@@ -99,8 +99,11 @@ TEST_P(Window, FullScreenFillsTheScreenAndLeavingRestoresSizeAndPlace) {
 
 TEST_P(Window, FullScreenTwiceWithinOneFrameLeavesTheWindowWhereItWas) {
     RunningProbe probe(GetParam());
+    // A window manager places the window away from the corner itself: what shows that the move arrived is a new
+    // place, not any place but the corner.
+    const WindowGeometry placed = probe.geometry();
     ASSERT_EQ(runCommand({"xdotool", "windowmove", std::to_string(probe.window()), "200", "150"}), 0);
-    ASSERT_TRUE(eventually([&] { return probe.geometry().x != 0 || probe.geometry().y != 0; }));
+    ASSERT_TRUE(eventually([&] { return !(probe.geometry() == placed); }));
     const WindowGeometry before = probe.geometry();
     probe.key("t");
     ASSERT_TRUE(probe.saysEventually("app keyPressed 116"));

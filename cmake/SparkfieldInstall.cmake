@@ -9,7 +9,7 @@ set(SPARKFIELD_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Sparkfield)
 set(sparkfield_exported_targets sparkfield_layer)
 if(EMSCRIPTEN)
   set(SPARKFIELD_WEB ON)
-  list(APPEND sparkfield_exported_targets sparkfield_web_poco sparkfield_web_stb freetype sparkfield_web_gl glfw)
+  list(APPEND sparkfield_exported_targets sparkfield_web_poco sparkfield_web_stb freetype sparkfield_web_gl)
   install(DIRECTORY ${SPARKFIELD_WEB_SOURCES}/poco/Foundation/include/Poco DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
     COMPONENT development)
   install(FILES cmake/SparkfieldWebPage.cmake web/shell.html DESTINATION ${SPARKFIELD_CMAKE_DIR}

@@ -1,6 +1,6 @@
 # The layer's dependencies for the browser (an Emscripten build): what Debian has for Linux only comes from Debian's
 # own sources (scripts/fetch-web-sources puts them in SPARKFIELD_WEB_SOURCES), the rest from Emscripten: OpenGL as
-# WebGL under its legacy GL emulation, GLFW's API over the page's canvas. The targets carry the names the desktop
+# WebGL under its legacy GL emulation. The targets carry the names the desktop
 # build's packages give them, so that the layer's own rules read the same.
 set(SPARKFIELD_WEB_SOURCES "${PROJECT_SOURCE_DIR}/build-web/sources" CACHE PATH
   "Where scripts/fetch-web-sources unpacked Poco and FreeType")
@@ -43,7 +43,5 @@ add_library(sparkfield_web_gl INTERFACE)
 target_link_options(sparkfield_web_gl INTERFACE -sLEGACY_GL_EMULATION=1)
 add_library(OpenGL::GL ALIAS sparkfield_web_gl)
 
-add_library(glfw INTERFACE)
-target_link_options(glfw INTERFACE -sUSE_GLFW=3)
 
 include(${CMAKE_CURRENT_LIST_DIR}/SparkfieldWebPage.cmake)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sparkfield/graphics/ofImage.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -43,9 +44,9 @@ void expectShowsItsChecks(const std::string& page, const std::string& path, cons
 
 const std::string sourceDir = SPARKFIELD_SOURCE_DIR;
 
-// What the page plays, heard through a tap of its own on the page's sound node: `frames` frames from the first
-// that is not silence, the frequency of their left side (from the median distance between upward zero crossings,
-// placed between samples) and each side's peak.
+// What the page plays, heard through a tap of its own on the page's sound node (once the program has one: input
+// reaches it at its next frame): `frames` frames from the first that is not silence, the frequency of their left side
+// (from the median distance between upward zero crossings, placed between samples) and each side's peak.
 struct Heard {
     double frequency = 0;
     double left = 0, right = 0;
@@ -53,7 +54,9 @@ struct Heard {
 
 Heard hear(BrowserPage& page, int frames) {
     const std::string answer = page.runScript(
-        "new Promise(function (done) { var node = Module.sparkfieldSoundNode; if (!node) return done('no sound');"
+        "new Promise(function (done) { var started = performance.now(); (function listen() {"
+        " var node = Module.sparkfieldSoundNode; if (!node) return performance.now() - started > 600000 ?"
+        " done('no sound') : requestAnimationFrame(listen);"
         " var context = node.context, tap = context.createScriptProcessor(1024, 2, 2), got = 0, wanted = " +
         std::to_string(frames) +
         ", crossings = [], last = 0, left = 0, right = 0;"
@@ -67,7 +70,7 @@ Heard hear(BrowserPage& page, int frames) {
         "return a - b; });"
         " var period = periods.length ? periods[periods.length >> 1] : 0;"
         " done((period ? context.sampleRate / period : 0) + ' ' + left + ' ' + right); } };"
-        " node.connect(tap); tap.connect(context.destination); })");
+        " node.connect(tap); tap.connect(context.destination); })(); })");
     Heard heard;
     std::istringstream numbers(answer.size() > 2 ? answer.substr(1, answer.size() - 2) : "");
     EXPECT_TRUE(numbers >> heard.frequency >> heard.left >> heard.right) << answer;
@@ -126,6 +129,7 @@ TEST(SoundPlayerPage, AClickPlaysThePadsSoundOnItsSide) {
     for (const bool leftEdge : {true, false}) {
         SCOPED_TRACE(leftEdge ? "left edge" : "right edge");
         BrowserPage page("sound_player.html");
+        page.animationFramesGoBy(2);  // the first frame shown, from which the program takes mouse input
         page.moveMouse(leftEdge ? 0 : 639, 240);
         page.mouseDown();
         page.mouseUp();
@@ -310,4 +314,78 @@ TEST(HeldKeysPage, OneWheelNotchIsOneStepWithTheDesktopsSign) {
         },
         pageTimeout));
     EXPECT_TRUE(closeTo(view.at(320, 240 - 42), ball));
+}
+
+namespace {
+
+// One step of input, as web/drive.mjs names it: "key NAME", "keydown NAME", "keyup NAME", "move X Y", "down BUTTON",
+// "up BUTTON", "wheel DY".
+void carryOut(BrowserPage& page, const std::string& step) {
+    std::istringstream words(step);
+    std::string verb, name;
+    int first = 0, second = 0;
+    words >> verb;
+    if (verb == "key" && words >> name) return page.key(name);
+    if (verb == "keydown" && words >> name) return page.keyDown(name);
+    if (verb == "keyup" && words >> name) return page.keyUp(name);
+    if (verb == "move" && words >> first >> second) return page.moveMouse(first, second);
+    if (verb == "down" && words >> first) return page.mouseDown(first);
+    if (verb == "up" && words >> first) return page.mouseUp(first);
+    if (verb == "wheel" && words >> first) return page.wheel(first);
+    ADD_FAILURE() << "no such step: " << step;
+}
+
+std::size_t linesIn(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+}  // namespace
+
+// The page's keys and buttons reach the program with the desktop's codes and the GLFW window's key rules: Ctrl+letter
+// its control character, Alt+key the key's own, modifiers alone no key press but held, a release outside the canvas
+// released, and the pointer followed outside it while a button is held.
+TEST(InputCodesPage, KeysAndButtonsReachTheProgramWithTheDesktopsCodes) {
+    const struct {
+        std::vector<std::string> steps;
+        std::string heard;
+    } cases[] = {
+        {{"key a"}, "pressed 97\nreleased 97\n"},
+        // KeyA is the key as a keyboard has it, which Shift turns into "A"; the driver's "a" is the lower case alone.
+        {{"keydown Shift", "key KeyA", "keyup Shift"}, "pressed 65 shift\nreleased 65\n"},
+        {{"keydown ShiftRight", "key KeyA", "keyup ShiftRight"}, "pressed 65 shift right-shift\nreleased 65\n"},
+        {{"keydown Control", "key a", "keyup Control"}, "pressed 1 control\nreleased 1\n"},
+        {{"keydown ControlRight", "key b", "keyup ControlRight"}, "pressed 2 control right-control\nreleased 2\n"},
+        {{"keydown Alt", "key a", "keyup Alt"}, "pressed 97 alt\nreleased 97\n"},
+        // Ctrl with a key that is no letter types nothing; the modifiers alone are no key press.
+        {{"keydown Control", "key 1", "keyup Control", "key Shift", "key Meta", "key x"},
+         "pressed 120\nreleased 120\n"},
+        {{"key F1", "key ArrowLeft", "key Home", "key PageDown", "key Insert"},
+         "pressed 257\nreleased 257\npressed 356\nreleased 356\npressed 362\nreleased 362\npressed 361\nreleased 361\n"
+         "pressed 364\nreleased 364\n"},
+        {{"key Enter", "key Tab", "key Backspace", "key Delete", "key Escape"},
+         "pressed 13\nreleased 13\npressed 9\nreleased 9\npressed 8\nreleased 8\npressed 127\nreleased 127\n"
+         "pressed 27\nreleased 27\n"},
+        {{"move 100 50", "down 0", "move 120 60", "up 0"}, "down 0 100 50\ndragged 0 120 60\nup 0 120 60\n"},
+        {{"move 10 20", "down 2", "up 2", "down 1", "up 1"}, "down 2 10 20\nup 2 10 20\ndown 1 10 20\nup 1 10 20\n"},
+        {{"move 300 200", "down 0", "move 400 300", "up 0"}, "down 0 300 200\ndragged 0 400 300\nup 0 400 300\n"},
+        {{"move 50 50", "wheel -100", "wheel 250"}, "scrolled 0 1\nscrolled 0 -2.5\n"},
+    };
+    BrowserPage page("input_codes.html");
+    page.animationFramesGoBy(2);  // the first frame shown, from which the program takes mouse input
+    std::string before = page.output();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.steps.front());
+        for (const std::string& step : each.steps) carryOut(page, step);
+        std::string heard;
+        // Until as many lines have come as are wanted (input reaches the program at its next frame).
+        eventually(
+            [&] {
+                heard = page.output().substr(before.size());
+                return linesIn(heard) >= linesIn(each.heard);
+            },
+            pageTimeout);
+        EXPECT_EQ(heard, each.heard);
+        before += heard;
+    }
+    EXPECT_EQ(page.consoleComplaints(), "");
 }

@@ -16,11 +16,12 @@
 //   platformSound              linux/ (RtAudio)              web/ (Web Audio)
 //   platformSoundFile          linux/ (libsndfile)           web/ (the browser's decoder)
 //   platformGlFunctions        x11/ (GLEW over GLX)          web/ (WebGL's own)
-//   platformGlfw               x11/                          web/ (the page under GLFW's canvas)
 //
-// The desktop's window system has duties the browser has none of; only the X11 toolkits (the GLUT window, GLFW's
-// x11/ side) call them: platformXErrors, platformSwapControl, platformWindowWatch, platformScreen, platformKeyboard,
-// platformDisplaySync, platformWindowIcon, all in x11/.
+// The window system's duties differ with the toolkits that call them. On the desktop only the X11 toolkits (the
+// GLUT window, the GLFW window) call theirs, all in x11/: platformXErrors, platformSwapControl, platformWindowWatch,
+// platformScreen, platformKeyboard, platformDisplaySync, platformWindowIcon, and platformGlfw (what GLFW leaves to
+// X11). In the browser only the page's toolkit calls its one, platformPage (the canvas, its context, the page's
+// input), in web/.
 //
 // This header is the list; a unit includes the duties it uses, not this.
 #include "platformDisplaySync.h"
@@ -30,6 +31,7 @@
 #include "platformGlFunctions.h"
 #include "platformGlfw.h"
 #include "platformKeyboard.h"
+#include "platformPage.h"
 #include "platformProcessEnd.h"
 #include "platformProgramName.h"
 #include "platformSavedFiles.h"

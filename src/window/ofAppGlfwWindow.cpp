@@ -131,7 +131,9 @@ public:
     }
     void setTitle(const std::string& title) override { glfwSetWindowTitle(window, title.c_str()); }
     void setIcon(const unsigned char* rgba, int width, int height) override {
-        sparkfield::platformSetGlfwWindowIcon(window, rgba, width, height);
+        // GLFW copies the pixels and never writes them.
+        const GLFWimage icon{width, height, const_cast<unsigned char*>(rgba)};
+        glfwSetWindowIcon(window, 1, &icon);
     }
     void setSwapInterval(int interval) override { sparkfield::platformGlfwSwapInterval(interval); }
 
@@ -289,13 +291,11 @@ void GlfwToolkit::poll() {
     sparkfield::platformBeforeGlfwPoll();
     glfwPollEvents();
     const sparkfield::GlfwWindowNews news = sparkfield::platformGlfwWindowNews();
-    if (news.fullScreenChanged) reports->fullScreenChanged(news.fullScreen);
     if (news.destroyed) reports->closed();
     if (news.inputLost) reports->inputLost();
 }
 
 bool GlfwToolkit::fillScreen() {
-    if (sparkfield::platformGlfwWindowSystemFullScreen(true)) return true;
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     if (!mode) return false;
@@ -304,7 +304,6 @@ bool GlfwToolkit::fillScreen() {
 }
 
 void GlfwToolkit::leaveFullScreen(const ofPoint* to, int width, int height) {
-    if (sparkfield::platformGlfwWindowSystemFullScreen(false)) return;
     if (to) {
         glfwSetWindowMonitor(window, nullptr, static_cast<int>(to->x), static_cast<int>(to->y), width, height,
                              GLFW_DONT_CARE);

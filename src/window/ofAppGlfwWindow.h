@@ -6,7 +6,7 @@
 /// buttons, the same ways out. Sizes and positions are framebuffer pixels, so a program draws the same on a screen
 /// with a content scale. Key rules where GLFW tells more than GLUT: Ctrl+letter is the control character (Ctrl+A
 /// is 1), Alt+key the key's own character, characters beyond one byte are dropped, and a key's release reports the
-/// code its press did.
+/// code its press did. In the browser it is the page's canvas, as every window there, with the same key rules.
 #include "ofAppCoreWindow.h"
 
 /// \headerfile ofAppGlfwWindow.h <sparkfield/sparkfield.h>

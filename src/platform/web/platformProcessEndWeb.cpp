@@ -4,9 +4,8 @@
 
 void sparkfield::platformEndProcess(int status) {
     emscripten_cancel_main_loop();
-    // The page's input no longer reaches a program that has ended (GLFW passes it to its active window); the canvas
-    // keeps the last frame.
-    EM_ASM(if (typeof GLFW != 'undefined') GLFW.active = null;);
+    // The page's input no longer goes anywhere once the program has ended; the canvas keeps the last frame.
+    EM_ASM(if (Module.sparkfieldStopPage) Module.sparkfieldStopPage(););
     emscripten_force_exit(status);
     __builtin_unreachable();
 }

@@ -23,12 +23,4 @@ sparkfield::GlfwWindowNews sparkfield::platformGlfwWindowNews() {
     return news;
 }
 
-bool sparkfield::platformGlfwWindowSystemFullScreen(bool) { return false; }
-
 void sparkfield::platformGlfwSwapInterval(int interval) { platformSetSwapInterval(interval); }
-
-void sparkfield::platformSetGlfwWindowIcon(GLFWwindow* window, const unsigned char* rgba, int width, int height) {
-    // GLFW copies the pixels and never writes them.
-    const GLFWimage icon{width, height, const_cast<unsigned char*>(rgba)};
-    glfwSetWindowIcon(window, 1, &icon);
-}

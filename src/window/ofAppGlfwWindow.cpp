@@ -145,11 +145,10 @@ private:
         pixelX = sparkfield::ofWindowToFramebuffer(x, windowWidth, drawableWidth);
         pixelY = sparkfield::ofWindowToFramebuffer(y, windowHeight, drawableHeight);
     }
-    void pointerNow(int& pixelX, int& pixelY) {
-        double x = 0, y = 0;
-        glfwGetCursorPos(window, &x, &y);
-        pointerPosition(x, y, pixelX, pixelY);
-    }
+    // Where the pointer was when the event being reported happened: the last move GLFW reported, in the order the
+    // server sent them. (glfwGetCursorPos asks the server where the pointer is now, which on a busy machine is
+    // already past a press that was queued behind it.)
+    void pointerNow(int& pixelX, int& pixelY) const { pointerPosition(cursorX, cursorY, pixelX, pixelY); }
 
     // GLFW's key numbers pair a release with its press; they start at 32 (the space bar).
     static void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods) {
@@ -188,6 +187,8 @@ private:
 
     static void cursorCallback(GLFWwindow* window, double x, double y) {
         GlfwToolkit& toolkit = of(window);
+        toolkit.cursorX = x;
+        toolkit.cursorY = y;
         int pixelX = 0, pixelY = 0;
         toolkit.pointerPosition(x, y, pixelX, pixelY);
         toolkit.reports->pointerMoved(pixelX, pixelY);
@@ -235,6 +236,9 @@ private:
     int drawableWidth = 0;
     int drawableHeight = 0;
     bool sizeReported = false;
+    // The pointer in window coordinates, as GLFW last reported it.
+    double cursorX = 0;
+    double cursorY = 0;
     // The key whose press waits for GLFW's character callback to say which character it is.
     int keyAwaitingCharacter = GLFW_KEY_UNKNOWN;
 };
@@ -262,6 +266,7 @@ void GlfwToolkit::open(int width, int height, int mode, ofWindowReports& windowR
     reports = &windowReports;
     glfwGetWindowSize(window, &windowWidth, &windowHeight);
     glfwGetFramebufferSize(window, &drawableWidth, &drawableHeight);
+    glfwGetCursorPos(window, &cursorX, &cursorY);
     reports->opened(mode, windowWidth, windowHeight, drawableWidth, drawableHeight);
 }
 

@@ -1,7 +1,5 @@
 #include "ofBitmapText.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,6 +7,7 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "ofBitmapFont.h"
+#include "ofGl.h"
 #include "ofGlyphAtlas.h"
 #include "ofGlyphPath.h"
 #include "ofScreenSetup.h"
@@ -23,17 +22,6 @@ constexpr float cellAscent = 11.0f;
 constexpr float cellHeight = 14.0f;
 
 bool drawsAGlyph(char byte) { return static_cast<signed char>(byte) > 31; }
-
-#if !SPARKFIELD_WEBGL
-void setGlyphUnpacking() {
-    glPixelStorei(GL_UNPACK_SWAP_BYTES, 0);
-    glPixelStorei(GL_UNPACK_LSB_FIRST, 0);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-}
-#endif
 
 // The program's matrices and viewport, read once for a text.
 struct WindowProjection {
@@ -67,7 +55,6 @@ bool WindowProjection::windowPointOf(float x, float y, float& windowX, float& wi
     return true;
 }
 
-#if !SPARKFIELD_WEBGL
 // Puts the raster position at (x, y) and returns its window x, or false when no part of the line can show. A
 // start outside the window makes GL's raster position invalid (nothing would draw); then a valid position at the
 // viewport's corner is moved there with an empty bitmap's offset, which keeps it valid.
@@ -101,7 +88,6 @@ bool startLine(float x, float y, float& windowX) {
              nullptr);
     return true;
 }
-#endif
 
 // Walks one line (no line feed in it) that starts windowX across the window, issuing each glyph that can show with
 // issue(code, k), k counting the glyphs issued before it.
@@ -140,14 +126,14 @@ void forEachLine(std::string_view text, float y, Draw draw) {
 }  // namespace
 
 void ofDrawGlyph(int code) {
-#if !SPARKFIELD_WEBGL
-    sparkfield::ofEndTexturing();
-    const unsigned char* glyph = ofBitmapGlyphs[code & 0xFF];
-    glBitmap(glyph[0], 14, 0.0f, 3.0f, static_cast<float>(glyph[0]), 0.0f, glyph + 1);
-#else
-    ofLogf(OF_ERROR, "ofDrawGlyph: WebGL has no bitmaps and no raster position; ofDrawText draws glyph %d",
-           code & 0xFF);
-#endif
+    if constexpr (sparkfield::ofGl.bitmaps) {
+        sparkfield::ofEndTexturing();
+        const unsigned char* glyph = ofBitmapGlyphs[code & 0xFF];
+        glBitmap(glyph[0], 14, 0.0f, 3.0f, static_cast<float>(glyph[0]), 0.0f, glyph + 1);
+    } else {
+        ofLogf(OF_ERROR, "ofDrawGlyph: %s has no bitmaps and no raster position; ofDrawText draws glyph %d",
+               sparkfield::ofGl.name, code & 0xFF);
+    }
 }
 
 ofRectangle ofTextBoundingBox(std::string_view text, float x, float y) {
@@ -172,21 +158,26 @@ void sparkfield::ofDrawTextBy(ofGlyphPath path, std::string_view text, float x, 
     // GL clips bitmaps at the surface (the window, or an offscreen target), not at the viewport, so its edge is where
     // glyphs stop showing.
     const auto rightEdge = static_cast<float>(ofSurfaceWidth());
-#if !SPARKFIELD_WEBGL
-    if (path == ofGlyphPath::bitmaps) {
-        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-        setGlyphUnpacking();
-        forEachLine(text, y, [&](std::string_view line, float lineY) {
-            float windowX = 0.0f;
-            if (startLine(x, lineY, windowX))
-                walkLine(line, windowX, rightEdge, [](int code, int) { ofDrawGlyph(code); });
-        });
-        glPopClientAttrib();
-        return;
+    // A GL without bitmaps draws every text from the atlas.
+    if constexpr (ofGl.bitmaps) {
+        if (path == ofGlyphPath::bitmaps) {
+            // The unpacking the glyphs' bitmaps are laid out for.
+            glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+            glPixelStorei(GL_UNPACK_SWAP_BYTES, 0);
+            glPixelStorei(GL_UNPACK_LSB_FIRST, 0);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+            glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            forEachLine(text, y, [&](std::string_view line, float lineY) {
+                float windowX = 0.0f;
+                if (startLine(x, lineY, windowX))
+                    walkLine(line, windowX, rightEdge, [](int code, int) { ofDrawGlyph(code); });
+            });
+            glPopClientAttrib();
+            return;
+        }
     }
-#else
-    (void)path;  // WebGL has no bitmaps: every text comes from the atlas
-#endif
     // Read before the atlas sets up its own window-pixel matrices.
     const WindowProjection window;
     ofEndTexturing();

@@ -1,14 +1,5 @@
 #include "ofFbo.h"
 
-#if SPARKFIELD_WEBGL
-#define GL_GLEXT_PROTOTYPES
-#include <GL/gl.h>
-#include <GL/glext.h>
-#else
-// GLEW's header must come before any other GL header.
-#include <GL/glew.h>
-#endif
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -16,6 +7,7 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../platform/platformGlFunctions.h"
+#include "ofGl.h"
 #include "ofImage.h"
 #include "ofQuadCorners.h"
 #include "ofScreenSetup.h"
@@ -39,24 +31,23 @@ int openCount = 0;
 float quadVertices[4][2];
 float quadTexels[4][2];
 
-bool hasFramebuffers() {
-#if SPARKFIELD_WEBGL
-    return sparkfield::platformGlFunctionsLoaded();
-#else
-    return sparkfield::platformGlFunctionsLoaded() && glGenFramebuffers && glBindFramebuffer &&
-           glFramebufferTexture2D && glCheckFramebufferStatus;
-#endif
-}
-
 // The samples drawn into an open target since its begin(), into its pixels.
 void resolveSamples(const OpenTarget& open) {
-#if !SPARKFIELD_WEBGL
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, open.sampled);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, open.resolved);
-    glBlitFramebuffer(0, 0, open.width, open.height, 0, 0, open.width, open.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-#else
-    (void)open;
-#endif
+    if constexpr (sparkfield::ofGl.multisampledFramebuffers) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, open.sampled);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, open.resolved);
+        glBlitFramebuffer(0, 0, open.width, open.height, 0, 0, open.width, open.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+}
+
+// A target asked for samples that the GL cannot have draws with one, said once.
+bool withOneSample(int samples) {
+    static bool said = false;
+    if (!std::exchange(said, true))
+        ofLogf(OF_WARNING, "ofFbo::allocate: %s has no multisampled targets; %d samples asked, 1 drawn",
+               sparkfield::ofGl.name, samples);
+    return true;
 }
 
 }  // namespace
@@ -98,7 +89,7 @@ void ofFbo::release() {
 bool ofFbo::allocate(int width, int height, int samples) {
     release();
     if (!ofHasWindow("ofFbo::allocate")) return false;
-    if (!hasFramebuffers()) {
+    if (!sparkfield::ofGlHasFramebuffers()) {
         ofLogf(OF_ERROR, "ofFbo::allocate: this OpenGL has no framebuffer objects; there is no target");
         return false;
     }
@@ -144,40 +135,30 @@ bool ofFbo::allocate(int width, int height, int samples) {
 
 // The framebuffer drawing goes to while multisampled, of `samples` a pixel (at most OpenGL's most); leaves it bound.
 bool ofFbo::allocateSamples(int samples) {
-#if SPARKFIELD_WEBGL
-    static bool said = false;
-    if (!std::exchange(said, true))
-        ofLogf(OF_WARNING,
-               "ofFbo::allocate: the browser's WebGL 1 has no multisampled targets; %d samples asked, 1 "
-               "drawn",
-               samples);
-    return true;
-#else
-    GLint most = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &most);
-    if (most < 2 || !glRenderbufferStorageMultisample || !glBlitFramebuffer) {
-        ofLogf(OF_WARNING, "ofFbo::allocate: this OpenGL has no multisampled targets; %d samples asked, 1 drawn",
-               samples);
-        return true;
+    if constexpr (!sparkfield::ofGl.multisampledFramebuffers) {
+        return withOneSample(samples);
+    } else {
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        if (most < 2 || !sparkfield::ofGlHasMultisampledFramebuffers()) return withOneSample(samples);
+        if (samples > most) {
+            ofLogf(OF_WARNING, "ofFbo::allocate: %d samples asked, this OpenGL takes at most %d; %d are used", samples,
+                   most, most);
+            samples = most;
+        }
+        glGenRenderbuffers(1, &sampledColour);
+        glBindRenderbuffer(GL_RENDERBUFFER, sampledColour);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, targetWidth, targetHeight);
+        glGenRenderbuffers(1, &sampledDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, sampledDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT16, targetWidth, targetHeight);
+        glGenFramebuffers(1, &sampledFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampledColour);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sampledDepth);
+        sampleCount = samples;
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
-    if (samples > most) {
-        ofLogf(OF_WARNING, "ofFbo::allocate: %d samples asked, this OpenGL takes at most %d; %d are used", samples,
-               most, most);
-        samples = most;
-    }
-    glGenRenderbuffers(1, &sampledColour);
-    glBindRenderbuffer(GL_RENDERBUFFER, sampledColour);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, targetWidth, targetHeight);
-    glGenRenderbuffers(1, &sampledDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, sampledDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT16, targetWidth, targetHeight);
-    glGenFramebuffers(1, &sampledFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampledColour);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sampledDepth);
-    sampleCount = samples;
-    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-#endif
 }
 
 void ofFbo::clear(const ofColor& color) {

@@ -1,11 +1,10 @@
 #include "ofGlyphAtlas.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
 
 #include "../core/ofCurrentWindow.h"
 #include "ofBitmapFont.h"
+#include "ofGl.h"
 #include "ofScreenSetup.h"
 #include "ofTexturedQuads.h"
 

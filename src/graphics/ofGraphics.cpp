@@ -1,12 +1,11 @@
 #include "ofGraphics.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
 #include <cstddef>
 #include <vector>
 
 #include "../core/ofLog.h"
+#include "ofGl.h"
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
 
@@ -51,10 +50,10 @@ void buildUnitCircle() {
     unitCircle.built = true;
 }
 
-#if SPARKFIELD_WEBGL
-// WebGL draws every line one pixel wide, whatever the width asked. Wider lines are drawn as the quads a desktop
-// OpenGL fills for them: a segment that runs more across than down is widened up and down by the width, the others
-// left and right; each segment on its own, without joins. The buffer grows to the largest shape and stays.
+// A GL without wide lines draws every line one pixel wide, whatever the width asked. There wider lines are drawn as
+// the quads a desktop OpenGL fills for them: a segment that runs more across than down is widened up and down by the
+// width, the others left and right; each segment on its own, without joins. The buffer grows to the largest shape and
+// stays.
 std::vector<float> wideLineTriangles;
 
 bool drawnAsWideLines(GLenum mode, const float* vertices, GLsizei stride, int count) {
@@ -80,13 +79,10 @@ bool drawnAsWideLines(GLenum mode, const float* vertices, GLsizei stride, int co
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(wideLineTriangles.size() / 2));
     return true;
 }
-#endif
 
 void drawVertices(GLenum mode, const float* vertices, GLsizei stride, int count) {
     sparkfield::ofEndTexturing();
-#if SPARKFIELD_WEBGL
-    if (drawnAsWideLines(mode, vertices, stride, count)) return;
-#endif
+    if (!sparkfield::ofGl.wideLines && drawnAsWideLines(mode, vertices, stride, count)) return;
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(2, GL_FLOAT, stride, vertices);
     glDrawArrays(mode, 0, count);

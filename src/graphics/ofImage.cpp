@@ -1,6 +1,5 @@
 #include "ofImage.h"
 
-#include <GL/gl.h>
 #include <stb_image.h>
 #include <stb_image_resize.h>
 #include <stb_image_write.h>
@@ -17,6 +16,7 @@
 #include "../platform/platformGlFunctions.h"
 #include "../platform/platformSavedFiles.h"
 #include "../utils/ofFileOpening.h"
+#include "ofGl.h"
 #include "ofGraphics.h"
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
@@ -58,12 +58,12 @@ bool anyTranslucent(const std::vector<unsigned char>& rgba) {
 // The window's pixels in a rectangle already inside it, as RGBA rows from the top.
 std::vector<unsigned char> readWindow(int x, int y, int width, int height) {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
-#if !SPARKFIELD_WEBGL
-    // Where the frame is being drawn (WebGL has that one buffer only).
-    GLint drawBuffer = GL_BACK;
-    glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
-    glReadBuffer(static_cast<GLenum>(drawBuffer));
-#endif
+    // Where the frame is being drawn (a GL with one buffer has that one only).
+    if constexpr (sparkfield::ofGl.frontAndBackBuffers) {
+        GLint drawBuffer = GL_BACK;
+        glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
+        glReadBuffer(static_cast<GLenum>(drawBuffer));
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, ofWindowHeight() - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     // GL's rows run from the bottom.

@@ -1,14 +1,5 @@
 #include "ofMesh.h"
 
-#if SPARKFIELD_WEBGL
-#define GL_GLEXT_PROTOTYPES
-#include <GL/gl.h>
-#include <GL/glext.h>
-#else
-// GLEW's header must come before any other GL header.
-#include <GL/glew.h>
-#endif
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +8,7 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../platform/platformGlFunctions.h"
+#include "ofGl.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
 #include "ofTexturedQuads.h"
@@ -43,28 +35,15 @@ GLenum glModeOf(ofPrimitiveMode mode) {
 
 bool isMode(int mode) { return mode >= OF_PRIMITIVE_POINTS && mode <= OF_PRIMITIVE_TRIANGLE_FAN; }
 
-bool hasBuffers() {
-#if SPARKFIELD_WEBGL
-    return true;
-#else
-    return sparkfield::platformGlFunctionsLoaded() && glGenBuffers && glBindBuffer && glBufferData && glBufferSubData &&
-           glDeleteBuffers;
-#endif
-}
-
 // A byte offset into the bound buffer, as the pointer OpenGL's array calls take.
 const void* atByte(std::size_t offset) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset)); }
 
-#if SPARKFIELD_WEBGL
-// The browser's emulation of client arrays uploads each draw's vertices through a buffer of at most 2 MiB
-// (Emscripten's GL_MAX_TEMP_BUFFER_SIZE): larger meshes of separate points, lines or triangles are drawn in parts of
-// whole primitives that fit; strips, fans and indexed meshes cannot be cut so and are drawn only if they fit.
-constexpr std::size_t uploadLimit = 2 << 20;
-
+// Where one draw takes a bounded number of client-array bytes, larger meshes of separate points, lines or triangles
+// are drawn in parts of whole primitives that fit; strips, fans and indexed meshes cannot be cut so and are drawn
+// only if they fit.
 bool cutsIntoParts(ofPrimitiveMode mode) {
     return mode == OF_PRIMITIVE_POINTS || mode == OF_PRIMITIVE_LINES || mode == OF_PRIMITIVE_TRIANGLES;
 }
-#endif
 
 }  // namespace
 
@@ -213,16 +192,16 @@ void ofMesh::draw(const ofImage& image) const {
 }
 
 void ofMesh::drawArrays() const {
-#if SPARKFIELD_WEBGL
-    static bool wideLinesSaid = false;
-    const bool lines = primitiveMode == OF_PRIMITIVE_LINES || primitiveMode == OF_PRIMITIVE_LINE_STRIP;
-    if (lines && ofCurrentStyle().lineWidth > 1.0f && !std::exchange(wideLinesSaid, true))
-        ofLogf(OF_WARNING,
-               "ofMesh::draw: the browser draws a mesh's lines one pixel wide, whatever ofSetLineWidth says");
-#endif
+    if constexpr (!sparkfield::ofGl.wideLines) {
+        static bool wideLinesSaid = false;
+        const bool lines = primitiveMode == OF_PRIMITIVE_LINES || primitiveMode == OF_PRIMITIVE_LINE_STRIP;
+        if (lines && ofCurrentStyle().lineWidth > 1.0f && !std::exchange(wideLinesSaid, true))
+            ofLogf(OF_WARNING, "ofMesh::draw: %s draws a mesh's lines one pixel wide, whatever ofSetLineWidth says",
+                   sparkfield::ofGl.name);
+    }
     glEnableClientState(GL_VERTEX_ARRAY);
     if (useColours) glEnableClientState(GL_COLOR_ARRAY);
-    if (gpu.used && hasBuffers()) {
+    if (gpu.used && sparkfield::ofGlHasBuffers()) {
         drawFromBuffers();
     } else {
         drawFromClientArrays();
@@ -235,60 +214,80 @@ void ofMesh::drawArrays() const {
 }
 
 void ofMesh::drawFromClientArrays() const {
-#if SPARKFIELD_WEBGL
-    // The browser's emulation draws indices only from arrays it can read in index order: an indexed mesh goes to it
-    // with its vertices laid out in that order.
-    if (!indices.empty()) {
+    // A GL that draws no indices draws an indexed mesh with its vertices laid out in index order.
+    if (!sparkfield::ofGl.indexedDrawing && !indices.empty()) {
         if (unrolledStale) unroll();
         drawFrom(unrolled.positions.data(), unrolled.colours.data(), unrolled.texCoords.data(), getNumIndices(),
                  nullptr, 0);
     } else {
-        drawFrom(positions.data(), colours.data(), texCoords.data(), getNumVertices(), nullptr, 0);
+        drawFrom(positions.data(), colours.data(), texCoords.data(), getNumVertices(), indices.data(), getNumIndices());
     }
-#else
-    drawFrom(positions.data(), colours.data(), texCoords.data(), getNumVertices(), indices.data(), getNumIndices());
-#endif
 }
 
-// The vertices' values in one buffer. On the desktop the positions, colours and texture coordinates lie one block
-// after another, as the mesh keeps them (no copy), the indices in a buffer of their own. In the browser they are
-// interleaved a vertex at a time, the one layout WebGL's emulation draws from a buffer, and laid out in index order
-// (it reads no 32-bit indices).
+// The vertices' values in one buffer. Where the GL can, the positions, colours and texture coordinates lie one block
+// after another, as the mesh keeps them (no copy), the indices in a buffer of their own. Otherwise they are
+// interleaved a vertex at a time, and laid out in index order where the GL draws no indices.
 void ofMesh::drawFromBuffers() const {
+    using sparkfield::ofGl;
     if (!gpu.vertices) glGenBuffers(1, &gpu.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
     if (gpu.stale) upload();
-#if SPARKFIELD_WEBGL
-    const int drawn = indices.empty() ? getNumVertices() : getNumIndices();
-    const GLsizei stride = static_cast<GLsizei>(sizeof(float)) * (3 + (useColours ? 4 : 0) + (useTexCoords ? 2 : 0));
-    const std::size_t colourAt = 3 * sizeof(float);
-    const std::size_t texCoordAt = colourAt + (useColours ? 4 * sizeof(float) : 0);
-#else
-    const int drawn = getNumVertices();
-    const GLsizei stride = 0;
-    const std::size_t colourAt = positions.size() * sizeof(float);
-    const std::size_t texCoordAt = colourAt + (useColours ? colours.size() * sizeof(float) : 0);
-#endif
+    const bool byIndex = !indices.empty();
+    const int drawn = byIndex && !ofGl.indexedDrawing ? getNumIndices() : getNumVertices();
+    GLsizei stride = 0;
+    std::size_t colourAt = positions.size() * sizeof(float);
+    std::size_t texCoordAt = colourAt + (useColours ? colours.size() * sizeof(float) : 0);
+    if constexpr (!ofGl.arraysInBlocks) {
+        stride = static_cast<GLsizei>(sizeof(float)) * (3 + (useColours ? 4 : 0) + (useTexCoords ? 2 : 0));
+        colourAt = 3 * sizeof(float);
+        texCoordAt = colourAt + (useColours ? 4 * sizeof(float) : 0);
+    }
     glVertexPointer(3, GL_FLOAT, stride, atByte(0));
     if (useColours) glColorPointer(4, GL_FLOAT, stride, atByte(colourAt));
     if (useTexCoords) glTexCoordPointer(2, GL_FLOAT, stride, atByte(texCoordAt));
-#if !SPARKFIELD_WEBGL
-    if (!indices.empty()) {
+    if (ofGl.indexedDrawing && byIndex) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
         glDrawElements(glModeOf(primitiveMode), getNumIndices(), GL_UNSIGNED_INT, atByte(0));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    } else
-#endif
+    } else {
         glDrawArrays(glModeOf(primitiveMode), 0, drawn);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 // Into the bound vertex buffer (and the index buffer), in the layout drawFromBuffers reads.
 void ofMesh::upload() const {
+    using sparkfield::ofGl;
     const auto bytes = [](const std::vector<float>& values) { return values.size() * sizeof(float); };
-#if SPARKFIELD_WEBGL
-    if (!indices.empty() && unrolledStale) unroll();
-    const bool byIndex = !indices.empty();
+    if constexpr (!ofGl.arraysInBlocks) {
+        uploadInterleaved();
+    } else {
+        const std::size_t colourBytes = useColours ? bytes(colours) : 0;
+        const std::size_t texCoordBytes = useTexCoords ? bytes(texCoords) : 0;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes(positions) + colourBytes + texCoordBytes), nullptr,
+                     GL_DYNAMIC_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes(positions)), positions.data());
+        if (colourBytes)
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes(positions)),
+                            static_cast<GLsizeiptr>(colourBytes), colours.data());
+        if (texCoordBytes)
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes(positions) + colourBytes),
+                            static_cast<GLsizeiptr>(texCoordBytes), texCoords.data());
+    }
+    if (ofGl.indexedDrawing && !indices.empty()) {
+        if (!gpu.indices) glGenBuffers(1, &gpu.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)),
+                     indices.data(), GL_DYNAMIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    }
+    gpu.stale = false;
+}
+
+// Interleaved a vertex at a time, in index order where the GL draws no indices.
+void ofMesh::uploadInterleaved() const {
+    const bool byIndex = !sparkfield::ofGl.indexedDrawing && !indices.empty();
+    if (byIndex && unrolledStale) unroll();
     const std::vector<float>& from = byIndex ? unrolled.positions : positions;
     const std::vector<float>& fromColours = byIndex ? unrolled.colours : colours;
     const std::vector<float>& fromTexCoords = byIndex ? unrolled.texCoords : texCoords;
@@ -300,46 +299,25 @@ void ofMesh::upload() const {
         if (useTexCoords)
             interleaved.insert(interleaved.end(), &fromTexCoords[2 * vertex], &fromTexCoords[2 * vertex] + 2);
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes(interleaved)), interleaved.data(), GL_DYNAMIC_DRAW);
-#else
-    const std::size_t colourBytes = useColours ? bytes(colours) : 0;
-    const std::size_t texCoordBytes = useTexCoords ? bytes(texCoords) : 0;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes(positions) + colourBytes + texCoordBytes), nullptr,
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
                  GL_DYNAMIC_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes(positions)), positions.data());
-    if (colourBytes)
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes(positions)), static_cast<GLsizeiptr>(colourBytes),
-                        colours.data());
-    if (texCoordBytes)
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes(positions) + colourBytes),
-                        static_cast<GLsizeiptr>(texCoordBytes), texCoords.data());
-    if (!indices.empty()) {
-        if (!gpu.indices) glGenBuffers(1, &gpu.indices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)),
-                     indices.data(), GL_DYNAMIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    }
-#endif
-    gpu.stale = false;
 }
 
 void ofMesh::drawFrom(const float* vertexData, const float* colourData, const float* texCoordData, int vertices,
                       const unsigned* indexData, int indexCount) const {
     int part = vertices;
-#if SPARKFIELD_WEBGL
+    const std::size_t limit = sparkfield::ofGl.clientArrayBytes;
     const std::size_t bytesPerVertex = 4 * (3 + (useColours ? 4 : 0) + (useTexCoords ? 2 : 0));
-    if (vertices * bytesPerVertex > uploadLimit) {
+    if (limit && vertices * bytesPerVertex > limit) {
         if (!cutsIntoParts(primitiveMode)) {
             ofLogf(OF_ERROR,
                    "ofMesh::draw: in the browser a strip or fan draws up to %zu vertices; this one has %d and is "
                    "not drawn",
-                   uploadLimit / bytesPerVertex, vertices);
+                   limit / bytesPerVertex, vertices);
             return;
         }
-        part = static_cast<int>(uploadLimit / bytesPerVertex) / 6 * 6;  // whole points, lines and triangles
+        part = static_cast<int>(limit / bytesPerVertex) / 6 * 6;  // whole points, lines and triangles
     }
-#endif
     for (int first = 0; first < vertices; first += part) {
         const auto at = static_cast<std::size_t>(first);
         glVertexPointer(3, GL_FLOAT, 0, vertexData + 3 * at);
@@ -352,7 +330,6 @@ void ofMesh::drawFrom(const float* vertexData, const float* colourData, const fl
     }
 }
 
-#if SPARKFIELD_WEBGL
 void ofMesh::unroll() const {
     unrolled.positions.clear();
     unrolled.colours.clear();
@@ -368,4 +345,3 @@ void ofMesh::unroll() const {
     }
     unrolledStale = false;
 }
-#endif

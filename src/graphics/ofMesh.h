@@ -118,6 +118,7 @@ private:
     void upload() const;
     void drawFrom(const float* vertexData, const float* colourData, const float* texCoordData, int vertices,
                   const unsigned* indexData, int indexCount) const;
+    void uploadInterleaved() const;
     void unroll() const;
 
     ofPrimitiveMode primitiveMode;

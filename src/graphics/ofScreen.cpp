@@ -1,11 +1,9 @@
 #include "ofScreen.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <cmath>
 
 #include "../core/ofCurrentWindow.h"
+#include "ofGl.h"
 #include "ofGraphics.h"
 #include "ofScreenSetup.h"
 

@@ -1,14 +1,5 @@
 #include "ofShader.h"
 
-#if SPARKFIELD_WEBGL
-#define GL_GLEXT_PROTOTYPES
-#include <GL/gl.h>
-#include <GL/glext.h>
-#else
-// GLEW's header must come before any other GL header.
-#include <GL/glew.h>
-#endif
-
 #include <cstdio>
 #include <utility>
 
@@ -17,6 +8,7 @@
 #include "../platform/platformGlFunctions.h"
 #include "../utils/ofFileOpening.h"
 #include "ofFbo.h"
+#include "ofGl.h"
 #include "ofImage.h"
 
 namespace {
@@ -28,10 +20,15 @@ constexpr long largestSource = 1L << 20;
 constexpr int textureUnits = 8;
 
 // The layer's own vertex stage: the position transformed as OpenGL's fixed stage does it, the colour and the
-// texture coordinates handed on. In the browser it also sizes points, which WebGL leaves to the vertex stage, from
-// the point size Emscripten's emulation passes to a program as u_pointSize.
-#if SPARKFIELD_WEBGL
-const char* const ownVertexStage = R"(uniform float u_pointSize;
+// texture coordinates handed on. Where the GL leaves points to the vertex stage, it also sizes them, from the point
+// size Emscripten's emulation passes to a program as u_pointSize.
+const char* const vertexStageWithoutPoints = R"(void main() {
+    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
+    gl_FrontColor = gl_Color;
+    gl_TexCoord[0] = gl_MultiTexCoord0;
+}
+)";
+const char* const vertexStageWithPoints = R"(uniform float u_pointSize;
 void main() {
     gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
     gl_FrontColor = gl_Color;
@@ -39,23 +36,8 @@ void main() {
     gl_PointSize = u_pointSize;
 }
 )";
-#else
-const char* const ownVertexStage = R"(void main() {
-    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
-    gl_FrontColor = gl_Color;
-    gl_TexCoord[0] = gl_MultiTexCoord0;
-}
-)";
-#endif
-
-bool hasShaders() {
-#if SPARKFIELD_WEBGL
-    return true;
-#else
-    return sparkfield::platformGlFunctionsLoaded() && glCreateShader && glShaderSource && glCompileShader &&
-           glCreateProgram && glAttachShader && glLinkProgram && glUseProgram && glGetUniformLocation;
-#endif
-}
+const char* const ownVertexStage =
+    sparkfield::ofGl.vertexStageSizesPoints ? vertexStageWithPoints : vertexStageWithoutPoints;
 
 // The source as the GL takes it: the version line the desktop needs (the browser's GLSL ES 1.00 needs none, and
 // Emscripten adds the fragment stage's precision), and line numbers that count from the program's first line. The
@@ -63,11 +45,7 @@ bool hasShaders() {
 std::string prepared(const std::string& source) {
     const std::size_t start = source.find_first_not_of(" \t\r\n");
     if (start != std::string::npos && source.compare(start, 8, "#version") == 0) return source;
-#if SPARKFIELD_WEBGL
-    return "#line 1\n" + source;
-#else
-    return "#version 120\n#line 0\n" + source;
-#endif
+    return sparkfield::ofGl.shaderPrologue + source;
 }
 
 // The driver's log on one line, its "0:line" places (source string 0) named after the source.
@@ -202,7 +180,7 @@ bool ofShader::loadFromSource(const std::string& vertexSource, const std::string
 bool ofShader::link(const std::string& vertexSource, const std::string& fragmentSource, const std::string& vertexName,
                     const std::string& fragmentName) {
     if (!ofHasWindow("ofShader::load")) return false;
-    if (!hasShaders()) {
+    if (!sparkfield::ofGlHasShaders()) {
         ofLogf(OF_ERROR, "ofShader::load: this OpenGL has no shaders; there is no program");
         return false;
     }

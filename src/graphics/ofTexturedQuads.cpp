@@ -1,6 +1,6 @@
 #include "ofTexturedQuads.h"
 
-#include <GL/gl.h>
+#include "ofGl.h"
 
 namespace {
 
@@ -35,7 +35,5 @@ void sparkfield::ofEndTexturing() {
 
 void sparkfield::ofUnpackTightly() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-#if !SPARKFIELD_WEBGL
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-#endif
+    if constexpr (sparkfield::ofGl.fullPixelStore) glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }

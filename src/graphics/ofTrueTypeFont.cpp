@@ -1,7 +1,8 @@
 #include "ofTrueTypeFont.h"
 
-#include <GL/gl.h>
 #include <ft2build.h>
+
+#include "ofGl.h"
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
 

@@ -1,12 +1,11 @@
 #include "ofFrameLoop.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
 
 #include "../core/ofEvents.h"
 #include "../core/ofExitPath.h"
 #include "../core/ofLog.h"
+#include "../graphics/ofGl.h"
 #include "../graphics/ofScreen.h"
 #include "../graphics/ofScreenSetup.h"
 #include "../graphics/ofTexturedQuads.h"
@@ -61,11 +60,9 @@ bool ofFrameLoop::drawFrame() {
     glViewport(0, 0, width, height < 1 ? 1 : height);
 
     const bool autoClear = ofBackgroundAutoClear();
-#if !SPARKFIELD_WEBGL
-    // Back to the back buffer as soon as auto-clear is on again, or the window would freeze on an old frame. (WebGL
-    // has one buffer that the page keeps between frames: frames accumulate in it by themselves.)
-    glDrawBuffer(autoClear ? GL_BACK : GL_FRONT);
-#endif
+    // Back to the back buffer as soon as auto-clear is on again, or the window would freeze on an old frame. (A GL
+    // with one buffer, which the page keeps between frames, accumulates frames in it by itself.)
+    if constexpr (sparkfield::ofGl.frontAndBackBuffers) glDrawBuffer(autoClear ? GL_BACK : GL_FRONT);
     const int framesDrawn = meter.framesCompleted();
     if (autoClear || framesDrawn < 3) clearToBackground();
     if (autoScreenSetup) ofSetUpPixelDrawing(width, height);

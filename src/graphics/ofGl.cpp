@@ -1,0 +1,38 @@
+#include "ofGl.h"
+
+#include "../platform/platformGlFunctions.h"
+
+// WebGL has framebuffers, buffers and shaders of its own; a desktop OpenGL has the functions GLEW found for the
+// current context.
+#if SPARKFIELD_WEBGL
+
+bool sparkfield::ofGlHasFramebuffers() { return true; }
+
+bool sparkfield::ofGlHasMultisampledFramebuffers() { return false; }
+
+bool sparkfield::ofGlHasBuffers() { return true; }
+
+bool sparkfield::ofGlHasShaders() { return true; }
+
+#else
+
+bool sparkfield::ofGlHasFramebuffers() {
+    return platformGlFunctionsLoaded() && glGenFramebuffers && glBindFramebuffer && glFramebufferTexture2D &&
+           glCheckFramebufferStatus;
+}
+
+bool sparkfield::ofGlHasMultisampledFramebuffers() {
+    return ofGlHasFramebuffers() && glRenderbufferStorageMultisample && glBlitFramebuffer;
+}
+
+bool sparkfield::ofGlHasBuffers() {
+    return platformGlFunctionsLoaded() && glGenBuffers && glBindBuffer && glBufferData && glBufferSubData &&
+           glDeleteBuffers;
+}
+
+bool sparkfield::ofGlHasShaders() {
+    return platformGlFunctionsLoaded() && glCreateShader && glShaderSource && glCompileShader && glCreateProgram &&
+           glAttachShader && glLinkProgram && glUseProgram && glGetUniformLocation;
+}
+
+#endif

@@ -1,0 +1,68 @@
+#pragma once
+// The OpenGL the layer draws with, and what it can do. On the desktop that is a compatibility OpenGL, with GLEW's
+// functions beyond 1.1; in the browser it is WebGL 1 under Emscripten's emulation of the fixed pipeline, which lacks
+// some of what the layer draws with. Every unit that calls OpenGL includes this instead of a GL header, and asks
+// ofGl what the GL can do rather than which platform it is built for: this is the one unit that knows.
+//
+// With GLU: GLEW's header brings it (and must come before any other GL header, so no unit includes one itself).
+#if SPARKFIELD_WEBGL
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <GL/glu.h>
+#else
+#include <GL/glew.h>
+#endif
+
+#include <cstddef>
+
+namespace sparkfield {
+
+// What the GL can do, fixed when the layer is built.
+struct ofGlFeatures {
+    // Its name in the layer's lines about what it lacks.
+    const char* name;
+    // Bitmaps drawn at a raster position, which the built-in font's glyphs are; without them text is drawn from the
+    // glyph atlas, a texture of the same pixels.
+    bool bitmaps;
+    // A back buffer each frame is drawn in and a front one that drawing can go to and be read from; without them
+    // there is one buffer, which the page keeps between frames.
+    bool frontAndBackBuffers;
+    // Pixel-store settings beyond the alignment (row length, skipped rows and pixels, byte and bit order).
+    bool fullPixelStore;
+    // Lines wider than one pixel.
+    bool wideLines;
+    // Multisampled framebuffers, resolved by a blit.
+    bool multisampledFramebuffers;
+    // Drawing by 32-bit indices, from client arrays and from buffers; without it a mesh's vertices are laid out in
+    // index order.
+    bool indexedDrawing;
+    // A buffer that holds each of a vertex's arrays as a block of its own; without it they are interleaved, a vertex
+    // at a time.
+    bool arraysInBlocks;
+    // The most bytes of client-array vertices one draw can take (Emscripten's GL_MAX_TEMP_BUFFER_SIZE); 0 for no
+    // bound.
+    std::size_t clientArrayBytes;
+    // What a shader's source is compiled with in front of it (where it names no version): the GLSL version, and the
+    // number the source's first line counts as.
+    const char* shaderPrologue;
+    // Points sized by the vertex stage (gl_PointSize, from the emulation's u_pointSize) rather than by glPointSize.
+    bool vertexStageSizesPoints;
+};
+
+#if SPARKFIELD_WEBGL
+inline constexpr ofGlFeatures ofGl{"the browser's WebGL 1", false,       false, false, false, false, false, false,
+                                   std::size_t{2} << 20,    "#line 1\n", true};
+#else
+inline constexpr ofGlFeatures ofGl{
+    "this OpenGL", true, true, true, true, true, true, true, 0, "#version 120\n#line 0\n", false};
+#endif
+
+// Whether the current context has the functions beyond OpenGL 1.1 that each kind of object needs (loading them the
+// first time it is asked).
+bool ofGlHasFramebuffers();
+bool ofGlHasMultisampledFramebuffers();
+bool ofGlHasBuffers();
+bool ofGlHasShaders();
+
+}  // namespace sparkfield

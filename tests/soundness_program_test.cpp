@@ -222,17 +222,22 @@ TEST_P(Soundness, FullScreenOnAScreenThatChangedFillsItOrSaysWhyNot) {
 
 namespace {
 
+// Waits for `line` in the program's output after offset `from`, which then moves past it.
+bool saysNext(ProgramRun& program, const std::string& line, std::size_t& from) {
+    std::size_t at = std::string::npos;
+    if (!eventually([&] { return (at = program.output().find(line + "\n", from)) != std::string::npos; })) {
+        ADD_FAILURE() << "no \"" << line << "\" after offset " << from << " in:\n" << program.output();
+        return false;
+    }
+    from = at + line.size();
+    return true;
+}
+
 // Waits for each line in turn, each after the one before it in the program's output.
 bool saysInOrder(ProgramRun& program, const std::vector<std::string>& lines) {
     std::size_t from = 0;
-    for (const std::string& line : lines) {
-        std::size_t at = std::string::npos;
-        if (!eventually([&] { return (at = program.output().find(line + "\n", from)) != std::string::npos; })) {
-            ADD_FAILURE() << "no \"" << line << "\" after offset " << from << " in:\n" << program.output();
-            return false;
-        }
-        from = at + line.size();
-    }
+    for (const std::string& line : lines)
+        if (!saysNext(program, line, from)) return false;
     return true;
 }
 
@@ -241,19 +246,25 @@ bool saysInOrder(ProgramRun& program, const std::vector<std::string>& lines) {
 TEST_P(Soundness, WhatIsHeldIsWhatTheProgramFindsHeldEvenWithTheModifierReleasedFirst) {
     RunningProbe probe(GetParam(), {"--held"});
     probe.moveMouse(100, 100);
-    const auto run = [](const char* action, const char* what) { ASSERT_EQ(runCommand({"xdotool", action, what}), 0); };
-    run("keydown", "shift");
-    run("keydown", "a");
-    run("keyup", "shift");
-    run("keyup", "a");
-    run("mousedown", "3");
-    run("mouseup", "3");
-    EXPECT_TRUE(saysInOrder(probe, {"held shift 1 control 0 alt 0 A 0 a 0 left 0 button 000",
-                                    "held shift 1 control 0 alt 0 A 1 a 0 left 0 button 000",
-                                    "held shift 0 control 0 alt 0 A 1 a 0 left 0 button 000",
-                                    "held shift 0 control 0 alt 0 A 0 a 0 left 0 button 000",
-                                    "held shift 0 control 0 alt 0 A 0 a 0 left 0 button 001",
-                                    "held shift 0 control 0 alt 0 A 0 a 0 left 0 button 000"}));
+    // The program writes what is held at an update when it has changed: each step is waited for before the next, so
+    // that no two fall within one frame.
+    const struct {
+        const char* action;
+        const char* what;
+        const char* held;
+    } steps[] = {
+        {"keydown", "shift", "held shift 1 control 0 alt 0 A 0 a 0 left 0 button 000"},
+        {"keydown", "a", "held shift 1 control 0 alt 0 A 1 a 0 left 0 button 000"},
+        {"keyup", "shift", "held shift 0 control 0 alt 0 A 1 a 0 left 0 button 000"},
+        {"keyup", "a", "held shift 0 control 0 alt 0 A 0 a 0 left 0 button 000"},
+        {"mousedown", "3", "held shift 0 control 0 alt 0 A 0 a 0 left 0 button 001"},
+        {"mouseup", "3", "held shift 0 control 0 alt 0 A 0 a 0 left 0 button 000"},
+    };
+    std::size_t from = 0;
+    for (const auto& step : steps) {
+        ASSERT_EQ(runCommand({"xdotool", step.action, step.what}), 0);
+        ASSERT_TRUE(saysNext(probe, step.held, from)) << step.action << " " << step.what;
+    }
     probe.sendCloseRequest();
     EXPECT_EQ(probe.waitForExit(), 0);
 }

@@ -125,7 +125,14 @@ public:
         return mode ? ofPoint(static_cast<float>(mode->width), static_cast<float>(mode->height), 0.0f) : ofPoint();
     }
     bool fillScreen() override;
-    void leaveFullScreen(const ofPoint* to, int width, int height) override;
+    void leaveFullScreen(const ofPoint* to, int width, int height) override {
+        if (to) {
+            glfwSetWindowMonitor(window, nullptr, static_cast<int>(to->x), static_cast<int>(to->y), width, height,
+                                 GLFW_DONT_CARE);
+        } else {
+            glfwSetWindowSize(window, width, height);
+        }
+    }
     void showCursor(bool shown) override {
         glfwSetInputMode(window, GLFW_CURSOR, shown ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
     }
@@ -306,15 +313,6 @@ bool GlfwToolkit::fillScreen() {
     if (!mode) return false;
     glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
     return true;
-}
-
-void GlfwToolkit::leaveFullScreen(const ofPoint* to, int width, int height) {
-    if (to) {
-        glfwSetWindowMonitor(window, nullptr, static_cast<int>(to->x), static_cast<int>(to->y), width, height,
-                             GLFW_DONT_CARE);
-    } else {
-        glfwSetWindowSize(window, width, height);
-    }
 }
 
 }  // namespace

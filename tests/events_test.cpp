@@ -148,28 +148,89 @@ void functionListener(const void*, ofKeyEventArgs& args) { functionLog += "f" + 
 
 }  // namespace
 
+// Listeners that only make an event large (more than 64 of them: removals leave places the list closes up later),
+// half of them removed again.
+class Padding {
+public:
+    Padding(ofEvent<ofKeyEventArgs>& event, int count) : event(event) {
+        for (int k = 0; k < count; ++k) {
+            recorders.push_back(std::make_unique<Recorder>(unheard, 'p'));
+            event += Poco::delegate(recorders.back().get(), &Recorder::onEvent);
+        }
+        for (std::size_t k = 0; k < recorders.size(); k += 2)
+            event -= Poco::delegate(recorders[k].get(), &Recorder::onEvent);
+    }
+    void removeTheRest() {
+        for (std::size_t k = 1; k < recorders.size(); k += 2)
+            event -= Poco::delegate(recorders[k].get(), &Recorder::onEvent);
+    }
+
+private:
+    ofEvent<ofKeyEventArgs>& event;
+    std::string unheard;
+    std::vector<std::unique_ptr<Recorder>> recorders;
+};
+
 TEST_F(EventTest, OrderAndOnceHoldAcrossManyRemovalsAndEveryKindOfDelegate) {
-    // Enough removals to close the holes they leave, with function and expiring delegates among the methods.
-    std::vector<std::unique_ptr<Recorder>> many;
-    for (char name = 'A'; name <= 'Z'; ++name) many.push_back(std::make_unique<Recorder>(log, name));
-    for (auto& recorder : many) event += Poco::delegate(recorder.get(), &Recorder::onEvent);
-    event += Poco::delegate(&functionListener);
-    event += Poco::Expire<ofKeyEventArgs>(Poco::delegate(&a, &Recorder::onEvent), 60000);
-    for (std::size_t i = 0; i < many.size(); ++i)
-        if (i % 5 != 0) event -= Poco::delegate(many[i].get(), &Recorder::onEvent);
-    event += Poco::delegate(many[0].get(), &Recorder::onEvent);                            // moves A to the end
-    event += Poco::Expire<ofKeyEventArgs>(Poco::delegate(&a, &Recorder::onEvent), 60000);  // moves a to the end
-    functionLog.clear();
-    raise(1);
-    EXPECT_EQ(log, "F1K1P1U1Z1A1a1");
-    EXPECT_EQ(functionLog, "f1");
-    event -= Poco::delegate(&functionListener);
-    event -= Poco::Expire<ofKeyEventArgs>(Poco::delegate(&a, &Recorder::onEvent), 60000);
-    log.clear();
-    functionLog.clear();
-    raise(2);
-    EXPECT_EQ(log, "F2K2P2U2Z2A2");
-    EXPECT_EQ(functionLog, "");
+    for (const int padding : {0, 100}) {
+        SCOPED_TRACE(padding);
+        event.clear();
+        log.clear();
+        const Padding large(event, padding);
+        // Enough removals to close the holes they leave, with function and expiring delegates among the methods.
+        std::vector<std::unique_ptr<Recorder>> many;
+        for (char name = 'A'; name <= 'Z'; ++name) many.push_back(std::make_unique<Recorder>(log, name));
+        for (auto& recorder : many) event += Poco::delegate(recorder.get(), &Recorder::onEvent);
+        event += Poco::delegate(&functionListener);
+        event += Poco::Expire<ofKeyEventArgs>(Poco::delegate(&a, &Recorder::onEvent), 60000);
+        for (std::size_t i = 0; i < many.size(); ++i)
+            if (i % 5 != 0) event -= Poco::delegate(many[i].get(), &Recorder::onEvent);
+        event += Poco::delegate(many[0].get(), &Recorder::onEvent);                            // moves A to the end
+        event += Poco::Expire<ofKeyEventArgs>(Poco::delegate(&a, &Recorder::onEvent), 60000);  // moves a to the end
+        functionLog.clear();
+        raise(1);
+        EXPECT_EQ(log, "F1K1P1U1Z1A1a1");
+        EXPECT_EQ(functionLog, "f1");
+        event -= Poco::delegate(&functionListener);
+        event -= Poco::Expire<ofKeyEventArgs>(Poco::delegate(&a, &Recorder::onEvent), 60000);
+        log.clear();
+        functionLog.clear();
+        raise(2);
+        EXPECT_EQ(log, "F2K2P2U2Z2A2");
+        EXPECT_EQ(functionLog, "");
+    }
+}
+
+// A program holding the event as Poco's own (a Poco::FIFOEvent<T>&) meets the same listeners: what it registers
+// the ofEvent raises and removes, and what the ofEvent registers it raises and removes, in a small event and in a
+// large one.
+TEST_F(EventTest, PocosOwnEventHasTheSameListeners) {
+    for (const int padding : {0, 100}) {
+        SCOPED_TRACE(padding);
+        event.clear();
+        log.clear();
+        Padding large(event, padding);
+        Poco::FIFOEvent<ofKeyEventArgs>& poco = event;
+        event += Poco::delegate(&a, &Recorder::onEvent);
+        poco += Poco::delegate(&b, &Recorder::onEvent);
+        EXPECT_TRUE(poco.hasDelegates());
+        raise(1);
+        ofKeyEventArgs two{2};
+        poco.notify(nullptr, two);
+        EXPECT_EQ(log, "a1b1a2b2");
+        poco -= Poco::delegate(&a, &Recorder::onEvent);
+        const auto handle = poco.add(Poco::delegate(&c, &Recorder::onEvent));
+        raise(3);
+        EXPECT_EQ(log, "a1b1a2b2b3c3");
+        event -= Poco::delegate(&b, &Recorder::onEvent);
+        event.remove(handle);
+        large.removeTheRest();
+        EXPECT_FALSE(event.hasDelegates());
+        EXPECT_FALSE(poco.hasDelegates());
+        raise(4);
+        poco.notify(nullptr, two);
+        EXPECT_EQ(log, "a1b1a2b2b3c3");
+    }
 }
 
 // Poco's members that a program calls on an event: whether it has listeners, a listener removed by the handle add

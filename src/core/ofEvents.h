@@ -7,10 +7,10 @@
 /// (or cleared) during a raise is not called again, not even later in that raise, so an object may leave an event
 /// in its destructor while the event is being raised. Listeners always see a null sender.
 ///
-/// Cost: a raise shares the listener list instead of copying it (a change made while a raise holds the list
-/// copies it first), so raising allocates nothing and costs one delegate call per listener. Registering and
-/// removing find a listener by its identity (receiver and method, or function) in a hash index, not by a search;
-/// a removed listener leaves a hole that the list closes once holes make up half of it.
+/// Cost: raises share one list of the listeners until the next change (the first raise after a change makes it),
+/// so raising allocates nothing and costs one delegate call per listener. Registering and removing find a listener
+/// by its identity (receiver and method, or function) in a hash index, not by a search; in an event of more than 64
+/// listeners a removed one leaves a place that the list closes up once such places make up half of it.
 #include <Poco/Delegate.h>
 #include <Poco/FIFOEvent.h>
 #include <Poco/FunctionDelegate.h>
@@ -82,21 +82,26 @@ struct ofDelegateIdentityOf<Poco::FunctionDelegate<TArgs, hasSender, senderIsCon
 /// \headerfile ofEvents.h <sparkfield/sparkfield.h>
 /// An event of arguments `T`, raised with notifyEvent: listeners are Poco delegates, `Poco::delegate(&object,
 /// &Class::method)` (a method taking `T&`) or `Poco::delegate(function)`, registered with += and removed with -=.
-/// Registering, removing and raising may happen on any thread; listeners run on the raising thread. Poco's members
-/// (add and remove by handle, hasDelegates, notifyAsync, enable and disable) work as Poco documents them when
-/// called on the ofEvent; Poco's are not virtual, so called through a `Poco::FIFOEvent<T>&` they work on a list of
-/// Poco's own that holds none of the ofEvent's listeners.
+/// Registering, removing and raising may happen on any thread; listeners run on the raising thread.
+///
+/// The listeners are kept in Poco's own list of the event, so every member of Poco::FIFOEvent works on them, called
+/// on the ofEvent or through a `Poco::FIFOEvent<T>&` (add and remove by handle, hasDelegates, notifyAsync, enable
+/// and disable). Called through a `Poco::FIFOEvent<T>&`, Poco's own rules hold: a listener registered twice there is
+/// kept twice, and in an event of more than 64 listeners hasDelegates may still say true once the last one was
+/// removed there (places left by listeners the ofEvent removed are still in the list; the ofEvent's own members
+/// answer exactly).
 template <class T>
 class ofEvent : public Poco::FIFOEvent<T> {
     using Delegate = Poco::AbstractDelegate<T>;
-    using Slots = std::vector<std::shared_ptr<Delegate>>;  ///< empty where a listener was removed
+    using DelegatePtr = Poco::SharedPtr<Delegate>;
+    using Delegates = std::vector<DelegatePtr>;
 
 public:
     /// A registered listener, as add returns it, for remove.
     using DelegateHandle = Delegate*;
 
     /// An event with no listener.
-    ofEvent() : slots(std::make_shared<Slots>()) {}
+    ofEvent() : hole(new Hole) {}
 
     /// Registers a listener at the end (moving it there if it was registered already).
     template <class D>
@@ -107,6 +112,7 @@ public:
     template <class D>
     DelegateHandle add(const D& listener) {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
+        keepUp();
         removeLocked(listener, Removal::move);
         return appendLocked(listener);
     }
@@ -115,6 +121,7 @@ public:
     template <class D>
     void operator-=(const D& listener) {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
+        keepUp();
         removeLocked(listener, Removal::leave);
     }
     /// The same as -= `listener`.
@@ -125,25 +132,24 @@ public:
     /// Removes the listener that add returned `handle` for; nothing if it was removed already.
     void remove(DelegateHandle handle) {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
-        const Slots& current = *slots;
-        for (std::size_t slot = 0; slot < current.size(); ++slot)
-            if (current[slot].get() == handle) return removeSlotLocked(slot, Removal::leave);
+        keepUp();
+        const auto entry = entries.find(handle);
+        if (entry != entries.end()) removeSlotLocked(entry->second.slot, Removal::leave);
     }
     /// Removes every listener, as -= each would.
     void clear() {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
-        for (const auto& listener : *slots)
-            if (listener) listener->disable();
-        slots = std::make_shared<Slots>();
-        identities.clear();
-        index.clear();
-        holes = 0;
-        withoutIdentity = 0;
+        for (DelegatePtr& listener : list())
+            if (listener != hole) listener->disable();
+        emptyLocked();
     }
     /// Whether no listener is registered.
     bool empty() const {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
-        return slots->size() == holes;
+        if (inStep()) return entries.empty();
+        for (const DelegatePtr& listener : list())
+            if (listener != hole) return false;
+        return true;
     }
     /// Whether a listener is registered.
     bool hasDelegates() const { return !empty(); }
@@ -151,73 +157,112 @@ public:
     /// Calls every listener in registration order with `sender` and `args` (nothing while the event is disabled
     /// with Poco's disable()). Listeners may change `args`; later listeners see the change.
     void notify(const void* sender, T& args) {
-        std::shared_ptr<const Slots> listeners;
+        std::shared_ptr<Delegates> listeners;
         {
             Poco::FastMutex::ScopedLock lock(this->_mutex);
             if (!this->_enabled) return;
-            listeners = slots;
+            keepUp();
+            if (!raised) raised = std::make_shared<Delegates>(registered());
+            listeners = raised;
         }
-        for (const auto& listener : *listeners)
-            if (listener) listener->notify(sender, args);
+        for (DelegatePtr& listener : *listeners) listener->notify(sender, args);
     }
     /// The same as notify(`sender`, `args`).
     void operator()(const void* sender, T& args) { notify(sender, args); }
     /// The same as notify(nullptr, `args`).
     void operator()(T& args) { notify(nullptr, args); }
-    /// Calls the listeners registered now with `sender` and a copy of `args` on a thread of Poco's default thread
-    /// pool, as Poco's notifyAsync does; the result holds the copy once they have run. A listener removed before
-    /// its turn is not called.
-    Poco::ActiveResult<T> notifyAsync(const void* sender, const T& args) {
-        typename Poco::FIFOEvent<T>::NotifyAsyncParams params(sender, args);
-        {
-            Poco::FastMutex::ScopedLock lock(this->_mutex);
-            params.ptrStrat = Poco::SharedPtr<Strategy>(new Strategy);
-            for (const auto& listener : *slots)
-                if (listener) params.ptrStrat->add(Shared(listener));
-            params.enabled = this->_enabled;
-        }
-        return this->_executeAsync(params);
-    }
 
 private:
-    using Strategy = Poco::FIFOStrategy<T, Delegate>;
-
-    /// A registered listener as Poco's strategy holds it: the same listener, so that removing it (which disables
-    /// it) reaches a raise that was handed over already.
-    class Shared : public Delegate {
+    /// The place a removed listener leaves in the list until the list is closed up: calls nobody, equals nobody.
+    class Hole : public Delegate {
     public:
-        explicit Shared(std::shared_ptr<Delegate> listener) : listener(std::move(listener)) {}
-        bool notify(const void* sender, T& args) override { return listener->notify(sender, args); }
-        bool equals(const Delegate& other) const override { return listener->equals(other); }
-        Delegate* clone() const override { return new Shared(listener); }
-        void disable() override { listener->disable(); }
-        const Delegate* unwrap() const override { return listener->unwrap(); }
-
-    private:
-        std::shared_ptr<Delegate> listener;
+        bool notify(const void*, T&) override { return false; }
+        bool equals(const Delegate&) const override { return false; }
+        Delegate* clone() const override { return new Hole; }
+        void disable() override {}
     };
+
+    /// Poco's list of the event (a protected member of its strategy, read through a class derived from it).
+    struct ListOf : Poco::FIFOStrategy<T, Delegate> {
+        static Delegates& of(Poco::FIFOStrategy<T, Delegate>& strategy) { return strategy.*(&ListOf::_delegates); }
+    };
+    Delegates& list() { return ListOf::of(this->_strategy); }
+    const Delegates& list() const { return ListOf::of(const_cast<Poco::FIFOStrategy<T, Delegate>&>(this->_strategy)); }
+
+    /// What the event knows of each listener in the list: its place, and its identity where its type tells one.
+    struct Entry {
+        std::size_t slot;
+        ofDelegateIdentity identity;
+        bool known;
+    };
+
+    /// Below this many places a removal closes its place at once, so that Poco's own members never meet one.
+    static constexpr std::size_t holesFrom = 64;
 
     static ofDelegateIdentity noIdentity() { return {&typeid(void), nullptr, {}}; }
 
-    /// A raise that holds the list keeps seeing it as it was.
-    Slots& ownSlots() {
-        if (slots.use_count() > 1) slots = std::make_shared<Slots>(*slots);
-        return *slots;
+    /// The listeners a raise calls, in order.
+    Delegates registered() {
+        Delegates listeners;
+        listeners.reserve(entries.size());
+        for (const DelegatePtr& listener : list())
+            if (listener != hole) listeners.push_back(listener);
+        return listeners;
+    }
+
+    /// Whether the list is as the event left it. Poco's own members add at the end and remove by closing up, so
+    /// after them the list has another length or ends with another listener, unless what they added they removed.
+    bool inStep() const {
+        const Delegates& all = list();
+        return all.size() == knownLength && (all.empty() || all.back().get() == knownBack);
+    }
+    void settled() {
+        knownLength = list().size();
+        knownBack = list().empty() ? nullptr : list().back().get();
+    }
+
+    /// Catches up with what Poco's own members did to the list since the event's last change.
+    void keepUp() {
+        if (inStep()) return;
+        const Delegates& all = list();
+        Delegates kept;
+        kept.reserve(all.size());
+        std::unordered_map<const Delegate*, Entry> found;
+        withoutIdentity = 0;
+        for (const DelegatePtr& listener : all) {
+            if (listener == hole) continue;
+            const auto entry = entries.find(listener.get());
+            Entry now = entry != entries.end() ? entry->second : Entry{0, noIdentity(), false};
+            now.slot = kept.size();
+            if (!now.known) ++withoutIdentity;
+            found.emplace(listener.get(), now);
+            kept.push_back(listener);
+        }
+        for (auto known = index.begin(); known != index.end();)
+            known = found.count(known->second) ? std::next(known) : index.erase(known);
+        entries = std::move(found);
+        list() = std::move(kept);
+        settled();
+        holes = 0;
+        raised.reset();
     }
 
     template <class D>
     DelegateHandle appendLocked(const D& listener) {
-        Slots& own = ownSlots();
-        own.emplace_back(static_cast<Delegate*>(listener.clone()));
+        Delegates& all = list();
+        all.emplace_back(static_cast<Delegate*>(listener.clone()));
+        Delegate* added = all.back().get();
+        Entry entry{all.size() - 1, noIdentity(), ofDelegateIdentityOf<D>::known};
         if constexpr (ofDelegateIdentityOf<D>::known) {
-            const ofDelegateIdentity identity = ofDelegateIdentityOf<D>::of(listener);
-            index[identity] = own.size() - 1;
-            identities.push_back(identity);
+            entry.identity = ofDelegateIdentityOf<D>::of(listener);
+            index[entry.identity] = added;
         } else {
-            identities.push_back(noIdentity());
             ++withoutIdentity;
         }
-        return own.back().get();
+        entries.emplace(added, entry);
+        settled();
+        raised.reset();
+        return added;
     }
 
     // A listener that leaves is disabled at once, for a raise in progress too; one that moves to the end stays
@@ -226,58 +271,72 @@ private:
 
     template <class D>
     void removeLocked(const D& listener, Removal removal) {
-        std::size_t slot = 0;
-        bool found = false;
         if constexpr (ofDelegateIdentityOf<D>::known) {
-            const auto entry = index.find(ofDelegateIdentityOf<D>::of(listener));
-            if (entry != index.end()) {
-                slot = entry->second;
-                found = true;
-            }
+            const auto known = index.find(ofDelegateIdentityOf<D>::of(listener));
+            if (known != index.end()) return removeSlotLocked(entries.find(known->second)->second.slot, removal);
         }
-        // A delegate registered without an identity can only be found by comparing.
-        if (!found && (withoutIdentity > 0 || !ofDelegateIdentityOf<D>::known)) {
-            const Slots& current = *slots;
-            while (slot < current.size() && !(current[slot] && current[slot]->equals(listener))) ++slot;
-            if (slot == current.size()) return;
-            found = true;
-        }
-        if (found) removeSlotLocked(slot, removal);
+        // A delegate registered without an identity can only be found by comparing, as Poco does.
+        if (withoutIdentity == 0 && ofDelegateIdentityOf<D>::known) return;
+        const Delegates& all = list();
+        for (std::size_t slot = 0; slot < all.size(); ++slot)
+            if (all[slot] != hole && listener.equals(*all[slot])) return removeSlotLocked(slot, removal);
     }
 
     void removeSlotLocked(std::size_t slot, Removal removal) {
-        if (identities[slot] == noIdentity()) {
-            --withoutIdentity;
+        Delegates& all = list();
+        const auto entry = entries.find(all[slot].get());
+        if (entry->second.known) {
+            index.erase(entry->second.identity);
         } else {
-            index.erase(identities[slot]);
+            --withoutIdentity;
         }
+        entries.erase(entry);
         // A raise in progress shares the delegate: disabled, it calls nobody for the rest of that raise.
-        if (removal == Removal::leave) (*slots)[slot]->disable();
-        ownSlots()[slot].reset();
-        if (++holes * 2 > slots->size()) closeHoles();
+        if (removal == Removal::leave) all[slot]->disable();
+        raised.reset();
+        if (entries.empty()) return emptyLocked();
+        if (all.size() < holesFrom) {
+            all.erase(all.begin() + static_cast<std::ptrdiff_t>(slot));
+            for (std::size_t later = slot; later < all.size(); ++later)
+                if (all[later] != hole) entries.find(all[later].get())->second.slot = later;
+        } else {
+            all[slot] = hole;
+            if (++holes * 2 > all.size()) closeHoles();
+        }
+        settled();
     }
 
     void closeHoles() {
-        Slots& own = ownSlots();
+        Delegates& all = list();
         std::size_t kept = 0;
-        for (std::size_t slot = 0; slot < own.size(); ++slot) {
-            if (!own[slot]) continue;
-            own[kept] = std::move(own[slot]);
-            identities[kept] = identities[slot];
-            const auto entry = index.find(identities[kept]);
-            if (entry != index.end()) entry->second = kept;
-            ++kept;
+        for (std::size_t slot = 0; slot < all.size(); ++slot) {
+            if (all[slot] == hole) continue;
+            entries.find(all[slot].get())->second.slot = kept;
+            all[kept++] = std::move(all[slot]);
         }
-        own.resize(kept);
-        identities.resize(kept);
+        all.resize(kept);
         holes = 0;
     }
 
-    std::shared_ptr<Slots> slots;
-    std::vector<ofDelegateIdentity> identities;  ///< beside each slot; typeid(void) for delegates without one
-    std::unordered_map<ofDelegateIdentity, std::size_t, ofDelegateIdentityHash> index;
+    void emptyLocked() {
+        list().clear();
+        entries.clear();
+        index.clear();
+        holes = 0;
+        withoutIdentity = 0;
+        settled();
+        raised.reset();
+    }
+
+    DelegatePtr hole;
+    std::unordered_map<const Delegate*, Entry> entries;  ///< every listener in the list
+    std::unordered_map<ofDelegateIdentity, const Delegate*, ofDelegateIdentityHash> index;
     std::size_t holes = 0;
     std::size_t withoutIdentity = 0;
+    std::size_t knownLength = 0;          ///< the list's length as the event left it
+    const Delegate* knownBack = nullptr;  ///< and its last listener
+    /// The listeners as a raise calls them, shared by the raises until the next change (none: made at the next).
+    std::shared_ptr<Delegates> raised;
 };
 
 /// The arguments of setupEvent, updateEvent, drawEvent and exitEvent: none.

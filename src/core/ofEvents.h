@@ -196,7 +196,7 @@ private:
         bool known;
     };
 
-    /// Below this many places a removal closes its place at once, so that Poco's own members never meet one.
+    /// Up to this many places a removal closes its place at once, so that Poco's own members never meet one.
     static constexpr std::size_t holesFrom = 64;
 
     static ofDelegateIdentity noIdentity() { return {&typeid(void), nullptr, {}}; }
@@ -295,7 +295,7 @@ private:
         if (removal == Removal::leave) all[slot]->disable();
         raised.reset();
         if (entries.empty()) return emptyLocked();
-        if (all.size() < holesFrom) {
+        if (all.size() <= holesFrom) {
             all.erase(all.begin() + static_cast<std::ptrdiff_t>(slot));
             for (std::size_t later = slot; later < all.size(); ++later)
                 if (all[later] != hole) entries.find(all[later].get())->second.slot = later;

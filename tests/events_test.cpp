@@ -148,7 +148,7 @@ void functionListener(const void*, ofKeyEventArgs& args) { functionLog += "f" + 
 
 }  // namespace
 
-// Listeners that only make an event large (more than 64 of them: removals leave places the list closes up later),
+// Listeners that only make an event large (more than 16 of them: removals leave places the list closes up later),
 // half of them removed again.
 class Padding {
 public:

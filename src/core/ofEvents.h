@@ -9,7 +9,7 @@
 ///
 /// Cost: raises share one list of the listeners until the next change (the first raise after a change makes it),
 /// so raising allocates nothing and costs one delegate call per listener. Registering and removing find a listener
-/// by its identity (receiver and method, or function) in a hash index, not by a search; in an event of more than 64
+/// by its identity (receiver and method, or function) in a hash index, not by a search; in an event of more than 16
 /// listeners a removed one leaves a place that the list closes up once such places make up half of it.
 #include <Poco/Delegate.h>
 #include <Poco/FIFOEvent.h>
@@ -87,7 +87,7 @@ struct ofDelegateIdentityOf<Poco::FunctionDelegate<TArgs, hasSender, senderIsCon
 /// The listeners are kept in Poco's own list of the event, so every member of Poco::FIFOEvent works on them, called
 /// on the ofEvent or through a `Poco::FIFOEvent<T>&` (add and remove by handle, hasDelegates, notifyAsync, enable
 /// and disable). Called through a `Poco::FIFOEvent<T>&`, Poco's own rules hold: a listener registered twice there is
-/// kept twice, and in an event of more than 64 listeners hasDelegates may still say true once the last one was
+/// kept twice, and in an event of more than 16 listeners hasDelegates may still say true once the last one was
 /// removed there (places left by listeners the ofEvent removed are still in the list; the ofEvent's own members
 /// answer exactly).
 template <class T>
@@ -133,8 +133,8 @@ public:
     void remove(DelegateHandle handle) {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
         keepUp();
-        const auto entry = entries.find(handle);
-        if (entry != entries.end()) removeSlotLocked(entry->second.slot, Removal::leave);
+        for (std::size_t slot = 0; slot < records.size(); ++slot)
+            if (records[slot].listener.get() == handle) return removeSlotLocked(slot, Removal::leave);
     }
     /// Removes every listener, as -= each would.
     void clear() {
@@ -146,7 +146,7 @@ public:
     /// Whether no listener is registered.
     bool empty() const {
         Poco::FastMutex::ScopedLock lock(this->_mutex);
-        if (inStep()) return entries.empty();
+        if (inStep()) return records.size() == holes;
         for (const DelegatePtr& listener : list())
             if (listener != hole) return false;
         return true;
@@ -189,22 +189,23 @@ private:
     Delegates& list() { return ListOf::of(this->_strategy); }
     const Delegates& list() const { return ListOf::of(const_cast<Poco::FIFOStrategy<T, Delegate>&>(this->_strategy)); }
 
-    /// What the event knows of each listener in the list: its place, and its identity where its type tells one.
-    struct Entry {
-        std::size_t slot;
+    /// What the event knows of each place in the list, beside it: the listener there (held, so that its address
+    /// stays its own while the event knows it) and its identity where its type tells one.
+    struct Record {
+        DelegatePtr listener;
         ofDelegateIdentity identity;
         bool known;
     };
 
     /// Up to this many places a removal closes its place at once, so that Poco's own members never meet one.
-    static constexpr std::size_t holesFrom = 64;
+    static constexpr std::size_t holesFrom = 16;
 
     static ofDelegateIdentity noIdentity() { return {&typeid(void), nullptr, {}}; }
 
     /// The listeners a raise calls, in order.
-    Delegates registered() {
+    Delegates registered() const {
         Delegates listeners;
-        listeners.reserve(entries.size());
+        listeners.reserve(records.size() - holes);
         for (const DelegatePtr& listener : list())
             if (listener != hole) listeners.push_back(listener);
         return listeners;
@@ -214,36 +215,40 @@ private:
     /// after them the list has another length or ends with another listener, unless what they added they removed.
     bool inStep() const {
         const Delegates& all = list();
-        return all.size() == knownLength && (all.empty() || all.back().get() == knownBack);
-    }
-    void settled() {
-        knownLength = list().size();
-        knownBack = list().empty() ? nullptr : list().back().get();
+        return all.size() == records.size() && (all.empty() || all.back() == records.back().listener);
     }
 
-    /// Catches up with what Poco's own members did to the list since the event's last change.
+    /// Catches up with what Poco's own members did to the list since the event's last change. What the event left
+    /// comes first, in its order, without what they removed, then what they added.
     void keepUp() {
         if (inStep()) return;
-        const Delegates& all = list();
+        Delegates& all = list();
         Delegates kept;
-        kept.reserve(all.size());
-        std::unordered_map<const Delegate*, Entry> found;
-        withoutIdentity = 0;
-        for (const DelegatePtr& listener : all) {
+        std::vector<Record> keptRecords;
+        std::size_t next = 0;
+        for (DelegatePtr& listener : all) {
             if (listener == hole) continue;
-            const auto entry = entries.find(listener.get());
-            Entry now = entry != entries.end() ? entry->second : Entry{0, noIdentity(), false};
-            now.slot = kept.size();
-            if (!now.known) ++withoutIdentity;
-            found.emplace(listener.get(), now);
-            kept.push_back(listener);
+            while (next < records.size() && records[next].listener != listener) ++next;
+            keptRecords.push_back(next < records.size() ? records[next++] : Record{listener, noIdentity(), false});
+            kept.push_back(std::move(listener));
         }
-        for (auto known = index.begin(); known != index.end();)
-            known = found.count(known->second) ? std::next(known) : index.erase(known);
-        entries = std::move(found);
-        list() = std::move(kept);
-        settled();
+        all = std::move(kept);
+        records = std::move(keptRecords);
         holes = 0;
+        reindex();
+    }
+
+    /// The index and the count of listeners without an identity, from the records.
+    void reindex() {
+        index.clear();
+        withoutIdentity = 0;
+        for (std::size_t slot = 0; slot < records.size(); ++slot) {
+            if (records[slot].known) {
+                index[records[slot].identity] = slot;
+            } else if (records[slot].listener != hole) {
+                ++withoutIdentity;
+            }
+        }
         raised.reset();
     }
 
@@ -251,18 +256,16 @@ private:
     DelegateHandle appendLocked(const D& listener) {
         Delegates& all = list();
         all.emplace_back(static_cast<Delegate*>(listener.clone()));
-        Delegate* added = all.back().get();
-        Entry entry{all.size() - 1, noIdentity(), ofDelegateIdentityOf<D>::known};
+        Record record{all.back(), noIdentity(), ofDelegateIdentityOf<D>::known};
         if constexpr (ofDelegateIdentityOf<D>::known) {
-            entry.identity = ofDelegateIdentityOf<D>::of(listener);
-            index[entry.identity] = added;
+            record.identity = ofDelegateIdentityOf<D>::of(listener);
+            index[record.identity] = records.size();
         } else {
             ++withoutIdentity;
         }
-        entries.emplace(added, entry);
-        settled();
+        records.push_back(std::move(record));
         raised.reset();
-        return added;
+        return all.back().get();
     }
 
     // A listener that leaves is disabled at once, for a raise in progress too; one that moves to the end stays
@@ -273,7 +276,7 @@ private:
     void removeLocked(const D& listener, Removal removal) {
         if constexpr (ofDelegateIdentityOf<D>::known) {
             const auto known = index.find(ofDelegateIdentityOf<D>::of(listener));
-            if (known != index.end()) return removeSlotLocked(entries.find(known->second)->second.slot, removal);
+            if (known != index.end()) return removeSlotLocked(known->second, removal);
         }
         // A delegate registered without an identity can only be found by comparing, as Poco does.
         if (withoutIdentity == 0 && ofDelegateIdentityOf<D>::known) return;
@@ -284,26 +287,25 @@ private:
 
     void removeSlotLocked(std::size_t slot, Removal removal) {
         Delegates& all = list();
-        const auto entry = entries.find(all[slot].get());
-        if (entry->second.known) {
-            index.erase(entry->second.identity);
+        if (records[slot].known) {
+            index.erase(records[slot].identity);
         } else {
             --withoutIdentity;
         }
-        entries.erase(entry);
         // A raise in progress shares the delegate: disabled, it calls nobody for the rest of that raise.
         if (removal == Removal::leave) all[slot]->disable();
         raised.reset();
-        if (entries.empty()) return emptyLocked();
+        if (records.size() - holes == 1) return emptyLocked();
         if (all.size() <= holesFrom) {
             all.erase(all.begin() + static_cast<std::ptrdiff_t>(slot));
-            for (std::size_t later = slot; later < all.size(); ++later)
-                if (all[later] != hole) entries.find(all[later].get())->second.slot = later;
+            records.erase(records.begin() + static_cast<std::ptrdiff_t>(slot));
+            for (std::size_t later = slot; later < records.size(); ++later)
+                if (records[later].known) index[records[later].identity] = later;
         } else {
             all[slot] = hole;
+            records[slot] = Record{hole, noIdentity(), false};
             if (++holes * 2 > all.size()) closeHoles();
         }
-        settled();
     }
 
     void closeHoles() {
@@ -311,30 +313,29 @@ private:
         std::size_t kept = 0;
         for (std::size_t slot = 0; slot < all.size(); ++slot) {
             if (all[slot] == hole) continue;
-            entries.find(all[slot].get())->second.slot = kept;
-            all[kept++] = std::move(all[slot]);
+            if (records[slot].known) index[records[slot].identity] = kept;
+            all[kept] = std::move(all[slot]);
+            records[kept++] = std::move(records[slot]);
         }
         all.resize(kept);
+        records.resize(kept);
         holes = 0;
     }
 
     void emptyLocked() {
         list().clear();
-        entries.clear();
+        records.clear();
         index.clear();
         holes = 0;
         withoutIdentity = 0;
-        settled();
         raised.reset();
     }
 
     DelegatePtr hole;
-    std::unordered_map<const Delegate*, Entry> entries;  ///< every listener in the list
-    std::unordered_map<ofDelegateIdentity, const Delegate*, ofDelegateIdentityHash> index;
+    std::vector<Record> records;  ///< beside each place of the list, as the event left it
+    std::unordered_map<ofDelegateIdentity, std::size_t, ofDelegateIdentityHash> index;  ///< the places of known ones
     std::size_t holes = 0;
     std::size_t withoutIdentity = 0;
-    std::size_t knownLength = 0;          ///< the list's length as the event left it
-    const Delegate* knownBack = nullptr;  ///< and its last listener
     /// The listeners as a raise calls them, shared by the raises until the next change (none: made at the next).
     std::shared_ptr<Delegates> raised;
 };

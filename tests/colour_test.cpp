@@ -65,6 +65,7 @@ TEST(Colours, HueSaturationAndBrightnessMatchTheirColoursAndComeBack) {
     expectColour(ofColor::fromHsb(720, 5, 2, 9), ofColor(255, 0, 0, 9));
     expectColour(ofColor::fromHsb(359.99f, 1, 1), ofColor(255, 0, 0.0425f), 0.01f);
     EXPECT_EQ(ofColor(90).getHue(), 0.0f);
+    EXPECT_EQ(ofColor(255, 0, 0.00001f).getHue(), 0.0f) << "a hue a hair below 360 wraps to 0, never 360";
     EXPECT_EQ(ofColor(90).getSaturation(), 0.0f);
     EXPECT_EQ(ofColor(0).getSaturation(), 0.0f);
     // A number that is none gives no colour rather than an arbitrary one.

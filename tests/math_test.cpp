@@ -115,6 +115,13 @@ TEST(Ranges, RandomNumbersFallInsideTheirRangeGivenEitherWay) {
         EXPECT_TRUE(upTo >= 0 && upTo < 2) << upTo;
         EXPECT_TRUE(below >= -2 && below < 0) << below;
     }
+    // Bounds further apart than a float spans still give finite draws inside them.
+    const float widest = std::numeric_limits<float>::max();
+    for (int i = 0; i < 1000; ++i) {
+        const float across = ofRandom(-widest, widest), upward = ofRandom(widest, -widest);
+        EXPECT_TRUE(across >= -widest && across < widest) << across;
+        EXPECT_TRUE(upward >= -widest && upward < widest) << upward;
+    }
     // Equal bounds take no draw: the sequence goes on unchanged.
     ofSeedRandom(9);
     const float first = ofRandomSigned();

@@ -5,6 +5,7 @@
 #include <sparkfield/graphics/ofImage.h>
 #include <sparkfield/graphics/ofMesh.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,17 @@ TYPED_TEST(MeshGlTest, VertexColoursColourTheMeshAndTheCurrentColourComesBack) {
     mixed.draw();
     EXPECT_GT(this->pixelAt(2, 2).r, 240);
     EXPECT_GT(this->pixelAt(100, 5).b, this->pixelAt(100, 5).r);
+
+    // A component that is no number is 0 here as for the current colour: a NaN red is no red, not full red.
+    this->startFrame();
+    TypeParam none = meshOf<TypeParam>(OF_PRIMITIVE_TRIANGLE_FAN, {{10, 10}, {60, 10}, {60, 60}, {10, 60}});
+    const ofColor noRed(NAN, 255, 0);
+    none.addColors({noRed, noRed, noRed, noRed});
+    none.draw();
+    ofSetColorRGBA(noRed);
+    ofDrawRect(70, 10, 10, 10);
+    EXPECT_EQ(this->pixelAt(35, 35), green);
+    EXPECT_EQ(this->pixelAt(75, 15), green);
 }
 
 TYPED_TEST(MeshGlTest, IndicesReuseVerticesAndTextureCoordinatesPlaceTheImage) {
@@ -134,13 +146,16 @@ TYPED_TEST(MeshGlTest, MeshesThatCannotBeDrawnAsGivenAreOneLineAndReadNothingOut
         EXPECT_EQ(empty.getVertex(0), ofPoint());
         empty.setVertex(-1, ofPoint(1, 2));
         empty.setMode(static_cast<ofPrimitiveMode>(42));
+        const TypeParam made(static_cast<ofPrimitiveMode>(-1));
+        EXPECT_EQ(made.getMode(), OF_PRIMITIVE_TRIANGLES);
     });
     EXPECT_EQ(written,
               "OF_ERROR: ofMesh::draw: index 3000000000 is past the last of 3 vertices; the mesh is not drawn\n"
               "OF_ERROR: ofMesh::draw: 1 colours for 3 vertices; the mesh is drawn without them\n"
               "OF_ERROR: ofMesh::getVertex: 0 is no vertex of the 0\n"
               "OF_ERROR: ofMesh::setVertex: -1 is no vertex of the 0\n"
-              "OF_ERROR: ofMesh::setMode: 42 is no primitive mode; the mode stays as it was\n");
+              "OF_ERROR: ofMesh::setMode: 42 is no primitive mode; the mode stays as it was\n"
+              "OF_ERROR: ofMesh: -1 is no primitive mode; the mesh makes triangles\n");
     EXPECT_EQ(empty.getMode(), OF_PRIMITIVE_TRIANGLES);
     EXPECT_EQ(this->pixelAt(10, 10), white);  // the mesh of too few colours, in the current colour
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

@@ -157,6 +157,27 @@ TEST_F(GlTest, ShadersNestAndTheOuterOneComesBack) {
     outer.end();
     EXPECT_EQ(pixelAt(15, 15), green);
     EXPECT_EQ(pixelAt(35, 15), red);
+
+    // The same shader begun inside itself needs both its ends; a third end is said, the fixed stages back.
+    outer.begin();
+    outer.begin();
+    outer.end();
+    ofDrawRect(50, 10, 10, 10);
+    outer.end();
+    ofDrawRect(70, 10, 10, 10);
+    EXPECT_EQ(captureStdout([&] { outer.end(); }),
+              "OF_ERROR: ofShader::end: the shader is not in use (an end without its begin)\n");
+    EXPECT_EQ(pixelAt(55, 15), red);
+    EXPECT_EQ(pixelAt(75, 15), white);
+    // Ends out of order: each shader's end takes away its own begin, the one begun before it comes back.
+    outer.begin();
+    inner.begin();
+    outer.end();
+    ofDrawRect(90, 10, 10, 10);
+    inner.end();
+    ofDrawRect(110, 10, 10, 10);
+    EXPECT_EQ(pixelAt(95, 15), green);
+    EXPECT_EQ(pixelAt(115, 15), white);
 }
 
 TEST_F(GlTest, ShaderFilesLoadFromTheirPathsAndALoadThatFailsKeepsTheProgram) {
@@ -200,6 +221,11 @@ TEST_F(GlTest, ShadersThatCannotBeAreOneLineAndNoProgram) {
         {"stages that do not link", "void main() { gl_Position = gl_Vertex; }",
          "varying vec4 shade; void main() { gl_FragColor = shade; }",
          "OF_ERROR: ofShader::load: vertex source and fragment source do not link: "},
+        // GL would read such a source only up to the NUL: what comes after it would silently be lost.
+        {"a NUL byte in the fragment source", "", std::string(plain) + '\0' + "garbage",
+         "OF_ERROR: ofShader::load: fragment source holds a NUL byte; there is no program\n"},
+        {"a NUL byte in the vertex source", std::string("void main() {}") + '\0', plain,
+         "OF_ERROR: ofShader::load: vertex source holds a NUL byte; there is no program\n"},
     };
     for (const auto& c : cases) {
         ofShader shader;

@@ -72,7 +72,8 @@ float ofColor::getHue() const {
     else
         hue = 4.0f + (r - g) / range;
     hue *= 60.0f;
-    return hue < 0.0f ? hue + 360.0f : hue;
+    if (hue < 0.0f) hue += 360.0f;
+    return hue < 360.0f ? hue : 0.0f;  // a hue just below 0 rounds up to 360 when it wraps
 }
 
 float ofColor::getSaturation() const {

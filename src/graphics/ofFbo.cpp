@@ -7,6 +7,7 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../platform/platformGlFunctions.h"
+#include "ofColorUnit.h"
 #include "ofGl.h"
 #include "ofImage.h"
 #include "ofQuadCorners.h"
@@ -167,8 +168,8 @@ void ofFbo::clear(const ofColor& color) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundFramebuffer);
     GLfloat clearColour[4];
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
-    const auto unit = [](float component) { return std::clamp(component / 255.0f, 0.0f, 1.0f); };
-    glClearColor(unit(color.r), unit(color.g), unit(color.b), unit(color.a));
+    using sparkfield::unitComponent;
+    glClearColor(unitComponent(color.r), unitComponent(color.g), unitComponent(color.b), unitComponent(color.a));
     for (const unsigned cleared : {framebuffer, sampledFramebuffer})
         if (cleared) {
             glBindFramebuffer(GL_FRAMEBUFFER, cleared);

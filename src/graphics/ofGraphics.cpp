@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../core/ofLog.h"
+#include "ofColorUnit.h"
 #include "ofGl.h"
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
@@ -30,13 +31,6 @@ UnitCircle unitCircle;
 float circleVertices[maxCirclePoints][2];
 float rectVertices[4][2];
 float lineVertices[3][2];
-
-float unitComponent(float component) {
-    const float v = component / 255.0f;
-    if (!(v > 0.0f)) return 0.0f;  // NaN included
-    if (v >= 1.0f) return 1.0f;
-    return v;
-}
 
 void buildUnitCircle() {
     float angle = 0.0f;
@@ -110,6 +104,7 @@ void ofSetColorRGBA(int r, int g, int b, int a) {
 }
 
 void ofSetColorRGBA(const ofColor& color) {
+    using sparkfield::unitComponent;
     const float red = unitComponent(color.r), green = unitComponent(color.g), blue = unitComponent(color.b);
     const float alpha = unitComponent(color.a);
     glColor4f(red, green, blue, alpha);

@@ -8,6 +8,7 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../platform/platformGlFunctions.h"
+#include "ofColorUnit.h"
 #include "ofGl.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
@@ -46,6 +47,12 @@ bool cutsIntoParts(ofPrimitiveMode mode) {
 }
 
 }  // namespace
+
+ofPrimitiveMode ofMesh::modeOrTriangles(ofPrimitiveMode mode) {
+    if (isMode(mode)) return mode;
+    ofLogf(OF_ERROR, "ofMesh: %d is no primitive mode; the mesh makes triangles", static_cast<int>(mode));
+    return OF_PRIMITIVE_TRIANGLES;
+}
 
 void ofMesh::setMode(ofPrimitiveMode mode) {
     if (!isMode(mode)) {
@@ -88,7 +95,9 @@ ofPoint ofMesh::getVertex(int index) const {
 }
 
 void ofMesh::addColor(const ofColor& color) {
-    colours.insert(colours.end(), {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f});
+    using sparkfield::unitComponent;
+    colours.insert(colours.end(),
+                   {unitComponent(color.r), unitComponent(color.g), unitComponent(color.b), unitComponent(color.a)});
     changed();
 }
 

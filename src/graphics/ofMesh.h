@@ -34,8 +34,8 @@ enum ofPrimitiveMode {
 /// ofOutlineShapes says. Meshes copy and move as values.
 class ofMesh {
 public:
-    /// An empty mesh of `mode` (triangles by default).
-    explicit ofMesh(ofPrimitiveMode mode = OF_PRIMITIVE_TRIANGLES) : primitiveMode(mode) {}
+    /// An empty mesh of `mode` (triangles by default; a value that is no mode is one OF_ERROR line and triangles).
+    explicit ofMesh(ofPrimitiveMode mode = OF_PRIMITIVE_TRIANGLES) : primitiveMode(modeOrTriangles(mode)) {}
 
     /// What the vertices make from now on.
     void setMode(ofPrimitiveMode mode);
@@ -50,7 +50,8 @@ public:
     void setVertex(int index, const ofPoint& vertex);
     /// The vertex `index`; (0, 0, 0) and one OF_ERROR line for an index that is no vertex.
     ofPoint getVertex(int index) const;
-    /// Adds the colour of the next vertex without one (0-255, clamped when drawn).
+    /// Adds the colour of the next vertex without one (0-255, clamped; a component that is no number is 0, as
+    /// for ofSetColor).
     void addColor(const ofColor& color);
     /// Adds the colours `colors`, in order.
     void addColors(const std::vector<ofColor>& colors);
@@ -82,7 +83,7 @@ public:
 
 protected:
     /// An empty mesh of `mode` whose data is drawn from OpenGL's buffers (`keptOnGpu`) or from client arrays.
-    ofMesh(ofPrimitiveMode mode, bool keptOnGpu) : primitiveMode(mode), gpu(keptOnGpu) {}
+    ofMesh(ofPrimitiveMode mode, bool keptOnGpu) : primitiveMode(modeOrTriangles(mode)), gpu(keptOnGpu) {}
 
 private:
     // OpenGL's buffers of a mesh kept on the GPU, made at its first draw. A copy of the mesh makes its own.
@@ -102,6 +103,7 @@ private:
         unsigned indices = 0;
     };
 
+    static ofPrimitiveMode modeOrTriangles(ofPrimitiveMode mode);
     // Counts changed: checked again at the next draw. Values changed: uploaded again.
     void changed() {
         checked = false;

@@ -1,7 +1,10 @@
 #include "ofShader.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
@@ -13,8 +16,22 @@
 
 namespace {
 
-// The program drawing passes through now (0: OpenGL's fixed stages), as the shaders' begin and end left it.
-unsigned programInUse = 0;
+// The programs begun and not yet ended, the one drawing passes through now last (none: OpenGL's fixed stages).
+std::vector<unsigned> programsBegun;
+
+unsigned programInUse() { return programsBegun.empty() ? 0 : programsBegun.back(); }
+
+// Takes the latest begin of `program` off the stack (all of them for `every`); the program on top is used again.
+void endProgram(unsigned program, bool every) {
+    const unsigned before = programInUse();
+    if (every) {
+        programsBegun.erase(std::remove(programsBegun.begin(), programsBegun.end(), program), programsBegun.end());
+    } else {
+        const auto latest = std::find(programsBegun.rbegin(), programsBegun.rend(), program);
+        if (latest != programsBegun.rend()) programsBegun.erase(std::next(latest).base());
+    }
+    if (programInUse() != before && sparkfield::platformGlContextCurrent()) glUseProgram(programInUse());
+}
 
 constexpr long largestSource = 1L << 20;
 constexpr int textureUnits = 8;
@@ -140,8 +157,7 @@ ofShader& ofShader::operator=(ofShader&& other) noexcept {
     if (this == &other) return *this;
     release();
     program = std::exchange(other.program, 0u);
-    previousProgram = std::exchange(other.previousProgram, 0u);
-    begun = std::exchange(other.begun, false);
+    begins = std::exchange(other.begins, 0);
     description = std::move(other.description);
     uniformLocations = std::move(other.uniformLocations);
     return *this;
@@ -149,10 +165,8 @@ ofShader& ofShader::operator=(ofShader&& other) noexcept {
 
 void ofShader::release() {
     if (!program) return;
-    const bool inUse = programInUse == program;
-    if (inUse) programInUse = 0;
+    endProgram(program, true);
     if (sparkfield::platformGlContextCurrent()) {
-        if (inUse) glUseProgram(0);
         GLuint stages[2];
         GLsizei count = 0;
         glGetAttachedShaders(program, 2, &count, stages);
@@ -160,7 +174,7 @@ void ofShader::release() {
         for (GLsizei stage = 0; stage < count; ++stage) glDeleteShader(stages[stage]);
     }
     program = 0;
-    begun = false;
+    begins = 0;
     uniformLocations.clear();
 }
 
@@ -188,6 +202,12 @@ bool ofShader::link(const std::string& vertexSource, const std::string& fragment
         ofLogText(OF_ERROR, "ofShader::load: " + fragmentName + " is empty; a shader needs a fragment stage");
         return false;
     }
+    for (const auto& [source, name] :
+         {std::pair(&vertexSource, &vertexName), std::pair(&fragmentSource, &fragmentName)})
+        if (source->find('\0') != std::string::npos) {
+            ofLogText(OF_ERROR, "ofShader::load: " + *name + " holds a NUL byte; there is no program");
+            return false;
+        }
     const GLuint vertex = compiled(GL_VERTEX_SHADER, vertexSource.empty() ? ownVertexStage : vertexSource, vertexName);
     if (!vertex) return false;
     const GLuint fragment = compiled(GL_FRAGMENT_SHADER, fragmentSource, fragmentName);
@@ -221,20 +241,18 @@ void ofShader::begin() {
         ofLogf(OF_ERROR, "ofShader::begin: no program is loaded; drawing stays as it is");
         return;
     }
-    previousProgram = programInUse;
-    programInUse = program;
-    begun = true;
+    programsBegun.push_back(program);
+    ++begins;
     glUseProgram(program);
 }
 
 void ofShader::end() {
-    if (!begun) {
+    if (begins == 0) {
         ofLogf(OF_ERROR, "ofShader::end: the shader is not in use (an end without its begin)");
         return;
     }
-    begun = false;
-    programInUse = previousProgram;
-    glUseProgram(previousProgram);
+    --begins;
+    endProgram(program, false);
 }
 
 int ofShader::uniformLocation(const std::string& name) {
@@ -254,9 +272,9 @@ void ofShader::setUniform(const std::string& name, Set set) {
     if (!program) return;
     const int location = uniformLocation(name);
     if (location < 0) return;
-    if (programInUse != program) glUseProgram(program);
+    if (programInUse() != program) glUseProgram(program);
     set(location);
-    if (programInUse != program) glUseProgram(programInUse);
+    if (programInUse() != program) glUseProgram(programInUse());
 }
 
 void ofShader::setUniform1f(const std::string& name, float x) {

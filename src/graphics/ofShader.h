@@ -49,9 +49,11 @@ public:
     bool isLoaded() const { return program != 0; }
 
     /// Drawing passes through the shader from now on, until end(). Without a program, one OF_ERROR line and
-    /// drawing stays as it is. Another shader's begin() in between takes over until its own end().
+    /// drawing stays as it is. Another shader's begin() in between, or this one's again, takes over until its own
+    /// end(): begins and ends nest.
     void begin();
-    /// Drawing goes back to what it passed through before the matching begin(); without one, one OF_ERROR line.
+    /// Ends this shader's latest begin(): drawing goes back to what it passed through before it. Without a begin
+    /// still open, one OF_ERROR line.
     void end();
 
     /// Sets the `float` uniform `name` to `x`, at any time once loaded (it keeps its value until set again). A name
@@ -84,8 +86,7 @@ private:
     void setUniform(const std::string& name, Set set);
 
     unsigned program = 0;
-    unsigned previousProgram = 0;
-    bool begun = false;
+    int begins = 0;           // begun and not yet ended: the same shader may be begun inside itself
     std::string description;  // the sources' names, for log lines
     std::unordered_map<std::string, int> uniformLocations;
 };

@@ -1,6 +1,7 @@
 #include "ofRandom.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "../core/ofCurrentWindow.h"
 #include "../platform/platformTime.h"
@@ -18,9 +19,12 @@ float draw() {
 float randomBetween(float a, float b) {
     if (a == b) return a;
     const float low = std::min(a, b);
-    const float range = std::max(a, b) - low;
-    const float product = draw() * range;
-    return low + product * 0x1p-15f;
+    const float high = std::max(a, b), range = high - low;
+    if (std::isfinite(range)) return low + draw() * range * 0x1p-15f;
+    // Bounds wider apart than a float spans (-3e38 to 3e38) are scaled in double, and the sum rounded back below
+    // the upper bound.
+    const float far = static_cast<float>(low + static_cast<double>(draw()) * 0x1p-15 * (double(high) - low));
+    return far < high ? far : std::nextafter(high, low);
 }
 
 }  // namespace

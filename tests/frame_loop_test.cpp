@@ -1,6 +1,6 @@
 // The frame loop every window runs, without a display: a window over a headless toolkit that records what the core
-// asks of it, and a loop on a clock of the test's own. The order of the start and the steps, pacing (weeks of uptime
-// included), the first-frame gate, mode switches, and the end of a scripted run.
+// asks of it, and a loop on a clock of the test's own. The order of the start and the steps, pacing (in
+// fractions of a millisecond), the first-frame gate, mode switches, and the end of a scripted run.
 #include <Poco/Delegate.h>
 #include <gtest/gtest.h>
 #include <sparkfield/core/ofBaseApp.h>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/CaptureStdout.h"
 
@@ -120,8 +121,8 @@ protected:
     RecordingApp app;
 };
 
-std::uint32_t fakeNow = 0;
-std::uint32_t fakeClock() { return fakeNow; }
+std::uint64_t fakeNow = 0;
+std::uint64_t fakeClock() { return fakeNow; }
 
 }  // namespace
 
@@ -166,11 +167,12 @@ TEST_F(FrameLoop, MouseInputBeforeTheFirstFrameIsDropped) {
     EXPECT_TRUE(window->keyIsDown('k'));
 }
 
+// Microseconds: the clock of each update, then of the moment asked about.
 struct PacingCase {
     const char* name;
     float framesPerSecond;
-    std::uint32_t updatedAt;
-    std::uint32_t now;
+    std::vector<std::uint64_t> updatesAt;
+    std::uint64_t now;
     int millisUntilDue;
 };
 
@@ -178,42 +180,52 @@ void PrintTo(const PacingCase& pacing, std::ostream* out) { *out << pacing.name;
 
 class Pacing : public ::testing::TestWithParam<PacingCase> {};
 
-// An update, then the clock moves on: how long until the next is due.
+// Updates at given times, then the clock moves on: how long until the next is due, in whole milliseconds rounded up.
 TEST_P(Pacing, SaysHowLongUntilTheNextUpdateIsDue) {
     const PacingCase& pacing = GetParam();
     sparkfield::ofFrameLoop loop(fakeClock);
     loop.setTargetFrameRate(pacing.framesPerSecond);
     loop.start(nullptr, 0);
     EXPECT_EQ(loop.millisUntilDue(), 0) << "the first update after the start is never delayed";
-    fakeNow = pacing.updatedAt;
-    loop.update();
+    for (const std::uint64_t at : pacing.updatesAt) {
+        fakeNow = at;
+        loop.update();
+    }
     fakeNow = pacing.now;
     EXPECT_EQ(loop.millisUntilDue(), pacing.millisUntilDue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Clock, Pacing,
-    ::testing::Values(PacingCase{"right_after_an_update_a_whole_period", 30.0f, 1000, 1000, 33},
-                      PacingCase{"part_of_the_period_gone", 30.0f, 1000, 1020, 13},
-                      PacingCase{"due_when_the_period_is_over", 30.0f, 1000, 1033, 0},
-                      PacingCase{"a_slow_frame_is_followed_at_once", 30.0f, 1000, 1500, 0},
-                      PacingCase{"no_target_no_wait", 0.0f, 1000, 1000, 0}, PacingCase{"sixty", 60.0f, 5000, 5001, 15},
-                      // 49.7 days: the 32-bit clock wraps between two updates.
-                      PacingCase{"across_the_clocks_wrap", 30.0f, 0xFFFFFFF0u, 0x00000010u, 1},
-                      PacingCase{"just_before_the_wrap", 30.0f, 0xFFFFFFF0u, 0xFFFFFFFFu, 18},
+    ::testing::Values(PacingCase{"right_after_an_update_a_whole_period", 30.0f, {1000000}, 1000000, 34},
+                      PacingCase{"part_of_the_period_gone", 30.0f, {1000000}, 1020000, 14},
+                      PacingCase{"due_when_the_period_is_over", 30.0f, {1000000}, 1033334, 0},
+                      PacingCase{"a_fraction_of_a_millisecond_left_is_a_whole_one", 30.0f, {1000000}, 1033000, 1},
+                      PacingCase{"a_slow_frame_is_followed_at_once", 30.0f, {1000000}, 1500000, 0},
+                      PacingCase{"no_target_no_wait", 0.0f, {1000000}, 1000000, 0},
+                      // 60 a second is 16 2/3 ms, not 16: after three updates on time the fourth is due at 50 ms.
+                      PacingCase{"sixty_keeps_the_fraction", 60.0f, {0, 16667, 33334}, 49000, 1},
+                      PacingCase{"sixty_after_three_periods", 60.0f, {0, 16667, 33334}, 50000, 0},
+                      // An update woken late by 0.9 ms is followed sooner by as much (due at 13.9 ms, not 14.8): the
+                      // rate stays the one asked for.
+                      PacingCase{"a_late_wake_is_made_up", 144.0f, {0, 7844}, 13000, 1},
+                      // A frame later than a whole period starts the periods again from itself.
+                      PacingCase{"a_slow_frame_starts_the_periods_again", 30.0f, {0, 100000}, 100000, 34},
+                      // A host that steps before the update is due does not push the next one further away.
+                      PacingCase{"an_early_step_starts_the_periods_again", 30.0f, {0, 1000, 2000, 3000}, 3000, 34},
                       // A rate of one frame an hour is paced as one a minute.
-                      PacingCase{"periods_above_a_minute_are_a_minute", 1.0f / 3600.0f, 0, 0, 60000}),
+                      PacingCase{"periods_above_a_minute_are_a_minute", 1.0f / 3600.0f, {0}, 0, 60000}),
     [](const ::testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.name); });
 
 TEST(FrameLoopPacing, ARateThatIsNoRateIsOneLineAndKeepsThePacing) {
     sparkfield::ofFrameLoop loop(fakeClock);
     loop.setTargetFrameRate(30.0f);
     loop.start(nullptr, 0);
-    fakeNow = 2000;
+    fakeNow = 2000000;
     loop.update();
     EXPECT_EQ(captureStdout([&] { loop.setTargetFrameRate(-1.0f); }),
               "OF_ERROR: ofSetTargetFrameRate: -1 is no frame rate; the pacing stays as it was\n");
-    EXPECT_EQ(loop.millisUntilDue(), 33);
+    EXPECT_EQ(loop.millisUntilDue(), 34);
 }
 
 TEST_F(FrameLoop, FullScreenSavesThePlaceAndLeavingGoesBackToItAtTheSizeAskedFor) {
@@ -245,6 +257,9 @@ TEST_F(FrameLoop, AWindowWithNoScreenToFillSaysSoOnceAndStaysAWindow) {
 }
 
 TEST_F(FrameLoop, AScriptedRunEndsWithStatusZeroOnceItsLastFrameIsShown) {
+    // The child runs this test again from its start rather than forking a process of many threads (Poco's pool
+    // among them), whose exit would wait for threads the child does not have.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             setenv("SPARKFIELD_EXIT_AFTER_FRAMES", "3", 1);

@@ -27,8 +27,9 @@ int ofFrameCount();
 float ofMeasuredFrameRate();
 /// Seconds between the starts of the last two frames (0 before the second frame).
 double ofLastFrameDuration();
-/// `framesPerSecond` the loop paces itself to; 0 (the default) turns pacing off: frames as fast as they come. NaN,
-/// infinities and negative rates are logged and ignored.
+/// `framesPerSecond` the loop paces itself to, in fractions of a millisecond (60 is 60 frames a second, not the 62.5
+/// of whole 16 ms periods); 0 (the default) turns pacing off: frames as fast as they come. NaN, infinities and
+/// negative rates are logged and ignored.
 void ofSetTargetFrameRate(float framesPerSecond);
 /// Hides the mouse pointer over the window.
 void ofCursorHide();

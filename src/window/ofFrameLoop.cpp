@@ -1,5 +1,6 @@
 #include "ofFrameLoop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "../core/ofEvents.h"
@@ -9,7 +10,7 @@
 #include "../graphics/ofScreen.h"
 #include "../graphics/ofScreenSetup.h"
 #include "../graphics/ofTexturedQuads.h"
-#include "../utils/ofElapsedTime.h"
+#include "../platform/platformTime.h"
 
 namespace sparkfield {
 
@@ -22,11 +23,11 @@ void clearToBackground() {
 }
 
 // The longest frame period pacing keeps to: a slower rate would leave input unanswered for longer.
-constexpr int longestPeriodMillis = 60000;
+constexpr double longestPeriodMicros = 60e6;
 
 }  // namespace
 
-std::uint32_t ofFrameLoop::elapsedMillis() { return static_cast<std::uint32_t>(ofElapsedMillis()); }
+std::uint64_t ofFrameLoop::steadyMicros() { return platformMicros(); }
 
 void ofFrameLoop::start(ofBaseApp* startingApp, int framesOfScriptedRun) {
     app = startingApp;
@@ -42,15 +43,17 @@ void ofFrameLoop::start(ofBaseApp* startingApp, int framesOfScriptedRun) {
 
 int ofFrameLoop::millisUntilDue() const {
     if (!updatedBefore || !frameRateCapped) return 0;
-    // Taken modulo 2^32, so that the clock's wrap after weeks of running is a step like any other.
-    const int elapsed = ofMillisBetween(previousUpdateMillis, clock());
-    return elapsed < millisPerFrame ? millisPerFrame - elapsed : 0;
+    const double left = dueMicros - static_cast<double>(clock());
+    return left > 0 ? static_cast<int>(std::ceil(left / 1000.0)) : 0;
 }
 
 void ofFrameLoop::update() {
     ofEndIfAsked();
+    const double now = static_cast<double>(clock());
+    // An update stepped early (a host that does not wait) starts the periods again as a late one does.
+    const bool inStep = updatedBefore && now >= dueMicros && now - dueMicros < microsPerFrame;
+    dueMicros = (inStep ? dueMicros : now) + microsPerFrame;
     updatedBefore = true;
-    previousUpdateMillis = clock();
     if (app) app->update();
     static ofEventArgs updateArgs;
     notifyEvent(appEvents.updateEvent, updateArgs);
@@ -87,7 +90,7 @@ bool ofFrameLoop::drawFrame() {
 
 bool ofFrameLoop::frameCompleted() {
     ++framesSinceResize;
-    meter.frameCompleted(clock());
+    meter.frameCompleted(static_cast<std::uint32_t>(clock() / 1000));
     return framesBeforeExit > 0 && meter.framesCompleted() >= framesBeforeExit;
 }
 
@@ -112,8 +115,7 @@ void ofFrameLoop::setTargetFrameRate(float framesPerSecond) {
         return;
     }
     frameRateCapped = true;
-    const double period = 1000.0 / framesPerSecond;
-    millisPerFrame = period < longestPeriodMillis ? static_cast<int>(period) : longestPeriodMillis;
+    microsPerFrame = std::min(1e6 / framesPerSecond, longestPeriodMicros);
     meter.startFrom(framesPerSecond);
 }
 

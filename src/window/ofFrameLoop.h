@@ -15,18 +15,21 @@ namespace sparkfield {
 
 class ofFrameLoop {
 public:
-    // Milliseconds on a 32-bit clock that wraps after about 49 days.
-    using Clock = std::uint32_t (*)();
-    // The elapsed-time clock of the layer (ofElapsedMillis).
-    static std::uint32_t elapsedMillis();
+    // Microseconds on a monotonic clock. Pacing keeps to it; the frame-rate meter reads its whole milliseconds.
+    using Clock = std::uint64_t (*)();
+    // The operating system's monotonic clock.
+    static std::uint64_t steadyMicros();
 
-    explicit ofFrameLoop(Clock clock = elapsedMillis) : clock(clock) {}
+    explicit ofFrameLoop(Clock clock = steadyMicros) : clock(clock) {}
 
     // The application's setup and first update (where there is an application), then setupEvent and updateEvent.
     // framesBeforeExit: the frames a scripted run lasts (see frameCompleted), 0 for no end.
     void start(ofBaseApp* app, int framesBeforeExit);
-    // Milliseconds until the next update is due under the target rate (0: due now). Updates are paced from the
-    // second on, whether or not a frame was shown in between: a covered window draws nothing but must not spin.
+    // Milliseconds until the next update is due under the target rate, rounded up (0: due now). Updates are paced
+    // from the second on, whether or not a frame was shown in between: a covered window draws nothing but must not
+    // spin. Each update is due one period after the one before was due, so that a sleep that rounds to whole
+    // milliseconds or wakes late is made up at the next update and the rate is the one asked for; an update later
+    // than a whole period, or earlier than due, starts the periods again from itself.
     int millisUntilDue() const;
     // Ends the program if another thread or a signal asked for it; then the application's update and updateEvent.
     void update();
@@ -55,8 +58,8 @@ private:
     bool frameRateCapped = false;
     bool updatedBefore = false;
     int framesBeforeExit = 0;
-    int millisPerFrame = 0;
-    std::uint32_t previousUpdateMillis = 0;
+    double microsPerFrame = 0;
+    double dueMicros = 0;  // when the next update is due, on the clock
     int width = 0;
     int height = 0;
     ofFrameRateMeter meter;

@@ -17,6 +17,12 @@ std::uint32_t millisOf(clockid_t clock) {
 
 std::uint32_t sparkfield::platformMillis() { return millisOf(CLOCK_MONOTONIC); }
 
+std::uint64_t sparkfield::platformMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1000000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000u;
+}
+
 std::uint32_t sparkfield::platformTickCount() { return millisOf(CLOCK_BOOTTIME); }
 
 void sparkfield::platformSleepMillis(int milliseconds) {

@@ -4,9 +4,10 @@
 //   bench_sound stream SECONDS      CPU time per second of audio of a 48 kHz stereo sine through ofSoundStream's
 //                                   audioOut against RtAudio's bare callback writing the same sine, on the sound
 //                                   server the environment names
-//   bench_sound latency ROUNDS      from audioOut handing over a buffer to a recorder of the sink's monitor hearing
-//                                   it, the least, median and most of ROUNDS streams
-//   bench_sound load SECONDS        the same stream with both cores kept busy beside it, what the server's sink
+//   bench_sound latency ROUNDS [AHEAD]  from audioOut handing over a buffer to a recorder of the sink's monitor
+//                                   hearing it, the least, median and most of ROUNDS streams, the device holding
+//                                   AHEAD buffers ahead (ofSoundStreamSetBuffersAhead; the layer's default without)
+//   bench_sound load SECONDS [AHEAD]  the same stream with both cores kept busy beside it, what the server's sink
 //                                   played recorded from its monitor "test.monitor" (a null sink at 48 kHz): the
 //                                   gaps heard and the underruns the stream counted
 #include <RtAudio.h>
@@ -229,8 +230,8 @@ void latency(int rounds) {
     std::sort(measured.begin(), measured.end());
     std::printf(
         "From audioOut handing over a buffer to a recorder of the sink's monitor (5 ms of its own latency) "
-        "hearing it, %d-frame buffers at 48 kHz, %zu rounds\n\n",
-        frames, measured.size());
+        "hearing it, %d-frame buffers at 48 kHz, %d buffers ahead, %zu rounds\n\n",
+        frames, ofSoundStreamBuffersAhead(), measured.size());
     std::printf("| least ms | median ms | most ms |\n|---:|---:|---:|\n");
     if (!measured.empty())
         std::printf("| %.1f | %.1f | %.1f |\n", measured.front(), measured[measured.size() / 2], measured.back());
@@ -283,9 +284,9 @@ void load(int seconds) {
     busy = false;
     for (std::thread& burner : burners) burner.join();
     std::printf(
-        "The same stream for %d s with two threads spinning beside it (both cores busy), recorded from the "
-        "sink's monitor\n\n",
-        seconds);
+        "The same stream for %d s, %d buffers ahead, with two threads spinning beside it (both cores busy), "
+        "recorded from the sink's monitor\n\n",
+        seconds, ofSoundStreamBuffersAhead());
     std::printf(
         "| s heard | gaps heard (a jump larger than the sine's, or a silence) | underruns the stream counted "
         "|\n|---:|---:|---:|\n");
@@ -297,6 +298,7 @@ void load(int seconds) {
 int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
     const int seconds = argc > 2 ? std::max(2, std::atoi(argv[2])) : 10;
+    if (argc > 3) ofSoundStreamSetBuffersAhead(std::atoi(argv[3]));
     if (what == "mix") {
         mix();
     } else if (what == "stream") {

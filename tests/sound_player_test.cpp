@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <sparkfield/core/ofBaseApp.h>
+#include <sparkfield/core/ofLog.h>
 #include <sparkfield/sound/ofSoundPlayer.h>
 #include <sparkfield/sound/ofSoundStream.h>
 
@@ -16,6 +17,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +45,13 @@ float level(long, int channel) { return channel ? 0.2f : 0.4f; }
 
 // Every channel's largest magnitude in the recording.
 std::pair<float, float> peaks(const std::vector<float>& samples) { return {peakOf(samples, 0), peakOf(samples, 1)}; }
+
+// How many times `line` is in `said`: a busy machine may add a line of its own (a buffer far too slow).
+long timesSaid(const std::string& said, const std::string& line) {
+    long times = 0;
+    for (std::size_t at = said.find(line); at != std::string::npos; at = said.find(line, at + 1)) ++times;
+    return times;
+}
 
 // Leads this process's sound to `server`.
 void reach(const SoundServer& server) {
@@ -327,8 +336,13 @@ TEST_F(SoundPlayerTest, ControlFromSeveralThreadsWhileBuffersRun) {
 
 // Ten seconds of the stream's sine arrive whole: no gap, no jump between two frames larger than the sine's own.
 TEST_F(SoundPlayerTest, TheStreamPlaysTenSecondsWithoutADiscontinuity) {
+    // What is measured is the stream's own hand-over from buffer to buffer: the device holds enough ahead that no
+    // busy machine (a build beside the tests, the sanitizers) leaves a gap of its scheduling's in ten seconds. The
+    // default's latency and gaps under load are bench_sound's.
+    ofSoundStreamSetBuffersAhead(32);
     Sine app;
     ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
+    ofSoundStreamSetBuffersAhead(6);
     const std::vector<float> played = server.record(10 * 44100);
     ASSERT_FALSE(played.empty());
     const double largestStep = 0.5 * tau * 440 / 44100 + 0.001;
@@ -461,17 +475,131 @@ TEST_F(SoundPlayerTest, NoNumberChangesNothingAndNoSoundPlaysNothing) {
     EXPECT_EQ(ofSoundStreamBufferSize(), 0) << "no stream was opened for a player with no sound";
 }
 
+// What reaches the device is a number from -1 to 1: samples of audioOut that are none are silence (the players
+// still heard beside them, where NaN drowned them at full scale), a sound file's are silence too, and a sum beyond
+// full scale is clipped.
+TEST_F(SoundPlayerTest, WhatReachesTheDeviceIsANumberFromMinusOneToOne) {
+    struct Writes : ofBaseApp {
+        std::atomic<float> value{NAN};
+        void audioOut(float* output, int frames, int channels) override {
+            for (int k = 0; k < frames * channels; ++k) output[k] = value.load();
+        }
+    } app;
+    ofSoundPlayer levels;
+    ASSERT_TRUE(levels.load(writeLevels()));
+    levels.setLoop(true);
+    const std::string said = captureStdout([&] {
+        ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
+        levels.play();
+        const auto [left, right] = peaks(heard());
+        EXPECT_NEAR(left, 0.4f, 0.001f);
+        EXPECT_NEAR(right, 0.2f, 0.001f);
+        app.value = INFINITY;
+        EXPECT_NEAR(peaks(heard()).first, 0.4f, 0.001f);
+    });
+    EXPECT_EQ(timesSaid(said,
+                        "OF_ERROR: ofSoundStream: audioOut wrote samples that are no number (NaN or "
+                        "infinite); they are silence, and later ones too\n"),
+              1)
+        << said;
+    app.value = 0.9f;
+    const auto [left, right] = peaks(heard());
+    EXPECT_NEAR(left, 1.0f, 0.001f) << "0.9 and 0.4 clipped to full scale";
+    EXPECT_NEAR(right, 1.0f, 0.001f) << "0.9 and 0.2 clipped to full scale";
+    levels.stop();
+    app.value = 0.0f;
+
+    // A float file holding NaN and infinities among its samples of 0.3.
+    const std::string path =
+        write("no-numbers.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 44100, [](long frame, int channel) {
+            if (frame % 100 == 7) return channel ? -INFINITY : NAN;
+            if (frame % 100 == 8) return INFINITY;
+            return 0.3f;
+        });
+    ofSoundPlayer lying;
+    EXPECT_EQ(captureStdout([&] { ASSERT_TRUE(lying.load(path)); }),
+              "OF_ERROR: ofSoundPlayer::load: " + path +
+                  " holds samples that are no number (NaN or infinite); they play as silence\n");
+    lying.setLoop(true);
+    lying.play();
+    const auto [lyingLeft, lyingRight] = peaks(heard());
+    EXPECT_NEAR(lyingLeft, 0.3f, 0.001f);
+    EXPECT_NEAR(lyingRight, 0.3f, 0.001f);
+}
+
+// A stream whose callbacks are slower than the buffers play falls behind its rate: counted as the output running
+// dry, the first time with one line, though no single buffer is far too slow.
+TEST_F(SoundPlayerTest, AStreamThatFallsBehindItsRateIsCountedAndSaidOnce) {
+    struct Slower : ofBaseApp {
+        void audioOut(float*, int, int) override {
+            std::this_thread::sleep_for(std::chrono::milliseconds(9));  // for buffers of 5.8 ms
+        }
+    } app;
+    const std::string said = captureStdout([&] {
+        ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
+        EXPECT_TRUE(eventually([] { return ofSoundStreamUnderruns() >= 2; }, std::chrono::minutes(2)));
+    });
+    EXPECT_EQ(timesSaid(said,
+                        "OF_WARNING: ofSoundStream: the stream fell behind its rate (its buffers come later "
+                        "than it plays), which leaves gaps in the output; later times are only counted\n"),
+              1)
+        << said;
+}
+
+// Plays past the most mixed at once are dropped, with one line: the output keeps its pace rather than fall to
+// 0.7 of it with 10 000 players. Letting thousands of players go stops each one's voices alone.
+TEST_F(SoundPlayerTest, PlaysPastTheMostMixedAtOnceAreDroppedWithOneLine) {
+    const std::string levels = writeLevels();
+    std::vector<ofSoundPlayer> players(1100);
+    const std::string said = captureStdout([&] {
+        for (ofSoundPlayer& player : players) {
+            ASSERT_TRUE(player.load(levels));
+            player.play();
+        }
+    });
+    EXPECT_EQ(said,
+              "OF_ERROR: ofSoundPlayer::play: 1024 plays sound already, the most mixed at once; this play and later "
+              "ones past the most are dropped\n");
+    EXPECT_TRUE(players[1023].isPlaying());
+    EXPECT_FALSE(players[1024].isPlaying());
+    // A player that plays again in place of its own voice makes no more voices.
+    EXPECT_EQ(captureStdout([&] { players[0].play(); }), "");
+    EXPECT_TRUE(players[0].isPlaying());
+    players.erase(players.begin() + 10, players.end());
+    ofSoundPlayer later;
+    ASSERT_TRUE(later.load(levels));
+    later.play();
+    EXPECT_TRUE(later.isPlaying()) << "the players let go made room";
+}
+
 }  // namespace
 
-// A server that goes away while the stream plays: the program's calls still return, and the next setup is false
-// with one line.
-TEST(SoundServerGone, TheStreamStopsWithoutAHangAndSetupSaysSo) {
+// A server that goes away while the stream plays: the stream notices that its buffers are asked for far faster than
+// they play and stops, with one line (instead of calling audioOut thousands of times faster than real time until
+// the program ends); the program's calls still return, a setup without the server is false with one line, and a
+// setup once a server answers again plays.
+TEST(SoundServerGone, TheStreamStopsWithOneLineAndALaterSetupPlaysAgain) {
+    std::mutex linesLock;
+    std::vector<std::string> lines;
+    ofSetLogChannel([&](int, const std::string& line) {
+        std::lock_guard<std::mutex> lock(linesLock);
+        lines.push_back(line);
+    });
+    const auto said = [&](const std::string& start) {
+        std::lock_guard<std::mutex> lock(linesLock);
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
     Sine app;
     auto server = std::make_unique<SoundServer>();
     reach(*server);
     ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
     ASSERT_FALSE(server->record(4410).empty());
     server.reset();
+    const std::string stopped = "ofSoundStream: the sound device stopped playing";
+    EXPECT_TRUE(eventually([&] { return said(stopped) > 0; }, std::chrono::minutes(2)));
+    ofSetLogChannel(nullptr);
+    EXPECT_EQ(said(stopped), 1);
     // Calls that would hang wait on a thread of their own; the bound is only reached by a hang.
     auto closed = std::async(std::launch::async, [] {
         ofSoundStreamStop();
@@ -479,8 +607,16 @@ TEST(SoundServerGone, TheStreamStopsWithoutAHangAndSetupSaysSo) {
         ofSoundStreamClose();
     });
     ASSERT_EQ(closed.wait_for(std::chrono::minutes(2)), std::future_status::ready) << "the stream hangs";
-    const std::string said = captureStdout([&] { EXPECT_FALSE(ofSoundStreamSetup(&app, 2, 0, 44100, 256)); });
-    EXPECT_EQ(said.rfind("OF_ERROR: ofSoundStreamSetup: no sound device takes the stream (", 0), 0u) << said;
+    const std::string refused = captureStdout([&] { EXPECT_FALSE(ofSoundStreamSetup(&app, 2, 0, 44100, 256)); });
+    EXPECT_EQ(refused.rfind("OF_ERROR: ofSoundStreamSetup: no sound device takes the stream (", 0), 0u) << refused;
+
+    const SoundServer again;
+    reach(again);
+    ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
+    const std::vector<float> played = again.record(44100);
+    ASSERT_FALSE(played.empty());
+    EXPECT_NEAR(toneFrequency(played, 0), 440.0, 1.0);
+    ofSoundStreamClose();
 }
 
 // Without a server (and no sound card), the first play is the stream's one line, later plays none, and the
@@ -506,5 +642,8 @@ TEST(SoundPlayerWithoutAServer, TheFirstPlayIsOneLineAndTheRestSilence) {
     const std::string first = captureStdout([&] { player.play(); });
     EXPECT_EQ(first.rfind("OF_ERROR: ofSoundStreamSetup: no sound device takes the stream (", 0), 0u) << first;
     EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 1) << first;
+    EXPECT_FALSE(player.isPlaying())
+        << "a play nothing can hear is no play: a program waiting for its end would wait for ever";
     EXPECT_EQ(captureStdout([&] { player.play(); }), "");
+    EXPECT_FALSE(player.isPlaying());
 }

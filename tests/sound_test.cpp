@@ -30,6 +30,14 @@ TEST(SoundStream, ASetupOutOfRangeIsOneLineAndNoStream) {
     EXPECT_EQ(ofSoundStreamBufferSize(), 0);
     EXPECT_EQ(captureStdout([] { EXPECT_FALSE(ofSoundStreamSetup(2, 0, 44100, 256, "no such device")); }),
               "OF_ERROR: ofSoundStreamSetup: no sound device is named \"no such device\"; there is no stream\n");
+    // The buffers the device holds ahead: 2 to 64.
+    for (const int buffers : {1, 65})
+        EXPECT_EQ(captureStdout([&] { ofSoundStreamSetBuffersAhead(buffers); }),
+                  "OF_ERROR: ofSoundStreamSetBuffersAhead: " + std::to_string(buffers) +
+                      " is out of range (2 to 64); it stays 6\n");
+    ofSoundStreamSetBuffersAhead(2);
+    EXPECT_EQ(ofSoundStreamBuffersAhead(), 2);
+    ofSoundStreamSetBuffersAhead(6);
     // Stopping, starting and closing without a stream do nothing.
     ofSoundStreamStop();
     ofSoundStreamStart();

@@ -25,10 +25,11 @@ std::vector<PlatformSoundDevice> platformSoundDevices();
 using PlatformSoundCallback = bool (*)(float* output, const float* input, int frames, bool ranDry);
 
 // Opens a stream on `device` (an index into platformSoundDevices, or -1: the default of the first API that
-// answers) and starts it. `bufferFrames` is what was asked and becomes what the device gives. False, with why in
-// `why` and nothing open, where no device takes it.
+// answers) and starts it, the device holding `buffersAhead` buffers ahead where it lets the stream say so.
+// `bufferFrames` is what was asked and becomes what the device gives. False, with why in `why` and nothing open,
+// where no device takes it.
 bool platformSoundOpen(int device, int outputChannels, int inputChannels, int sampleRate, int& bufferFrames,
-                       PlatformSoundCallback callback, std::string& why);
+                       int buffersAhead, PlatformSoundCallback callback, std::string& why);
 // Whether a stream is open.
 bool platformSoundIsOpen();
 // Starts or stops the open stream's buffers (a stopped stream keeps its device).

@@ -2,24 +2,25 @@
 
 #include <algorithm>
 #include <atomic>
-#include <iterator>
 #include <mutex>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
 struct Voice {
-    sparkfield::PlayerId player;
     std::shared_ptr<const sparkfield::DecodedSound> sound;
     sparkfield::VoiceSettings settings;
     double position;  // in the sound's frames
     bool paused;
 };
 
-// Every voice, the newest of a player's last. Made once and never destroyed: a player that is a global of the
-// program's may be let go after this unit's own globals are.
+// Every player's voices, its newest last. Made once and never destroyed: a player that is a global of the program's
+// may be let go after this unit's own globals are.
 struct Voices {
     std::mutex lock;
-    std::vector<Voice> list;
+    std::unordered_map<sparkfield::PlayerId, std::vector<Voice>> byPlayer;
+    int count = 0;
 };
 Voices& all() {
     static Voices* const voices = new Voices;
@@ -30,18 +31,17 @@ std::atomic<sparkfield::PlayerId> lastPlayer{0};
 
 // The player's newest voice, or null; the voices' lock is held.
 Voice* newestOf(sparkfield::PlayerId player) {
-    std::vector<Voice>& list = all().list;
-    for (auto voice = list.rbegin(); voice != list.rend(); ++voice)
-        if (voice->player == player) return &*voice;
-    return nullptr;
+    const auto found = all().byPlayer.find(player);
+    return found == all().byPlayer.end() || found->second.empty() ? nullptr : &found->second.back();
 }
 
 template <typename Change>
 void forEachOf(sparkfield::PlayerId player, Change change) {
     Voices& voices = all();
     std::lock_guard<std::mutex> lock(voices.lock);
-    for (Voice& voice : voices.list)
-        if (voice.player == player) change(voice);
+    const auto found = voices.byPlayer.find(player);
+    if (found != voices.byPlayer.end())
+        for (Voice& voice : found->second) change(voice);
 }
 
 // Adds one voice to the output, reading its sound between frames linearly (past the last frame, the first again for
@@ -86,17 +86,19 @@ bool addVoice(Voice& voice, float* output, int frames, int channels, int sampleR
 
 sparkfield::PlayerId sparkfield::mixerNewPlayer() { return ++lastPlayer; }
 
-void sparkfield::mixerPlay(PlayerId player, std::shared_ptr<const DecodedSound> sound, const VoiceSettings& settings,
+bool sparkfield::mixerPlay(PlayerId player, std::shared_ptr<const DecodedSound> sound, const VoiceSettings& settings,
                            bool overlap) {
-    if (!sound || sound->frames() == 0) return;
-    Voice voice{player, std::move(sound), settings, 0.0, false};
+    if (!sound || sound->frames() == 0) return true;
+    std::vector<Voice> replaced;  // let go outside the lock: the last hold of a sound frees its samples
     Voices& voices = all();
     std::lock_guard<std::mutex> lock(voices.lock);
-    if (!overlap)
-        voices.list.erase(
-            std::remove_if(voices.list.begin(), voices.list.end(), [&](const Voice& v) { return v.player == player; }),
-            voices.list.end());
-    voices.list.push_back(std::move(voice));
+    std::vector<Voice>& own = voices.byPlayer[player];
+    const int left = overlap ? 0 : static_cast<int>(own.size());
+    if (voices.count - left >= mixerMostVoices) return false;
+    if (!overlap) replaced.swap(own);
+    voices.count += 1 - left;
+    own.push_back({std::move(sound), settings, 0.0, false});
+    return true;
 }
 
 void sparkfield::mixerSettle(PlayerId player, const VoiceSettings& settings) {
@@ -129,23 +131,21 @@ bool sparkfield::mixerSounding(PlayerId player) {
 
 void sparkfield::mixerStop(PlayerId player) {
     std::vector<Voice> stopped;  // let go outside the lock: the last hold of a sound frees its samples
-    {
-        Voices& voices = all();
-        std::lock_guard<std::mutex> lock(voices.lock);
-        const auto end = std::stable_partition(voices.list.begin(), voices.list.end(),
-                                               [&](const Voice& voice) { return voice.player != player; });
-        std::move(end, voices.list.end(), std::back_inserter(stopped));
-        voices.list.erase(end, voices.list.end());
-    }
+    Voices& voices = all();
+    std::lock_guard<std::mutex> lock(voices.lock);
+    const auto found = voices.byPlayer.find(player);
+    if (found == voices.byPlayer.end()) return;
+    stopped.swap(found->second);
+    voices.byPlayer.erase(found);
+    voices.count -= static_cast<int>(stopped.size());
 }
 
 void sparkfield::mixerStopAll() {
-    std::vector<Voice> stopped;
-    {
-        Voices& voices = all();
-        std::lock_guard<std::mutex> lock(voices.lock);
-        stopped.swap(voices.list);
-    }
+    std::unordered_map<PlayerId, std::vector<Voice>> stopped;
+    Voices& voices = all();
+    std::lock_guard<std::mutex> lock(voices.lock);
+    stopped.swap(voices.byPlayer);
+    voices.count = 0;
 }
 
 void sparkfield::mixerSetMasterVolume(float volume) { masterVolume.store(volume); }
@@ -157,10 +157,14 @@ void sparkfield::mixerAddVoices(float* output, int frames, int channels, int sam
     const float master = masterVolume.load();
     Voices& voices = all();
     std::lock_guard<std::mutex> lock(voices.lock);
-    voices.list.erase(std::remove_if(voices.list.begin(), voices.list.end(),
-                                     [&](Voice& voice) {
-                                         return !voice.paused &&
-                                                !addVoice(voice, output, frames, channels, sampleRate, master);
-                                     }),
-                      voices.list.end());
+    // A player whose voices all ended keeps its empty place until it plays or stops again: this thread frees no
+    // memory.
+    for (auto& entry : voices.byPlayer) {
+        std::vector<Voice>& own = entry.second;
+        const auto ended = std::remove_if(own.begin(), own.end(), [&](Voice& voice) {
+            return !voice.paused && !addVoice(voice, output, frames, channels, sampleRate, master);
+        });
+        voices.count -= static_cast<int>(own.end() - ended);
+        own.erase(ended, own.end());
+    }
 }

@@ -2,7 +2,8 @@
 // The players' voices, mixed into the sound stream's output: each play of a sound is a voice that reads its decoded
 // samples at its own speed, volume and pan, resampled to the stream's rate. The frame loop's thread starts, changes
 // and stops voices; the stream's thread mixes them. One lock guards the voices, held by either side only for a
-// buffer's mix or a few assignments (nothing is decoded or read under it).
+// buffer's mix or a few assignments (nothing is decoded or read under it). The voices are kept by player, so that
+// starting or stopping one player's costs the same however many others sound.
 #include <cstdint>
 #include <memory>
 
@@ -22,8 +23,12 @@ using PlayerId = std::uint64_t;
 
 // A new id for a player, never given before.
 PlayerId mixerNewPlayer();
+// The most voices mixed at once: beyond them a buffer's mix would take longer than the buffer plays.
+constexpr int mixerMostVoices = 1024;
+
 // Starts `sound` from its beginning for `player`: beside its other voices with `overlap`, else in place of them.
-void mixerPlay(PlayerId player, std::shared_ptr<const DecodedSound> sound, const VoiceSettings& settings, bool overlap);
+// False where that would make more than mixerMostVoices voices (nothing starts).
+bool mixerPlay(PlayerId player, std::shared_ptr<const DecodedSound> sound, const VoiceSettings& settings, bool overlap);
 // The player's voices take `settings` from their next frame.
 void mixerSettle(PlayerId player, const VoiceSettings& settings);
 void mixerPause(PlayerId player, bool paused);

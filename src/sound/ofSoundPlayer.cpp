@@ -1,6 +1,7 @@
 #include "ofSoundPlayer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "../core/ofLog.h"
@@ -17,13 +18,27 @@ struct ofSoundPlayer::State {
     int loads = 0;           // which load a decoder's answer belongs to
     bool playAsked = false;  // play was called while it decoded
 
-    void start() {
-        sparkfield::ofOpenStreamForPlayers();
-        sparkfield::mixerPlay(id, sound, settings, multiPlay);
-    }
+    void start();
 };
 
 namespace {
+
+// Said once in a run: a play dropped for the voices already sounding.
+std::atomic<bool> droppedSaid{false};
+
+// The sound with its samples that are no number (NaN, infinities: a float file may hold them) made silence, with
+// one line; the sound itself where every sample is a number.
+std::shared_ptr<const sparkfield::DecodedSound> numbersOnly(std::shared_ptr<const sparkfield::DecodedSound> sound,
+                                                            const std::string& path) {
+    const auto isNone = [](float sample) { return !std::isfinite(sample); };
+    if (std::none_of(sound->stereo.begin(), sound->stereo.end(), isNone)) return sound;
+    auto cleaned = std::make_shared<sparkfield::DecodedSound>(*sound);
+    std::replace_if(cleaned->stereo.begin(), cleaned->stereo.end(), isNone, 0.0f);
+    ofLogText(OF_ERROR, "ofSoundPlayer::load: " + path +
+                            " holds samples that are no number (NaN or infinite); they "
+                            "play as silence");
+    return cleaned;
+}
 
 bool isNumber(const char* what, float value) {
     if (!std::isnan(value)) return true;
@@ -32,6 +47,16 @@ bool isNumber(const char* what, float value) {
 }
 
 }  // namespace
+
+// A play no stream could make heard is no play: isPlaying says false at once, rather than for ever.
+void ofSoundPlayer::State::start() {
+    if (!sparkfield::ofOpenStreamForPlayers()) return;
+    if (!sparkfield::mixerPlay(id, sound, settings, multiPlay) && !droppedSaid.exchange(true))
+        ofLogf(OF_ERROR,
+               "ofSoundPlayer::play: %d plays sound already, the most mixed at once; this play and later ones past "
+               "the most are dropped",
+               sparkfield::mixerMostVoices);
+}
 
 ofSoundPlayer::ofSoundPlayer() : state(std::make_shared<State>()) {}
 
@@ -79,7 +104,7 @@ bool ofSoundPlayer::load(const std::string& path) {
                 ofLogText(OF_ERROR, "ofSoundPlayer::load: cannot play " + path + ": " + why);
                 return;
             }
-            state->sound = std::move(sound);
+            state->sound = numbersOnly(std::move(sound), path);
             if (state->playAsked) state->start();
             state->playAsked = false;
         });

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "../core/ofBaseApp.h"
@@ -16,6 +18,7 @@
 #include "../platform/platformSound.h"
 #include "ofSoundMixer.h"
 #include "ofSoundStreamForPlayers.h"
+#include "ofStreamPace.h"
 
 namespace {
 
@@ -30,34 +33,82 @@ ofBaseApp* receiver = nullptr;
 int outputChannels = 0, inputChannels = 0, bufferFrames = 0, framesPerSecond = 0;
 std::vector<float> inputCopy;  // audioIn takes a buffer it may write: the device's input copied
 
+constexpr int fewestBuffersAhead = 2, mostBuffersAhead = 64;
+std::atomic<int> buffersAhead{6};
+
 std::atomic<std::thread::id> streamThread{};  // the thread inside a buffer's callbacks, while it is
 std::atomic<bool> stopAsked{false};
+std::atomic<bool> lost{false};  // the stream ran away from its device and stopped
 std::atomic<int> underruns{0};
-std::atomic<bool> threwSaid{false}, slowSaid{false};
+std::atomic<bool> threwSaid{false}, slowSaid{false}, behindSaid{false}, dryRanSaid{false}, noNumberSaid{false};
+// The stream's own thread's: how the buffers keep to the stream's rate, started again at each setup and start.
+sparkfield::ofStreamPace pace;
+std::atomic<bool> paceRestart{true};
+
+void countUnderrun(std::atomic<bool>& said, const char* why) {
+    underruns.fetch_add(1);
+    if (!said.exchange(true)) ofLogf(OF_WARNING, "ofSoundStream: %s; later times are only counted", why);
+}
 
 // Counts a buffer of `frames` whose callbacks took `seconds`, if that leaves a gap however the device buffers: more
 // than twice the buffer's own time, and more than a fifth of a second, which no busy machine's scheduling takes from
-// a thread that has work. The first is one line.
-void countIfSlow(double seconds, int frames) {
+// a thread that has work. The first is one line. True if counted.
+bool countIfSlow(double seconds, int frames) {
     const double bufferSeconds = static_cast<double>(frames) / framesPerSecond;
-    if (seconds <= std::max(2.0 * bufferSeconds, 0.2)) return;
+    if (seconds <= std::max(2.0 * bufferSeconds, 0.2)) return false;
     underruns.fetch_add(1);
     if (!slowSaid.exchange(true))
         ofLogf(OF_WARNING,
                "ofSoundStream: the sound callbacks took %.0f ms for a buffer of %.1f ms, which leaves a gap in the "
                "output; later times are only counted",
                seconds * 1000.0, bufferSeconds * 1000.0);
+    return true;
+}
+
+// What goes to the device is a number from -1 to 1: what is none (NaN, infinities) is silence, said once, and the
+// rest is clipped.
+void silenceNoNumbers(float* samples, std::size_t count) {
+    bool found = false;
+    for (std::size_t k = 0; k < count; ++k)
+        if (!std::isfinite(samples[k])) {
+            samples[k] = 0.0f;
+            found = true;
+        }
+    if (found && !noNumberSaid.exchange(true))
+        ofLogf(OF_ERROR,
+               "ofSoundStream: audioOut wrote samples that are no number (NaN or infinite); they are "
+               "silence, and later ones too");
+}
+
+void clip(float* samples, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) samples[k] = std::clamp(samples[k], -1.0f, 1.0f);
+}
+
+// A stream whose buffers come far faster than its rate has lost its device (a sound server gone): from the next
+// buffer on nothing is called, with one line, and the players' plays end, since nothing plays them now.
+void stopRunaway() {
+    lost.store(true);
+    sparkfield::mixerStopAll();
+    ofLogf(OF_ERROR,
+           "ofSoundStream: the sound device stopped playing (its buffers are asked for far faster than it plays); "
+           "the stream stops, and ofSoundStreamSetup may open one again");
 }
 
 bool onStreamThread() { return streamThread.load() == std::this_thread::get_id(); }
 
 // Each buffer, on the stream's thread: input first, then output, each to the application and then to its event.
 bool deliver(float* output, const float* input, int frames, bool ranDry) {
+    const std::size_t outputSamples = output ? static_cast<std::size_t>(frames) * outputChannels : 0;
+    if (lost.load()) {
+        // The back-end cannot be stopped from its own thread once its device has gone (RtAudio's PulseAudio
+        // back-end throws there), so it is kept to its rate, silent, until the stream is set up again or closed.
+        if (output) std::fill(output, output + outputSamples, 0.0f);
+        std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(frames) / framesPerSecond));
+        return true;
+    }
     const auto began = std::chrono::steady_clock::now();
     streamThread.store(std::this_thread::get_id());
-    if (ranDry && underruns.fetch_add(1) == 0)
-        ofLogf(OF_WARNING, "ofSoundStream: the output ran dry (a buffer came late); later times are only counted");
-    const std::size_t outputSamples = output ? static_cast<std::size_t>(frames) * outputChannels : 0;
+    if (ranDry) countUnderrun(dryRanSaid, "the output ran dry (a buffer came late)");
     if (output) std::fill(output, output + outputSamples, 0.0f);
     try {
         if (input) {
@@ -76,8 +127,29 @@ bool deliver(float* output, const float* input, int frames, bool ranDry) {
         if (!threwSaid.exchange(true))
             ofLogf(OF_ERROR, "ofSoundStream: a sound callback threw; its buffers are silence, the stream goes on");
     }
-    if (output) sparkfield::mixerAddVoices(output, frames, outputChannels, framesPerSecond);
-    countIfSlow(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), frames);
+    if (output) {
+        silenceNoNumbers(output, outputSamples);
+        sparkfield::mixerAddVoices(output, frames, outputChannels, framesPerSecond);
+        clip(output, outputSamples);
+    }
+    if (paceRestart.exchange(false)) pace.restart(frames, framesPerSecond, buffersAhead.load());
+    const auto ended = std::chrono::steady_clock::now();
+    if (countIfSlow(std::chrono::duration<double>(ended - began).count(), frames)) {
+        pace.restart(frames, framesPerSecond, buffersAhead.load());  // the gap is counted once
+    } else {
+        switch (pace.buffer(std::chrono::duration<double>(ended.time_since_epoch()).count(), frames)) {
+            case sparkfield::ofStreamPace::Verdict::steady:
+                break;
+            case sparkfield::ofStreamPace::Verdict::fellBehind:
+                countUnderrun(behindSaid,
+                              "the stream fell behind its rate (its buffers come later than it plays), "
+                              "which leaves gaps in the output");
+                break;
+            case sparkfield::ofStreamPace::Verdict::runsAway:
+                stopRunaway();
+                break;
+        }
+    }
     // The browser's buffers come on the page's one thread, which calls setup and close too.
     streamThread.store(std::thread::id());
     return !stopAsked.load();
@@ -120,9 +192,10 @@ bool setupLocked(ofBaseApp* app, int outputs, int inputs, int sampleRate, int bu
     framesPerSecond = sampleRate;
     inputCopy.assign(static_cast<std::size_t>(bufferSize) * inputs, 0.0f);
     stopAsked.store(false);
+    lost.store(false);
+    paceRestart.store(true);
     underruns.store(0);
-    threwSaid.store(false);
-    slowSaid.store(false);
+    for (std::atomic<bool>* said : {&threwSaid, &slowSaid, &behindSaid, &dryRanSaid, &noNumberSaid}) said->store(false);
     // The stream stops before the application's exit, and before the process's end where ofStartApp is not used.
     static const bool closesAtExit = [] {
         sparkfield::ofAddFirstExitStep(ofSoundStreamClose);
@@ -132,7 +205,8 @@ bool setupLocked(ofBaseApp* app, int outputs, int inputs, int sampleRate, int bu
     (void)closesAtExit;
     int frames = bufferSize;
     std::string why;
-    if (!sparkfield::platformSoundOpen(device, outputs, inputs, sampleRate, frames, deliver, why)) {
+    if (!sparkfield::platformSoundOpen(device, outputs, inputs, sampleRate, frames, buffersAhead.load(), deliver,
+                                       why)) {
         receiver = nullptr;
         framesPerSecond = 0;
         ofLogText(OF_ERROR, "ofSoundStreamSetup: no sound device takes the stream (" + why +
@@ -177,7 +251,9 @@ bool ofSoundStreamSetup(int outputs, int inputs, int sampleRate, int bufferSize,
 void ofSoundStreamStart() {
     if (onStreamThread()) return;  // it runs
     std::lock_guard<std::mutex> lock(control);
+    if (lost.load()) return;  // nothing plays it: only a setup opens a stream again
     stopAsked.store(false);
+    paceRestart.store(true);
     sparkfield::platformSoundStart();
 }
 
@@ -206,10 +282,26 @@ int ofSoundStreamBufferSize() {
 
 int ofSoundStreamUnderruns() { return underruns.load(); }
 
-void sparkfield::ofOpenStreamForPlayers() {
-    if (onStreamThread()) return;  // a stream runs
+void ofSoundStreamSetBuffersAhead(int buffers) {
+    if (buffers < fewestBuffersAhead || buffers > mostBuffersAhead) {
+        ofLogf(OF_ERROR, "ofSoundStreamSetBuffersAhead: %d is out of range (%d to %d); it stays %d", buffers,
+               fewestBuffersAhead, mostBuffersAhead, buffersAhead.load());
+        return;
+    }
+    buffersAhead.store(buffers);
+}
+
+int ofSoundStreamBuffersAhead() { return buffersAhead.load(); }
+
+bool sparkfield::ofOpenStreamForPlayers() {
+    if (onStreamThread()) return outputChannels > 0 && !lost.load();  // a stream runs
     std::lock_guard<std::mutex> lock(control);
     static bool failed = false;
-    if (sparkfield::platformSoundIsOpen() || failed) return;
-    failed = !setupLocked(nullptr, 2, 0, 44100, 256, -1);
+    if (!sparkfield::platformSoundIsOpen() && !failed) failed = !setupLocked(nullptr, 2, 0, 44100, 256, -1);
+    if (failed || !sparkfield::platformSoundIsOpen()) return false;
+    if (lost.load()) return false;
+    static bool noOutputSaid = false;
+    if (outputChannels == 0 && !std::exchange(noOutputSaid, true))
+        ofLogf(OF_ERROR, "ofSoundPlayer::play: the sound stream open has no output channels; players are not heard");
+    return outputChannels > 0;
 }

@@ -12,8 +12,13 @@
 /// ofSoundStreamUnderruns). The exit path closes the stream before the application's exit, so that no buffer
 /// reaches an application that is gone.
 ///
+/// What reaches the device is a number from -1 to 1: the players' sum and the application's samples are clipped
+/// there, and a sample that is no number (NaN, an infinity) is silence, said in one OF_ERROR line the first time.
+///
 /// Devices: on the desktop a PulseAudio server (or PipeWire's) where one answers, otherwise ALSA's devices. Where no
-/// device takes the stream, setup is false with one OF_ERROR line and the program runs on, silent.
+/// device takes the stream, setup is false with one OF_ERROR line and the program runs on, silent. A device that
+/// goes away while the stream plays (a sound server that ends) is one OF_ERROR line: the stream stops, the players'
+/// plays end, and a later setup may open a stream again.
 ///
 /// The browser: the page's Web Audio output, one device ("Web Audio: the page's output"), output only (input is one
 /// OF_ERROR line: the page does not ask for the microphone). The buffers come on the page's one thread, between its
@@ -68,7 +73,16 @@ void ofSoundStreamStop();
 void ofSoundStreamClose();
 /// The open stream's buffer size in frames (0 without a stream).
 int ofSoundStreamBufferSize();
-/// How many times the output ran dry since setup: where the device said a buffer came late, and where a buffer's
-/// callbacks took far too long (twice the buffer's time, and at least 200 ms). The first time of each is also one
-/// OF_WARNING line.
+/// How many times the output ran dry since setup: where the device said a buffer came late, where a buffer's
+/// callbacks took far too long (twice the buffer's time, and at least 200 ms), and where the buffers fell behind the
+/// stream's rate by more than the device holds and a tenth of a second (a mix of very many players, callbacks
+/// slower than real time). The first time of each is also one OF_WARNING line.
 int ofSoundStreamUnderruns();
+/// How many buffers the device holds ahead of the one being filled, for streams set up from now on (2 to 64; 6 by
+/// default: about 24 ms from audioOut to the ear in buffers of 256 frames at 48000 Hz on a PulseAudio server, 19
+/// with 4, 29 with 8).
+/// Fewer is heard sooner and gaps more easily on a busy machine; more is the other way round. Out of range is one
+/// OF_ERROR line and changes nothing. (The browser's buffers are its own.)
+void ofSoundStreamSetBuffersAhead(int buffers);
+/// The count ofSoundStreamSetBuffersAhead set.
+int ofSoundStreamBuffersAhead();

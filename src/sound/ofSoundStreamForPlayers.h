@@ -4,8 +4,9 @@
 
 namespace sparkfield {
 
-// Opens that stream where none is open; where it cannot be opened once, the players stay silent rather than try
-// (and say so) at every play.
-void ofOpenStreamForPlayers();
+// Opens that stream where none is open, and says whether a stream plays the players now: one with output
+// channels, open and not lost. Where that stream cannot be opened once, the players stay silent rather than try
+// at every play; that and a stream of the program's with no output are one line each, the first time.
+bool ofOpenStreamForPlayers();
 
 }  // namespace sparkfield

@@ -78,7 +78,7 @@ std::vector<sparkfield::PlatformSoundDevice> sparkfield::platformSoundDevices() 
 }
 
 bool sparkfield::platformSoundOpen(int device, int outputChannels, int inputChannels, int sampleRate, int& bufferFrames,
-                                   PlatformSoundCallback callback, std::string& why) {
+                                   int buffersAhead, PlatformSoundCallback callback, std::string& why) {
     platformSoundClose();
     onBuffer = callback;
     why.clear();
@@ -105,9 +105,12 @@ bool sparkfield::platformSoundOpen(int device, int outputChannels, int inputChan
         RtAudio::StreamParameters input{chosen ? chosen->index : audio->getDefaultInputDevice(),
                                         static_cast<unsigned>(inputChannels), 0};
         unsigned frames = static_cast<unsigned>(bufferFrames);
+        // Without a count of buffers RtAudio's PulseAudio back-end leaves the server's own buffering, about 130 ms.
+        RtAudio::StreamOptions options;
+        options.numberOfBuffers = static_cast<unsigned>(buffersAhead);
         try {
             audio->openStream(outputChannels ? &output : nullptr, inputChannels ? &input : nullptr, RTAUDIO_FLOAT32,
-                              static_cast<unsigned>(sampleRate), &frames, relay);
+                              static_cast<unsigned>(sampleRate), &frames, relay, nullptr, &options);
             audio->startStream();
         } catch (const RtAudioError& error) {
             why += (why.empty() ? "" : "; ") + apiName + ": " + error.getMessage();

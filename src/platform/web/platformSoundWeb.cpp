@@ -99,7 +99,8 @@ std::vector<sparkfield::PlatformSoundDevice> sparkfield::platformSoundDevices() 
 }
 
 bool sparkfield::platformSoundOpen(int device, int outputs, int inputs, int sampleRate, int& bufferFrames,
-                                   PlatformSoundCallback callback, std::string& why) {
+                                   int /*buffersAhead: the browser's own*/, PlatformSoundCallback callback,
+                                   std::string& why) {
     platformSoundClose();
     if (device > 0) {
         why = "the page has one device";

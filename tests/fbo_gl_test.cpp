@@ -2,6 +2,7 @@
 // targets, text and images drawn into one, pixels read back the right way up, and the targets that cannot be.
 #include <sparkfield/graphics/ofBitmapText.h>
 #include <sparkfield/graphics/ofFbo.h>
+#include <sparkfield/graphics/ofFboFrameEnd.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofImage.h>
 
@@ -169,4 +170,85 @@ TEST_F(GlTest, AMultisampledTargetSmoothsEdgesAndTooManySamplesAreOneWarning) {
     target.draw(0, 0);
     EXPECT_EQ(pixelAt(4, 4), red);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A begin without its end: the frame's end ends it, so that the window shows later drawing instead of freezing on
+// the last frame; the first time is one line.
+TEST_F(GlTest, ATargetLeftOpenIsEndedWithTheFrameAndSaidOnce) {
+    ofFbo target;
+    ASSERT_TRUE(target.allocate(40, 30));
+    for (const bool first : {true, false}) {
+        startFrame();
+        target.begin();
+        ofSetColorRGBA(ofColor::red);
+        ofDrawRect(0, 0, 40, 30);
+        const std::string said = captureStdout([] { sparkfield::ofEndOpenTargets(); });
+        EXPECT_EQ(said, first ? "OF_ERROR: ofFbo: 1 target was still open at the end of the frame (a begin without "
+                                "its end); ended there, and in later frames without a line\n"
+                              : "");
+        ofSetColorRGBA(ofColor::white);
+        ofDrawRect(100, 100, 10, 10);
+        EXPECT_EQ(pixelAt(105, 105), white) << "drawing goes to the window again";
+        EXPECT_EQ(captureStdout([&] { target.end(); }),
+                  "OF_ERROR: ofFbo::end: no target is open (an end without its begin)\n");
+    }
+}
+
+// Grabbing or saving the screen while a target is open reads the window, at the window's size, not the target.
+TEST_F(GlTest, TheScreenGrabbedWhileATargetIsOpenIsTheWindow) {
+    ofSetColorRGBA(ofColor::blue);
+    ofDrawRect(10, 10, 20, 20);
+    ofFbo target;
+    ASSERT_TRUE(target.allocate(40, 30));
+    target.begin();
+    ofSetColorRGBA(ofColor::red);
+    ofDrawRect(0, 0, 40, 30);
+    ofImage grabbed;
+    grabbed.grabScreen(0, 0, windowWidth, windowHeight);
+    target.end();
+    ASSERT_EQ(grabbed.width(), windowWidth);
+    EXPECT_EQ(grabbed.getColor(15, 15), ofColor::blue);
+    EXPECT_EQ(grabbed.getColor(35, 5).getHex(), 0x000000) << "the window's black, not the target's red";
+}
+
+// A target cannot be read while drawing goes into it: drawing it into itself, or binding it then, is one line the
+// first time and draws nothing.
+TEST_F(GlTest, ATargetDrawnIntoItselfIsOneLineAndDrawsNothing) {
+    ofFbo target;
+    ASSERT_TRUE(target.allocate(40, 30));
+    target.clear(ofColor(0, 0, 255));
+    target.begin();
+    ofSetColorRGBA(ofColor::white);
+    const std::string said = captureStdout([&] {
+        target.draw(0, 0, 20, 15);
+        EXPECT_FALSE(target.bind());
+        target.draw(0, 0, 20, 15);
+    });
+    target.end();
+    EXPECT_EQ(said,
+              "OF_ERROR: ofFbo: a target cannot be drawn or bound while drawing goes into it; nothing is drawn\n");
+    ofImage pixels;
+    ASSERT_TRUE(target.readToImage(pixels));
+    EXPECT_EQ(pixels.getColor(5, 5), ofColor(0, 0, 255));
+    EXPECT_TRUE(target.bind()) << "ended, it binds again";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Blended drawing into an opaque target leaves it opaque: what it saves looks as the window showed it.
+TEST_F(GlTest, BlendedDrawingIntoAnOpaqueTargetLeavesItOpaque) {
+    ofFbo target;
+    ASSERT_TRUE(target.allocate(40, 30));
+    target.clear(ofColor(0, 0, 0, 255));
+    target.begin();
+    ofEnableBlending();
+    ofSetColorRGBA(ofColor(255, 255, 255, 128));
+    ofDrawRect(0, 0, 20, 30);
+    ofDisableBlending();
+    target.end();
+    ofImage pixels;
+    ASSERT_TRUE(target.readToImage(pixels));
+    const ofColor mixed = pixels.getColor(5, 5);
+    EXPECT_NEAR(mixed.r, 128, 1);
+    EXPECT_EQ(mixed.a, 255) << "blending mixed the colour, not the target's alpha";
+    EXPECT_EQ(pixels.getColor(30, 5), ofColor(0, 0, 0, 255));
 }

@@ -7,7 +7,9 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../platform/platformGlFunctions.h"
+#include "ofBlendOver.h"
 #include "ofColorUnit.h"
+#include "ofFboFrameEnd.h"
 #include "ofGl.h"
 #include "ofImage.h"
 #include "ofQuadCorners.h"
@@ -28,6 +30,9 @@ struct OpenTarget {
 };
 OpenTarget openTargets[OF_MAX_NESTED_FBOS];
 int openCount = 0;
+
+// Drawing goes back where it went before the innermost open target's begin().
+void endInnermost();
 
 float quadVertices[4][2];
 float quadTexels[4][2];
@@ -201,7 +206,19 @@ void ofFbo::begin() {
     glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer ? sampledFramebuffer : framebuffer);
     glViewport(0, 0, targetWidth, targetHeight);
     sparkfield::ofSetSurfaceSize(targetWidth, targetHeight);
+    sparkfield::ofBlendOver();
     sparkfield::ofSetUpPixelDrawing(targetWidth, targetHeight);
+}
+
+void sparkfield::ofEndOpenTargets() {
+    if (openCount == 0) return;
+    static bool said = false;
+    if (!std::exchange(said, true))
+        ofLogf(OF_ERROR,
+               "ofFbo: %d target%s still open at the end of the frame (a begin without its end); ended there, and "
+               "in later frames without a line",
+               openCount, openCount == 1 ? " was" : "s were");
+    while (openCount) endInnermost();
 }
 
 void ofFbo::end() {
@@ -209,6 +226,12 @@ void ofFbo::end() {
         ofLogf(OF_ERROR, "ofFbo::end: no target is open (an end without its begin)");
         return;
     }
+    endInnermost();
+}
+
+namespace {
+
+void endInnermost() {
     const OpenTarget& saved = openTargets[--openCount];
     if (saved.sampled) resolveSamples(saved);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
@@ -220,15 +243,27 @@ void ofFbo::end() {
     // Back to the enclosing target's surface, or the window's (0 x 0).
     const OpenTarget* enclosing = openCount ? &openTargets[openCount - 1] : nullptr;
     sparkfield::ofSetSurfaceSize(enclosing ? enclosing->width : 0, enclosing ? enclosing->height : 0);
+    sparkfield::ofBlendOver();
 }
+
+}  // namespace
 
 void ofFbo::draw(float x, float y) const {
     draw(x, y, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
 }
 
+bool ofFbo::drawnInto() const {
+    const bool open = std::any_of(openTargets, openTargets + openCount,
+                                  [&](const OpenTarget& target) { return target.resolved == framebuffer; });
+    if (open && !std::exchange(drawnIntoSaid, true))
+        ofLogf(OF_ERROR, "ofFbo: a target cannot be drawn or bound while drawing goes into it; nothing is drawn");
+    return open;
+}
+
 bool ofFbo::bind() const {
-    if (framebuffer) glBindTexture(GL_TEXTURE_2D, texture);
-    return framebuffer != 0;
+    if (!framebuffer || drawnInto()) return false;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    return true;
 }
 
 void ofFbo::draw(float x, float y, float width, float height) const {

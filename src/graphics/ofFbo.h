@@ -51,17 +51,22 @@ public:
     /// transform starts afresh for it and comes back at end(). Nested deeper than OF_MAX_NESTED_FBOS, or without a
     /// target, one OF_ERROR line and drawing stays where it goes.
     void begin();
-    /// Drawing goes back where it went before the matching begin(); without one, one OF_ERROR line.
+    /// Drawing goes back where it went before the matching begin(); without one, one OF_ERROR line. A target still
+    /// open when the frame ends is ended then, so that the window shows the frame (one OF_ERROR line, the first
+    /// time).
     void end();
 
     /// Draws the target at its size, its top-left corner at (`x`, `y`), tinted by the current colour. Its alpha
     /// counts while blending is on (ofEnableBlending): with blending off the target replaces what is there, as an
-    /// opaque image does. (Blended drawing into a target lowers the target's own alpha as it mixes colours.)
+    /// opaque image does. (Blended drawing into a target adds to its alpha as coverage: a target cleared opaque
+    /// stays opaque.) A target drawn while drawing goes into it (into itself) is one OF_ERROR line, the first time,
+    /// and draws nothing: OpenGL cannot read the pixels it writes.
     void draw(float x, float y) const;
     /// Draws the target stretched to `width` x `height` pixels (negative sizes mirror).
     void draw(float x, float y, float width, float height) const;
     /// Binds the target's texture to GL_TEXTURE_2D for drawing of one's own (an ofMesh's, a shader's), its rows
-    /// bottom first; texturing itself is left as it is. False, binding nothing, without a target.
+    /// bottom first; texturing itself is left as it is. False, binding nothing, without a target, and while drawing
+    /// goes into it (one OF_ERROR line, the first time).
     bool bind() const;
     /// The target's pixels into `image`, the top row first; false, with one OF_ERROR line, without a target.
     bool readToImage(ofImage& image) const;
@@ -71,6 +76,7 @@ public:
 private:
     void release();
     bool allocateSamples(int samples);
+    bool drawnInto() const;
 
     unsigned framebuffer = 0;
     unsigned texture = 0;
@@ -78,6 +84,7 @@ private:
     // Where drawing goes while multisampled: colour and depth samples, resolved into the texture at end().
     unsigned sampledFramebuffer = 0;
     unsigned sampledColour = 0;
+    mutable bool drawnIntoSaid = false;
     unsigned sampledDepth = 0;
     int sampleCount = 0;
     int targetWidth = 0;

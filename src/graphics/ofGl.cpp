@@ -14,6 +14,8 @@ bool sparkfield::ofGlHasBuffers() { return true; }
 
 bool sparkfield::ofGlHasShaders() { return true; }
 
+bool sparkfield::ofGlHasSeparateBlending() { return true; }
+
 #else
 
 bool sparkfield::ofGlHasFramebuffers() {
@@ -34,5 +36,7 @@ bool sparkfield::ofGlHasShaders() {
     return platformGlFunctionsLoaded() && glCreateShader && glShaderSource && glCompileShader && glCreateProgram &&
            glAttachShader && glLinkProgram && glUseProgram && glGetUniformLocation;
 }
+
+bool sparkfield::ofGlHasSeparateBlending() { return platformGlFunctionsLoaded() && glBlendFuncSeparate; }
 
 #endif

@@ -64,5 +64,7 @@ bool ofGlHasFramebuffers();
 bool ofGlHasMultisampledFramebuffers();
 bool ofGlHasBuffers();
 bool ofGlHasShaders();
+// Whether blending may weigh alpha apart from the colours (glBlendFuncSeparate, OpenGL 1.4).
+bool ofGlHasSeparateBlending();
 
 }  // namespace sparkfield

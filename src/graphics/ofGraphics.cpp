@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../core/ofLog.h"
+#include "ofBlendOver.h"
 #include "ofColorUnit.h"
 #include "ofGl.h"
 #include "ofQuadCorners.h"
@@ -125,7 +126,7 @@ void ofOutlineShapes() {
 
 void ofEnableBlending() {
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    sparkfield::ofBlendOver();
     currentStyle.blending = true;
 }
 

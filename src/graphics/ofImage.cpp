@@ -16,6 +16,7 @@
 #include "../platform/platformGlFunctions.h"
 #include "../platform/platformSavedFiles.h"
 #include "../utils/ofFileOpening.h"
+#include "ofBlendOver.h"
 #include "ofGl.h"
 #include "ofGraphics.h"
 #include "ofQuadCorners.h"
@@ -58,6 +59,10 @@ bool anyTranslucent(const std::vector<unsigned char>& rgba) {
 // The window's pixels in a rectangle already inside it, as RGBA rows from the top.
 std::vector<unsigned char> readWindow(int x, int y, int width, int height) {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
+    // The window's, also while drawing goes to an offscreen target.
+    GLint target = 0;
+    if (sparkfield::ofGlHasFramebuffers()) glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    if (target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Where the frame is being drawn (a GL with one buffer has that one only).
     if constexpr (sparkfield::ofGl.frontAndBackBuffers) {
         GLint drawBuffer = GL_BACK;
@@ -66,6 +71,7 @@ std::vector<unsigned char> readWindow(int x, int y, int width, int height) {
     }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, ofWindowHeight() - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    if (target) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     // GL's rows run from the bottom.
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
@@ -266,7 +272,7 @@ void ofImage::drawPart(float x, float y, float width, float height, float source
     const bool blendHere = translucent && !ofCurrentStyle().blending;
     if (blendHere) {
         glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        sparkfield::ofBlendOver();
     }
     sparkfield::ofDrawTexturedQuads(quadVertices, quadTexels, 1);
     if (blendHere) glDisable(GL_BLEND);

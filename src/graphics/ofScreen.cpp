@@ -54,6 +54,8 @@ int sparkfield::ofSurfaceWidth() { return surfaceWidth ? surfaceWidth : ofWindow
 
 int sparkfield::ofSurfaceHeight() { return surfaceWidth ? surfaceHeight : ofWindowHeight(); }
 
+bool sparkfield::ofDrawingIntoTarget() { return surfaceWidth != 0; }
+
 void sparkfield::ofSetSurfaceSize(int width, int height) {
     surfaceWidth = width;
     surfaceHeight = height;

@@ -11,6 +11,8 @@ void ofSetUpPixelDrawing(int width, int height);
 // The size of the surface drawing goes to now: the window's, or the offscreen target's.
 int ofSurfaceWidth();
 int ofSurfaceHeight();
+// Whether drawing goes to an offscreen target now, rather than the window.
+bool ofDrawingIntoTarget();
 // Drawing goes to a surface `width` x `height` pixels from now on; 0 x 0: the window again.
 void ofSetSurfaceSize(int width, int height);
 

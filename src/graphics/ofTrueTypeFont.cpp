@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 
+#include "ofBlendOver.h"
 #include "ofGl.h"
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
@@ -337,7 +338,7 @@ void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
     // The glyphs' coverage is their alpha: drawn blended, in the current colour, whatever the style's blending.
     const GLboolean blending = glIsEnabled(GL_BLEND);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    sparkfield::ofBlendOver();
     int batched = 0;
     const auto flush = [&] {
         if (batched) sparkfield::ofDrawTexturedQuads(batchVertices, batchTexels, batched);

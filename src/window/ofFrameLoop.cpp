@@ -6,6 +6,7 @@
 #include "../core/ofEvents.h"
 #include "../core/ofExitPath.h"
 #include "../core/ofLog.h"
+#include "../graphics/ofFboFrameEnd.h"
 #include "../graphics/ofGl.h"
 #include "../graphics/ofScreen.h"
 #include "../graphics/ofScreenSetup.h"
@@ -75,6 +76,7 @@ bool ofFrameLoop::drawFrame() {
     if (app) app->draw();
     static ofEventArgs drawArgs;
     notifyEvent(appEvents.drawEvent, drawArgs);
+    sparkfield::ofEndOpenTargets();
 
     // With auto-clear off the frames accumulate in the front buffer; the first frames after a start or a resize
     // are cleared again, since the window system may show stale contents there.

@@ -209,8 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // An update woken late by 0.9 ms is followed sooner by as much (due at 13.9 ms, not 14.8): the
                       // rate stays the one asked for.
                       PacingCase{"a_late_wake_is_made_up", 144.0f, {0, 7844}, 13000, 1},
-                      // A frame later than a whole period starts the periods again from itself.
-                      PacingCase{"a_slow_frame_starts_the_periods_again", 30.0f, {0, 100000}, 100000, 34},
+                      // Of a later update a millisecond is made up, so that no period after it is much shorter
+                      // than asked: late by 5 ms, or by a slow frame's 67 ms.
+                      PacingCase{"a_late_update_makes_up_a_millisecond", 30.0f, {0, 38333}, 38333, 33},
+                      PacingCase{"a_slow_frame_makes_up_a_millisecond", 30.0f, {0, 100000}, 100000, 33},
                       // A host that steps before the update is due does not push the next one further away.
                       PacingCase{"an_early_step_starts_the_periods_again", 30.0f, {0, 1000, 2000, 3000}, 3000, 34},
                       // A rate of one frame an hour is paced as one a minute.

@@ -155,13 +155,26 @@ TEST_P(Runner, ReshapeIsReportedToTheApplicationAndTheResizeEvent) {
     EXPECT_TRUE(eventually([&] { return probe.geometry().width == 300 && probe.geometry().height == 200; }));
 }
 
-TEST_P(Runner, GameModeThatCannotBeHadIsLoggedWithItsModeString) {
-    // Xvfb cannot change its screen mode. freeglut then reports that itself and gives up; GLFW takes the screen's
-    // own mode.
+TEST_P(Runner, GameModeThatCannotBeHadIsLoggedWithItsModeStringAndTheProgramRuns) {
+    // Xvfb cannot change its screen mode. freeglut then makes no window, and the program runs in a window of the
+    // size asked, with a line; GLFW takes the screen's own mode. Either way frames are drawn and a close ends it.
     ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({"--mode", "2", "--quiet-frames"}));
     const std::string line = "OF_ERROR: game mode error: selected format (640x480:32@60) not available \n\n";
-    EXPECT_TRUE(probe.saysEventually(line));
-    EXPECT_EQ(probe.output().rfind(line, 0), 0u) << probe.output();
+    const std::string fallback =
+        GetParam().probeOption
+            ? ""
+            : "OF_ERROR: game mode: the screen's mode cannot be changed; the program runs in a 640x480 "
+              "window\n";
+    EXPECT_TRUE(probe.saysEventually(line + fallback));
+    EXPECT_EQ(probe.output().rfind(line + fallback, 0), 0u) << probe.output();
+    ASSERT_TRUE(probe.waitForWindow());
+    EXPECT_TRUE(eventually([&] {
+        const WindowGeometry where = probe.geometry();
+        return probe.screenshot().at(where.x + where.width / 2, where.y + where.height / 2) ==
+               RunningProbe::startingGrey;
+    }));
+    probe.sendCloseRequest();
+    EXPECT_EQ(probe.waitForExit(), 0);
 }
 
 TEST_P(Runner, AskingForVerticalSyncWhereTheDisplayHasNoneIsHarmless) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "../core/ofKeys.h"
+#include "../core/ofLog.h"
 #include "../graphics/ofScreen.h"
 #include "../platform/platformKeyboard.h"
 #include "../platform/platformProgramName.h"
@@ -112,8 +113,15 @@ void GlutToolkit::open(int width, int height, int mode, ofWindowReports& windowR
         std::snprintf(gameModeString, sizeof gameModeString, "%dx%d:%d@%d", width, height, 32, 60);
         glutGameModeString(gameModeString);
         if (glutGameModeGet(GLUT_GAME_MODE_POSSIBLE) == 0) ofWindowReports::gameModeUnavailable(width, height);
-        glutEnterGameMode();
-    } else {
+        // freeglut makes no window where the screen cannot change its mode (a virtual display cannot): the
+        // program then runs in a window rather than draw into none.
+        if (glutEnterGameMode() == 0) {
+            ofLogf(OF_ERROR, "game mode: the screen's mode cannot be changed; the program runs in a %dx%d window",
+                   width, height);
+            mode = OF_MODE_WINDOW;
+        }
+    }
+    if (mode != OF_MODE_GAME) {
         glutInitWindowSize(width, height);
         // Without a window manager to place it, a window would sit at (-1, -1), its first column and row off the
         // screen; the GLFW window opens at the screen's corner there too.

@@ -25,6 +25,9 @@ void clearToBackground() {
 
 // The longest frame period pacing keeps to: a slower rate would leave input unanswered for longer.
 constexpr double longestPeriodMicros = 60e6;
+// The most of an update's lateness the next one makes up for: the whole milliseconds of the sleep and its late
+// wake, but never a busy machine's long delay, which would make the next period short.
+constexpr double longestMakeUpMicros = 1000;
 
 }  // namespace
 
@@ -51,9 +54,9 @@ int ofFrameLoop::millisUntilDue() const {
 void ofFrameLoop::update() {
     ofEndIfAsked();
     const double now = static_cast<double>(clock());
-    // An update stepped early (a host that does not wait) starts the periods again as a late one does.
-    const bool inStep = updatedBefore && now >= dueMicros && now - dueMicros < microsPerFrame;
-    dueMicros = (inStep ? dueMicros : now) + microsPerFrame;
+    // An update stepped early (a host that does not wait) starts the periods again from itself.
+    dueMicros = updatedBefore && now >= dueMicros ? std::max(dueMicros, now - longestMakeUpMicros) + microsPerFrame
+                                                  : now + microsPerFrame;
     updatedBefore = true;
     if (app) app->update();
     static ofEventArgs updateArgs;

@@ -28,8 +28,9 @@ public:
     // Milliseconds until the next update is due under the target rate, rounded up (0: due now). Updates are paced
     // from the second on, whether or not a frame was shown in between: a covered window draws nothing but must not
     // spin. Each update is due one period after the one before was due, so that a sleep that rounds to whole
-    // milliseconds or wakes late is made up at the next update and the rate is the one asked for; an update later
-    // than a whole period, or earlier than due, starts the periods again from itself.
+    // milliseconds or wakes a little late is made up at the next update and the rate is the one asked for; of an
+    // update later than that, a millisecond is made up, and one earlier than due starts the periods again from
+    // itself.
     int millisUntilDue() const;
     // Ends the program if another thread or a signal asked for it; then the application's update and updateEvent.
     void update();

@@ -12,11 +12,12 @@ if(EMSCRIPTEN)
   list(APPEND sparkfield_exported_targets sparkfield_web_poco sparkfield_web_stb freetype sparkfield_web_gl)
   install(DIRECTORY ${SPARKFIELD_WEB_SOURCES}/poco/Foundation/include/Poco DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
     COMPONENT development)
-  install(FILES cmake/SparkfieldWebPage.cmake web/shell.html DESTINATION ${SPARKFIELD_CMAKE_DIR}
-    COMPONENT development)
+  install(FILES web/shell.html DESTINATION ${SPARKFIELD_CMAKE_DIR} COMPONENT development)
 else()
   set(SPARKFIELD_WEB OFF)
 endif()
+# Both packages bring sparkfield_web_page, so that one CMakeLists.txt configures for the page and the desktop.
+install(FILES cmake/SparkfieldWebPage.cmake DESTINATION ${SPARKFIELD_CMAKE_DIR} COMPONENT development)
 install(TARGETS ${sparkfield_exported_targets} EXPORT SparkfieldTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
@@ -34,9 +35,10 @@ install(EXPORT SparkfieldTargets NAMESPACE Sparkfield:: FILE ${sparkfield_target
   DESTINATION ${SPARKFIELD_CMAKE_DIR} COMPONENT development)
 configure_package_config_file(cmake/SparkfieldConfig.cmake.in ${PROJECT_BINARY_DIR}/SparkfieldConfig.cmake
   INSTALL_DESTINATION ${SPARKFIELD_CMAKE_DIR})
-# Before 1.0 a minor version may change the layer's interface.
+# Before 1.0 a minor version may change the layer's interface. The version file takes any pointer size, so that
+# the config itself says which package it is (for the web, or for a desktop of 64 bits) to a toolchain of another.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/SparkfieldConfigVersion.cmake
-  COMPATIBILITY SameMinorVersion)
+  COMPATIBILITY SameMinorVersion ARCH_INDEPENDENT)
 install(FILES ${PROJECT_BINARY_DIR}/SparkfieldConfig.cmake ${PROJECT_BINARY_DIR}/SparkfieldConfigVersion.cmake
   DESTINATION ${SPARKFIELD_CMAKE_DIR} COMPONENT development)
 

@@ -42,6 +42,3 @@ add_library(PkgConfig::STB ALIAS sparkfield_web_stb)
 add_library(sparkfield_web_gl INTERFACE)
 target_link_options(sparkfield_web_gl INTERFACE -sLEGACY_GL_EMULATION=1)
 add_library(OpenGL::GL ALIAS sparkfield_web_gl)
-
-
-include(${CMAKE_CURRENT_LIST_DIR}/SparkfieldWebPage.cmake)

@@ -1,8 +1,9 @@
 // Sound player: four sounds, one in each format the players read, in four pads across the window. A click plays
 // the pad's sound, panned to where the click is across the window (left edge: left only; right edge: right only)
 // and pitched by its height (the top an octave up, the bottom an octave down); plays overlap. Space stops them all.
-// The sounds are in bin/data/sounds; the program runs from bin/. In the browser the page's sound starts at the
-// first click, as browsers ask.
+// The sounds are in bin/data/sounds; the program runs from bin/ (installed with libsparkfield-dev, they are in
+// data/sounds beside the examples: run it from there). In the browser the page's sound starts at the first click,
+// as browsers ask.
 #include <sparkfield/sparkfield.h>
 
 #include <algorithm>

@@ -95,6 +95,16 @@ TEST(GpuScenePage, ShowsTheDesktopsPixels) {
     expectShowsItsChecks("gpu_scene.html", sourceDir + "/tests/pages/checks.txt", "gpu_scene");
 }
 
+// A strip larger than one draw takes in the browser, drawn every frame, is one line, not one a frame.
+TEST(GpuScenePage, AStripTooLargeToDrawIsOneLineNotOneAFrame) {
+    BrowserPage page("gpu_scene.html");
+    page.animationFramesGoBy(10);
+    const std::string output = page.output();
+    const std::string line = "OF_ERROR: ofMesh::draw: in the browser a strip or fan draws up to ";
+    EXPECT_NE(output.find(line), std::string::npos) << output;
+    EXPECT_EQ(output.find(line, output.find(line) + 1), std::string::npos) << output;
+}
+
 TEST(ShaderGradePage, TheShadersUniformFollowsTheMouse) {
     BrowserPage page("shader_grade.html");
     // The red band graded: saturation 0.3 at the start, 0 at the window's left edge, nearly 2 at its right one.
@@ -113,13 +123,21 @@ TEST(ShaderGradePage, TheShadersUniformFollowsTheMouse) {
 // window's left edge to 880 Hz at its right, 495 Hz in the middle.
 TEST(SoundStreamPage, TheToneStartsAtAClickAndFollowsTheMouse) {
     BrowserPage page("sound_stream.html");
+    // Until then the page and its console say that the sound waits for it, once.
+    EXPECT_TRUE(page.stateBecomes("running: the sound starts at the first click or key"));
+    const std::string waits =
+        "OF_WARNING: ofSoundStream: the page's sound starts at the first click, touch or key "
+        "on it (browsers play a page's sound only after the user's input)\n";
+    EXPECT_EQ(page.output(), waits);
     page.moveMouse(320, 240);
     page.mouseDown();
     page.mouseUp();
+    EXPECT_TRUE(page.stateBecomes("running"));
     const Heard heard = hear(page, 44100);
     EXPECT_NEAR(heard.frequency, 495.0, 1.0);
     EXPECT_NEAR(heard.left, 0.3, 0.01);
     EXPECT_NEAR(heard.right, 0.3, 0.01);
+    EXPECT_EQ(page.output(), waits);
     EXPECT_EQ(page.consoleComplaints(), "");
 }
 
@@ -220,25 +238,47 @@ TEST(DemoPage, AWebGLContextTakenAwayStopsTheProgramAndThePageSaysSo) {
     EXPECT_EQ(page.pageErrors(), "");
 }
 
-// F pressed again while the browser is still entering full screen (held back here until then): the page ends in
-// full screen, and the program follows it, so that the pacing example's next F (ofFlipFullscreen, which reads the
-// window's mode) leaves it.
-TEST(PacingPage, FullScreenFollowsTheBrowserEvenWhenFComesDuringTheChange) {
-    BrowserPage page("pacing.html");
-    EXPECT_TRUE(eventually([&] { return closeTo(page.look().at(5, 470), {0x0a, 0x28, 0x1e}); }, pageTimeout));
-    page.runScript(
-        "var request = Element.prototype.requestFullscreen; Element.prototype.requestFullscreen = function () {"
-        " var element = this; Element.prototype.requestFullscreen = request; return new Promise(function (done) {"
-        " window.completeFullScreen = function () { request.call(element).then(done); }; }); }");
+namespace {
+
+// Holds the browser's next entry into full screen back until window.completeFullScreen() is run, which sets
+// window.fullScreenEntered once the browser is in full screen.
+const char* const holdFullScreenBack =
+    "var request = Element.prototype.requestFullscreen; Element.prototype.requestFullscreen = function () {"
+    " var element = this; Element.prototype.requestFullscreen = request; return new Promise(function (done) {"
+    " window.completeFullScreen = function () { request.call(element).then(function () {"
+    " window.fullScreenEntered = true; done(); }); }; }); }";
+
+// F, and F again while the browser is still entering full screen: the latest request holds, so that the page ends
+// as a window, as the program asked last, and the next F enters full screen again.
+void expectTheLatestRequestHolds(BrowserPage& page) {
+    page.runScript(holdFullScreenBack);
     page.key("f");
     page.animationFramesGoBy(2);
     page.key("f");
     page.animationFramesGoBy(2);
     page.runScript("window.completeFullScreen()");
-    ASSERT_TRUE(eventually([&] { return page.fullScreen(); }, pageTimeout));
+    ASSERT_TRUE(eventually([&] { return page.runScript("window.fullScreenEntered === true") == "true"; }, pageTimeout))
+        << "the browser entered full screen";
+    EXPECT_TRUE(eventually([&] { return !page.fullScreen(); }, pageTimeout)) << "and left it for the latest request";
     page.animationFramesGoBy(2);
     page.key("f");
-    EXPECT_TRUE(eventually([&] { return !page.fullScreen(); }, pageTimeout));
+    EXPECT_TRUE(eventually([&] { return page.fullScreen(); }, pageTimeout)) << "the next F enters again";
+}
+
+}  // namespace
+
+// The pacing example's F (ofFlipFullscreen, which reads the window's mode).
+TEST(PacingPage, FPressedAgainWhileTheBrowserEntersFullScreenEndsAsAWindow) {
+    BrowserPage page("pacing.html");
+    EXPECT_TRUE(eventually([&] { return closeTo(page.look().at(5, 470), {0x0a, 0x28, 0x1e}); }, pageTimeout));
+    expectTheLatestRequestHolds(page);
+}
+
+// The demo's F, which keeps its own flag (ofUseFullscreen): the page agrees with it.
+TEST(DemoPage, FPressedAgainWhileTheBrowserEntersFullScreenEndsAsAWindow) {
+    BrowserPage page("sparkfield.html");
+    EXPECT_TRUE(eventually([&] { return demo::shownParticleCount(page.look()) >= 0; }, pageTimeout));
+    expectTheLatestRequestHolds(page);
 }
 
 namespace {

@@ -19,7 +19,9 @@ const say = (line) => process.stdout.write(line + '\n');
 const browser = await puppeteer.launch({
   executablePath: '/usr/bin/chromium',
   headless: true,
-  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--disable-dev-shm-usage'],
+  // A page's sound waits for the user's input, as in a browser of a user's (headless chromium plays it at once).
+  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--disable-dev-shm-usage',
+    '--autoplay-policy=document-user-activation-required'],
 });
 try {
   const page = await browser.newPage();

@@ -31,9 +31,6 @@ struct OpenTarget {
 OpenTarget openTargets[OF_MAX_NESTED_FBOS];
 int openCount = 0;
 
-// Drawing goes back where it went before the innermost open target's begin().
-void endInnermost();
-
 float quadVertices[4][2];
 float quadTexels[4][2];
 
@@ -45,6 +42,22 @@ void resolveSamples(const OpenTarget& open) {
         glBlitFramebuffer(0, 0, open.width, open.height, 0, 0, open.width, open.height, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
     }
+}
+
+// Drawing goes back where it went before the innermost open target's begin().
+void endInnermost() {
+    const OpenTarget& saved = openTargets[--openCount];
+    if (saved.sampled) resolveSamples(saved);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
+    glViewport(saved.viewport[0], saved.viewport[1], saved.viewport[2], saved.viewport[3]);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(saved.projection);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(saved.modelview);
+    // Back to the enclosing target's surface, or the window's (0 x 0).
+    const OpenTarget* enclosing = openCount ? &openTargets[openCount - 1] : nullptr;
+    sparkfield::ofSetSurfaceSize(enclosing ? enclosing->width : 0, enclosing ? enclosing->height : 0);
+    sparkfield::ofBlendOver();
 }
 
 // A target asked for samples that the GL cannot have draws with one, said once.
@@ -228,25 +241,6 @@ void ofFbo::end() {
     }
     endInnermost();
 }
-
-namespace {
-
-void endInnermost() {
-    const OpenTarget& saved = openTargets[--openCount];
-    if (saved.sampled) resolveSamples(saved);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
-    glViewport(saved.viewport[0], saved.viewport[1], saved.viewport[2], saved.viewport[3]);
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(saved.projection);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(saved.modelview);
-    // Back to the enclosing target's surface, or the window's (0 x 0).
-    const OpenTarget* enclosing = openCount ? &openTargets[openCount - 1] : nullptr;
-    sparkfield::ofSetSurfaceSize(enclosing ? enclosing->width : 0, enclosing ? enclosing->height : 0);
-    sparkfield::ofBlendOver();
-}
-
-}  // namespace
 
 void ofFbo::draw(float x, float y) const {
     draw(x, y, static_cast<float>(targetWidth), static_cast<float>(targetHeight));

@@ -319,6 +319,7 @@ void ofMesh::drawFrom(const float* vertexData, const float* colourData, const fl
     const std::size_t bytesPerVertex = 4 * (3 + (useColours ? 4 : 0) + (useTexCoords ? 2 : 0));
     if (limit && vertices * bytesPerVertex > limit) {
         if (!cutsIntoParts(primitiveMode)) {
+            if (std::exchange(tooLargeSaid, true)) return;
             ofLogf(OF_ERROR,
                    "ofMesh::draw: in the browser a strip or fan draws up to %zu vertices; this one has %d and is "
                    "not drawn",

@@ -8,8 +8,9 @@
 /// are one OF_ERROR line and left out of the drawing; an index past the last vertex is one OF_ERROR line and the
 /// mesh is not drawn (nothing is read out of bounds). A mesh of no vertices draws nothing. In the browser a mesh
 /// larger than Emscripten's 2 MiB upload buffer is drawn in parts where it is made of separate points, lines or
-/// triangles; a larger strip, fan or indexed mesh is one OF_ERROR line and not drawn (an ofVboMesh has no such
-/// limit). The browser's lines are one pixel wide: a mesh of lines drawn wider says so once.
+/// triangles; a larger strip, fan or indexed mesh is not drawn, with one OF_ERROR line after each change of its
+/// vertices' count (an ofVboMesh has no such limit). The browser's lines are one pixel wide: a mesh of lines drawn
+/// wider says so once.
 #include <vector>
 
 #include "../core/ofPoint.h"
@@ -106,7 +107,7 @@ private:
     static ofPrimitiveMode modeOrTriangles(ofPrimitiveMode mode);
     // Counts changed: checked again at the next draw. Values changed: uploaded again.
     void changed() {
-        checked = false;
+        checked = tooLargeSaid = false;
         valuesChanged();
     }
     void valuesChanged() {
@@ -129,6 +130,7 @@ private:
     std::vector<float> texCoords;  // u, v a vertex
     std::vector<unsigned> indices;
     mutable bool checked = false;
+    mutable bool tooLargeSaid = false;  // in the browser, for a strip or fan larger than one draw takes
     mutable bool indicesInside = true;
     mutable bool useColours = false;
     mutable bool useTexCoords = false;

@@ -32,6 +32,8 @@ bool platformSoundOpen(int device, int outputChannels, int inputChannels, int sa
                        int buffersAhead, PlatformSoundCallback callback, std::string& why);
 // Whether a stream is open.
 bool platformSoundIsOpen();
+// Whether the open stream waits for the user's first input before it plays (a browser's rule for pages).
+bool platformSoundWaitsForInput();
 // Starts or stops the open stream's buffers (a stopped stream keeps its device).
 void platformSoundStart();
 void platformSoundStop();

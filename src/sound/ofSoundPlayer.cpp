@@ -35,8 +35,7 @@ std::shared_ptr<const sparkfield::DecodedSound> numbersOnly(std::shared_ptr<cons
     auto cleaned = std::make_shared<sparkfield::DecodedSound>(*sound);
     std::replace_if(cleaned->stereo.begin(), cleaned->stereo.end(), isNone, 0.0f);
     ofLogText(OF_ERROR, "ofSoundPlayer::load: " + path +
-                            " holds samples that are no number (NaN or infinite); they "
-                            "play as silence");
+                            " holds samples that are no number (NaN or infinite); they play as silence");
     return cleaned;
 }
 

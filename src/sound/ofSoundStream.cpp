@@ -94,6 +94,29 @@ void stopRunaway() {
            "the stream stops, and ofSoundStreamSetup may open one again");
 }
 
+// After each buffer whose callbacks began at `began`: a buffer far too slow is one gap, else the pace of the buffers
+// says whether the stream fell behind or ran away.
+void keepPace(std::chrono::steady_clock::time_point began, int frames) {
+    if (paceRestart.exchange(false)) pace.restart(frames, framesPerSecond, buffersAhead.load());
+    const auto ended = std::chrono::steady_clock::now();
+    if (countIfSlow(std::chrono::duration<double>(ended - began).count(), frames)) {
+        pace.restart(frames, framesPerSecond, buffersAhead.load());  // the gap is counted once
+        return;
+    }
+    switch (pace.buffer(std::chrono::duration<double>(ended.time_since_epoch()).count(), frames)) {
+        case sparkfield::ofStreamPace::Verdict::steady:
+            return;
+        case sparkfield::ofStreamPace::Verdict::fellBehind:
+            countUnderrun(behindSaid,
+                          "the stream fell behind its rate (its buffers come later than it plays), which leaves gaps "
+                          "in the output");
+            return;
+        case sparkfield::ofStreamPace::Verdict::runsAway:
+            stopRunaway();
+            return;
+    }
+}
+
 bool onStreamThread() { return streamThread.load() == std::this_thread::get_id(); }
 
 // Each buffer, on the stream's thread: input first, then output, each to the application and then to its event.
@@ -132,24 +155,7 @@ bool deliver(float* output, const float* input, int frames, bool ranDry) {
         sparkfield::mixerAddVoices(output, frames, outputChannels, framesPerSecond);
         clip(output, outputSamples);
     }
-    if (paceRestart.exchange(false)) pace.restart(frames, framesPerSecond, buffersAhead.load());
-    const auto ended = std::chrono::steady_clock::now();
-    if (countIfSlow(std::chrono::duration<double>(ended - began).count(), frames)) {
-        pace.restart(frames, framesPerSecond, buffersAhead.load());  // the gap is counted once
-    } else {
-        switch (pace.buffer(std::chrono::duration<double>(ended.time_since_epoch()).count(), frames)) {
-            case sparkfield::ofStreamPace::Verdict::steady:
-                break;
-            case sparkfield::ofStreamPace::Verdict::fellBehind:
-                countUnderrun(behindSaid,
-                              "the stream fell behind its rate (its buffers come later than it plays), "
-                              "which leaves gaps in the output");
-                break;
-            case sparkfield::ofStreamPace::Verdict::runsAway:
-                stopRunaway();
-                break;
-        }
-    }
+    keepPace(began, frames);
     // The browser's buffers come on the page's one thread, which calls setup and close too.
     streamThread.store(std::thread::id());
     return !stopAsked.load();
@@ -214,6 +220,11 @@ bool setupLocked(ofBaseApp* app, int outputs, int inputs, int sampleRate, int bu
         return false;
     }
     bufferFrames = frames;
+    static bool waitSaid = false;
+    if (sparkfield::platformSoundWaitsForInput() && !std::exchange(waitSaid, true))
+        ofLogf(OF_WARNING,
+               "ofSoundStream: the page's sound starts at the first click, touch or key on it (browsers "
+               "play a page's sound only after the user's input)");
     return true;
 }
 
@@ -298,8 +309,7 @@ bool sparkfield::ofOpenStreamForPlayers() {
     std::lock_guard<std::mutex> lock(control);
     static bool failed = false;
     if (!sparkfield::platformSoundIsOpen() && !failed) failed = !setupLocked(nullptr, 2, 0, 44100, 256, -1);
-    if (failed || !sparkfield::platformSoundIsOpen()) return false;
-    if (lost.load()) return false;
+    if (failed || !sparkfield::platformSoundIsOpen() || lost.load()) return false;
     static bool noOutputSaid = false;
     if (outputChannels == 0 && !std::exchange(noOutputSaid, true))
         ofLogf(OF_ERROR, "ofSoundPlayer::play: the sound stream open has no output channels; players are not heard");

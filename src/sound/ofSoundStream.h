@@ -24,7 +24,7 @@
 /// OF_ERROR line: the page does not ask for the microphone). The buffers come on the page's one thread, between its
 /// frames, through a ScriptProcessorNode (Chromium notes in the console that it is deprecated), at least 2048 frames
 /// each. Browsers start a page's sound only after the user's input: the page's sound starts at the first click,
-/// touch or key.
+/// touch or key, and until then the page's line says so, as one OF_WARNING line does once.
 #include <string>
 #include <vector>
 

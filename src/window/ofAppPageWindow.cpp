@@ -134,10 +134,12 @@ public:
     }
     // The canvas keeps its size in full screen, scaled to the screen by the browser.
     bool fillScreen() override {
+        fullScreenWanted = true;
         sparkfield::platformPageFullScreen(true);
         return true;
     }
     void leaveFullScreen(const ofPoint*, int width, int height) override {
+        fullScreenWanted = false;
         sparkfield::platformPageFullScreen(false);
         if (width != canvasWidth || height != canvasHeight) sizeWindow(width, height);
     }
@@ -156,6 +158,8 @@ private:
     int canvasHeight = 0;
     // GLUT reports a new window's size at its first events, and every size it gets at the next: so does the page.
     bool sizeToReport = true;
+    // What the program last asked of full screen.
+    bool fullScreenWanted = false;
 };
 
 void PageToolkit::poll() {
@@ -194,6 +198,14 @@ void PageToolkit::report(const sparkfield::PageEvent& event) {
             reports->inputLost();
             return;
         case Kind::fullScreenChanged:
+            // Entering completed after the program asked to leave again (F twice while the browser changed): the
+            // latest request holds, and leaving needs no input of the user's. Left through the browser's own
+            // controls, or refused, full screen is over for the program too.
+            if (event.fullScreen && !fullScreenWanted) {
+                sparkfield::platformPageFullScreen(false);
+                return;
+            }
+            if (!event.fullScreen) fullScreenWanted = false;
             reports->fullScreenChanged(event.fullScreen);
             return;
     }

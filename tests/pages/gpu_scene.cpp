@@ -5,7 +5,8 @@
 //  row 2: a mesh coloured per vertex, an indexed mesh textured with a red | green image, an ofVboMesh;
 //  row 3: a blue target with a red one nested in it, drawn at its size and at half; a target holding text and an
 //         image;
-//  row 4: one shader drawn twice with its uniform changed between, a shader swapping red and blue over the image.
+//  row 4: one shader drawn twice with its uniform changed between, a shader swapping red and blue over the image;
+//  above the window, a strip of 100 000 vertices (more than a draw takes in the browser).
 #include <sparkfield/sparkfield.h>
 
 #include <vector>
@@ -52,6 +53,12 @@ public:
         buffered = ofVboMesh(meshOf(OF_PRIMITIVE_TRIANGLES, {{150, 70}, {200, 70}, {150, 120}}));
         buffered.addColors({ofColor::blue, ofColor::blue, ofColor::blue});
 
+        // Above the window: a strip larger than the browser's one draw takes, not drawn there, said once.
+        for (int vertex = 0; vertex < 100000; ++vertex) {
+            tooLarge.addVertex(ofPoint(static_cast<float>(vertex % 640), -10.0f - static_cast<float>(vertex % 2)));
+            tooLarge.addColor(ofColor::white);
+        }
+
         outer.allocate(100, 100);
         inner.allocate(20, 20);
         writing.allocate(100, 40);
@@ -67,6 +74,7 @@ public:
         coloured.draw();
         textured.draw(halves);
         buffered.draw();
+        tooLarge.draw();
 
         outer.clear(ofColor::blue);
         inner.clear(ofColor::red);
@@ -96,6 +104,7 @@ public:
 private:
     std::vector<ofMesh> modes;
     ofMesh coloured, textured;
+    ofMesh tooLarge{OF_PRIMITIVE_TRIANGLE_STRIP};
     ofImage halves;
     ofVboMesh buffered;
     ofFbo outer, inner, writing;

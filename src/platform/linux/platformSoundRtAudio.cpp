@@ -126,6 +126,8 @@ bool sparkfield::platformSoundOpen(int device, int outputChannels, int inputChan
 
 bool sparkfield::platformSoundIsOpen() { return stream && stream->isStreamOpen(); }
 
+bool sparkfield::platformSoundWaitsForInput() { return false; }
+
 void sparkfield::platformSoundStart() {
     if (!stream || stream->isStreamRunning()) return;
     try {

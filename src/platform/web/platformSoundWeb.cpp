@@ -30,20 +30,28 @@ EM_JS(int, sparkfield_web_sound_open, (int channels, int rate, int frames), {
         }
     };
     node.connect(context.destination);
+    // While the context waits for that input the page's shell may say so (Module.onSoundWaits(true), then false).
     var resume = function() {
         if (context.state == 'suspended') context.resume();
         ['pointerdown', 'mousedown', 'touchstart', 'keydown'].forEach(function(type) {
             window.removeEventListener(type, resume, true);
         });
+        if (Module.onSoundWaits) Module.onSoundWaits(false);
     };
     if (context.state == 'suspended') {
         ['pointerdown', 'mousedown', 'touchstart', 'keydown'].forEach(function(type) {
             window.addEventListener(type, resume, true);
         });
+        if (Module.onSoundWaits) Module.onSoundWaits(true);
     }
     Module.sparkfieldSound = {context: context, node: node};
     Module.sparkfieldSoundNode = node;
     return 1;
+});
+
+EM_JS(int, sparkfield_web_sound_waits, (), {
+    var sound = Module.sparkfieldSound;
+    return sound && sound.context.state == 'suspended' ? 1 : 0;
 });
 
 EM_JS(void, sparkfield_web_sound_run, (int running), {
@@ -123,6 +131,8 @@ bool sparkfield::platformSoundOpen(int device, int outputs, int inputs, int samp
 }
 
 bool sparkfield::platformSoundIsOpen() { return streamOpen; }
+
+bool sparkfield::platformSoundWaitsForInput() { return streamOpen && sparkfield_web_sound_waits(); }
 
 void sparkfield::platformSoundStart() {
     if (!streamOpen || running) return;

@@ -10,7 +10,9 @@
 //   until TEXT         waits until the line below the canvas reads TEXT (or 600 s pass: a stuck page) -> "state TEXT"
 //   untilstarts TEXT   waits until the line below the canvas starts with TEXT (the same bound) -> "state TEXT..."
 //   fullscreen         whether the page is in full screen    -> "fullscreen yes|no"
-//   eval SCRIPT        runs a script in the page (awaiting a promise it gives) -> "value JSON"
+//   eval SCRIPT        runs a script in the page (awaiting a promise it gives), with the user's gesture, as the
+//                      browser's own controls act -> "value JSON"
+// The commands that only look (state, until, untilstarts, fullscreen) carry no gesture of the user's.
 //   quit
 import puppeteer from 'puppeteer-core';
 import readline from 'node:readline';
@@ -19,7 +21,7 @@ const say = (line) => process.stdout.write(line + '\n');
 const browser = await puppeteer.launch({
   executablePath: '/usr/bin/chromium',
   headless: true,
-  // A page's sound waits for the user's input, as in a browser of a user's (headless chromium plays it at once).
+  // A page's sound waits for the user's activation, as in a browser of a user's (headless chromium plays it at once).
   args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--disable-dev-shm-usage',
     '--autoplay-policy=document-user-activation-required'],
 });
@@ -32,6 +34,12 @@ try {
     const session = await page.target().createCDPSession();
     await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: process.argv[3] });
   }
+  // What the commands that only look read, without the user's gesture that Puppeteer's evaluations carry: looking
+  // must not give the page the user's activation (under which, say, its sound would start unasked).
+  const cdp = await page.target().createCDPSession();
+  const look = async (expression) =>
+    (await cdp.send('Runtime.evaluate', { expression, returnByValue: true, userGesture: false })).result.value;
+  const shownState = () => look("document.getElementById('state').textContent");
   await page.goto(process.argv[2]);
   say('loaded');
   const buttons = { 0: 'left', 1: 'middle', 2: 'right' };
@@ -49,28 +57,23 @@ try {
       say('shot');
       continue;
     } else if (verb === 'state') {
-      say('state ' + (await page.$eval('#state', (element) => element.textContent)));
+      say('state ' + (await shownState()));
       continue;
     } else if (verb === 'until' || verb === 'untilstarts') {
       const wanted = args.join(' ');
-      await page
-        .waitForFunction(
-          (text, whole) => {
-            const shown = document.getElementById('state').textContent;
-            return whole ? shown === text : shown.startsWith(text);
-          },
-          { timeout: 600000 },
-          wanted,
-          verb === 'until',
-        )
-        .catch(() => {});
-      say('state ' + (await page.$eval('#state', (element) => element.textContent)));
+      const whole = verb === 'until';
+      for (const end = Date.now() + 600000; Date.now() < end; ) {
+        const shown = await shownState();
+        if (whole ? shown === wanted : shown.startsWith(wanted)) break;
+        await new Promise((done) => setTimeout(done, 20));
+      }
+      say('state ' + (await shownState()));
       continue;
     } else if (verb === 'eval') {
       say('value ' + JSON.stringify(await page.evaluate(args.join(' ')).catch((e) => 'error ' + e.message)));
       continue;
     } else if (verb === 'fullscreen') {
-      say('fullscreen ' + ((await page.evaluate(() => document.fullscreenElement !== null)) ? 'yes' : 'no'));
+      say('fullscreen ' + ((await look('document.fullscreenElement !== null')) ? 'yes' : 'no'));
       continue;
     } else if (verb === 'quit') break;
     say('done ' + verb);

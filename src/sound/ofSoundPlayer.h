@@ -4,7 +4,9 @@
 /// volume, pan and speed. Players mix into the sound stream's output after the application's audioOut and
 /// audioOutEvent (so a program may use both); where no stream is open, the first play opens one of two channels at
 /// 44100 Hz on the default device (no audioOut is called for it; audioOutEvent is raised), and where none can be
-/// opened that play is the stream's one OF_ERROR line and later plays are silent.
+/// opened that play is the stream's one OF_ERROR line. A play nothing can hear (no stream, or one with no output
+/// channels) is no play: isPlaying() is false. At most 1024 plays mix at once: one past them is dropped, the first
+/// time with one OF_ERROR line.
 ///
 /// Files: WAV, FLAC, Ogg Vorbis and MP3 (on the desktop libsndfile decodes them, with its other formats), named as
 /// images and fonts are (relative to the working directory; ofDataPath names one in the data folder), up to 2^26 frames

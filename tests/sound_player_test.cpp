@@ -46,6 +46,12 @@ float level(long, int channel) { return channel ? 0.2f : 0.4f; }
 // Every channel's largest magnitude in the recording.
 std::pair<float, float> peaks(const std::vector<float>& samples) { return {peakOf(samples, 0), peakOf(samples, 1)}; }
 
+// Closes the stream when it goes, declared after the application a test's stream calls: the stream's thread must
+// be done with the application before the application goes.
+struct StreamClosedFirst {
+    ~StreamClosedFirst() { ofSoundStreamClose(); }
+};
+
 // How many times `line` is in `said`: a busy machine may add a line of its own (a buffer far too slow).
 long timesSaid(const std::string& said, const std::string& line) {
     long times = 0;
@@ -286,6 +292,7 @@ TEST_F(SoundPlayerTest, PauseKeepsThePlaceAndSetPositionMovesIt) {
 // The players add to what the application's audioOut writes.
 TEST_F(SoundPlayerTest, PlayersAddToTheStreamsOwnOutput) {
     Steady app;
+    const StreamClosedFirst closedFirst;
     ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
     ofSoundPlayer player;
     ASSERT_TRUE(player.load(writeLevels()));
@@ -301,6 +308,7 @@ TEST_F(SoundPlayerTest, PlayersAddToTheStreamsOwnOutput) {
 // nothing breaks (the sanitizer build runs this too), and a stream set up afterwards plays.
 TEST_F(SoundPlayerTest, ControlFromSeveralThreadsWhileBuffersRun) {
     Steady app;
+    const StreamClosedFirst closedFirst;
     const std::string levels = writeLevels();
     ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
     std::vector<std::thread> threads;
@@ -341,6 +349,7 @@ TEST_F(SoundPlayerTest, TheStreamPlaysTenSecondsWithoutADiscontinuity) {
     // default's latency and gaps under load are bench_sound's.
     ofSoundStreamSetBuffersAhead(32);
     Sine app;
+    const StreamClosedFirst closedFirst;
     ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
     ofSoundStreamSetBuffersAhead(6);
     const std::vector<float> played = server.record(10 * 44100);
@@ -362,6 +371,7 @@ TEST_F(SoundPlayerTest, AnAudioOutThatTakesFarTooLongIsCountedAndSaidOnce) {
             for (int k = 0; k < frames * channels; ++k) output[k] = 0.1f;
         }
     } app;
+    const StreamClosedFirst closedFirst;
     const std::string said = captureStdout([&] {
         ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
         EXPECT_TRUE(eventually([&] { return app.buffers.load() >= 20; }, std::chrono::seconds(30)));
@@ -485,6 +495,7 @@ TEST_F(SoundPlayerTest, WhatReachesTheDeviceIsANumberFromMinusOneToOne) {
             for (int k = 0; k < frames * channels; ++k) output[k] = value.load();
         }
     } app;
+    const StreamClosedFirst closedFirst;
     ofSoundPlayer levels;
     ASSERT_TRUE(levels.load(writeLevels()));
     levels.setLoop(true);
@@ -535,6 +546,7 @@ TEST_F(SoundPlayerTest, AStreamThatFallsBehindItsRateIsCountedAndSaidOnce) {
             std::this_thread::sleep_for(std::chrono::milliseconds(9));  // for buffers of 5.8 ms
         }
     } app;
+    const StreamClosedFirst closedFirst;
     const std::string said = captureStdout([&] {
         ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
         EXPECT_TRUE(eventually([] { return ofSoundStreamUnderruns() >= 2; }, std::chrono::minutes(2)));
@@ -549,13 +561,13 @@ TEST_F(SoundPlayerTest, AStreamThatFallsBehindItsRateIsCountedAndSaidOnce) {
 // Plays past the most mixed at once are dropped, with one line: the output keeps its pace rather than fall to
 // 0.7 of it with 10 000 players. Letting thousands of players go stops each one's voices alone.
 TEST_F(SoundPlayerTest, PlaysPastTheMostMixedAtOnceAreDroppedWithOneLine) {
-    const std::string levels = writeLevels();
-    std::vector<ofSoundPlayer> players(1100);
+    // Copies of one looped player: they share its sound, and no play ends while the others start.
+    ofSoundPlayer looped;
+    ASSERT_TRUE(looped.load(writeLevels()));
+    looped.setLoop(true);
+    std::vector<ofSoundPlayer> players(1100, looped);
     const std::string said = captureStdout([&] {
-        for (ofSoundPlayer& player : players) {
-            ASSERT_TRUE(player.load(levels));
-            player.play();
-        }
+        for (ofSoundPlayer& player : players) player.play();
     });
     EXPECT_EQ(said,
               "OF_ERROR: ofSoundPlayer::play: 1024 plays sound already, the most mixed at once; this play and later "
@@ -566,8 +578,7 @@ TEST_F(SoundPlayerTest, PlaysPastTheMostMixedAtOnceAreDroppedWithOneLine) {
     EXPECT_EQ(captureStdout([&] { players[0].play(); }), "");
     EXPECT_TRUE(players[0].isPlaying());
     players.erase(players.begin() + 10, players.end());
-    ofSoundPlayer later;
-    ASSERT_TRUE(later.load(levels));
+    ofSoundPlayer later = looped;
     later.play();
     EXPECT_TRUE(later.isPlaying()) << "the players let go made room";
 }
@@ -591,6 +602,7 @@ TEST(SoundServerGone, TheStreamStopsWithOneLineAndALaterSetupPlaysAgain) {
                              [&](const std::string& line) { return line.rfind(start, 0) == 0; });
     };
     Sine app;
+    const StreamClosedFirst closedFirst;
     auto server = std::make_unique<SoundServer>();
     reach(*server);
     ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));

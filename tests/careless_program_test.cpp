@@ -203,3 +203,17 @@ TEST_P(Careless, AnImageAndAFontDrawnBeforeTheWindowShowOnceItIsThere) {
     for (int x = 300; x < 340; ++x) inked += view.at(x, 178) == Screenshot::Pixel{255, 255, 255};
     EXPECT_GT(inked, 4);
 }
+
+// A target begun and never ended: the frame's end ends it, so that the window goes on showing the frames (the square
+// reaches its place of the 20th frame) instead of freezing on the first, and says so once.
+TEST_P(Careless, ATargetLeftOpenIsEndedWithEachFrameAndTheWindowGoesOn) {
+    RunningProbe probe(GetParam(), {"--target-left-open"});
+    EXPECT_TRUE(eventually([&] { return probe.look().at(415, 15) == Screenshot::Pixel{255, 255, 255}; }));
+    const std::string line =
+        "OF_ERROR: ofFbo: 1 target was still open at the end of the frame (a begin without its "
+        "end); ended there, and in later frames without a line\n";
+    ASSERT_TRUE(probe.framesGoBy(2));  // the probe answers, which writes out its lines so far
+    const std::string output = probe.output();
+    EXPECT_NE(output.find(line), std::string::npos) << output;
+    EXPECT_EQ(output.find(line), output.rfind(line)) << output;
+}

@@ -25,6 +25,8 @@
 //                   (100,20) 40x40 and a white rectangle at (180,20) 40x40 through a shader that paints it blue; the
 //                   three are made in setup and let go only as the process ends, after the window's last frame
 // Careless programs, each doing what its option says:
+//   --target-left-open  each frame draws a white square 10x10 at (10 + 20 n, 10) for its n-th frame (n at most 20),
+//                       then begins an offscreen target and never ends it
 //   --log-channel      in setup, a log channel with a captured prefix writes "channel <line>"; exit logs a line
 //   --watchdog N       a thread of its own calls ofExit(N) once three frames have been drawn
 //   --exit-in-exit N   the application's exit calls ofExit(N)
@@ -66,6 +68,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -109,6 +112,8 @@ long listenFrames = 0;
 std::atomic<bool> exitBegun{false};
 std::atomic<int> buffersAfterExit{0};
 bool gpuDrawing = false;
+bool targetLeftOpen = false;
+ofFbo leftOpen;
 ofVboMesh gpuMesh(OF_PRIMITIVE_TRIANGLES);
 ofFbo gpuTarget;
 ofShader gpuShader;
@@ -157,6 +162,7 @@ public:
         if (vsync) ofSetVSync(true);
         if (trail) ofSetBackgroundAutoClear(false);
         if (gpuDrawing) makeGpuDrawing();
+        if (targetLeftOpen) leftOpen.allocate(40, 40);
         if (tone) say("sound setup %d", ofSoundStreamSetup(2, 0, 44100, 256) ? 1 : 0);
         if (listenFrames) say("sound setup %d", ofSoundStreamSetup(0, 2, 44100, 256) ? 1 : 0);
         if (setIcon) {
@@ -226,6 +232,11 @@ public:
             ofDrawRect(10.0f + 20.0f * (ofFrameCount() % 30), 10.0f, 10.0f, 10.0f);
         }
         if (gpuDrawing) drawOnTheGpu();
+        if (targetLeftOpen) {
+            ofSetColorHex(0xffffff);
+            ofDrawRect(10.0f + 20.0f * static_cast<float>(std::min(ofFrameCount(), 20)), 10.0f, 10.0f, 10.0f);
+            leftOpen.begin();
+        }
     }
     void audioOut(float* output, int frames, int channels) override {
         if (exitBegun.load()) ++buffersAfterExit;
@@ -397,6 +408,7 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--host-loop")) hostLoop = true;
         if (!std::strcmp(argv[i], "--held")) reportHeld = true;
         if (!std::strcmp(argv[i], "--gpu-drawing")) gpuDrawing = true;
+        if (!std::strcmp(argv[i], "--target-left-open")) targetLeftOpen = true;
         if (!std::strcmp(argv[i], "--tone")) tone = true;
         if (!std::strcmp(argv[i], "--tone-throws")) toneThrows = true;
         if (!std::strcmp(argv[i], "--bad-numbers")) badNumbers = true;

@@ -144,13 +144,18 @@ double layerStream(int seconds) {
     return spent;
 }
 
-double bareStream(int seconds) {
+// RtAudio's own stream, the server holding as many buffers ahead as the layer's stream (or, for 0, RtAudio's
+// defaults: the server's own buffering, about 130 ms).
+double bareStream(int seconds, unsigned buffersAhead) {
     RtAudio audio(RtAudio::LINUX_PULSE);
     RtAudio::StreamParameters output{audio.getDefaultOutputDevice(), 2, 0};
+    RtAudio::StreamOptions options;
+    options.numberOfBuffers = buffersAhead;
     unsigned count = frames;
     double phase = 0;
     try {
-        audio.openStream(&output, nullptr, RTAUDIO_FLOAT32, rate, &count, bareSine, &phase);
+        audio.openStream(&output, nullptr, RTAUDIO_FLOAT32, rate, &count, bareSine, &phase,
+                         buffersAhead ? &options : nullptr);
         audio.startStream();
     } catch (const RtAudioError&) {
         return -1;
@@ -163,19 +168,23 @@ double bareStream(int seconds) {
 }
 
 void stream(int seconds) {
-    double layer = 0, bare = 0;
+    const unsigned ahead = static_cast<unsigned>(ofSoundStreamBuffersAhead());
+    double layer = 0, bare = 0, bareDefaults = 0;
     for (int round = 0; round < 2; ++round) {
         layer += layerStream(seconds / 2);
-        bare += bareStream(seconds / 2);
+        bare += bareStream(seconds / 2, ahead);
+        bareDefaults += bareStream(seconds / 2, 0);
     }
     std::printf(
         "A 440 Hz sine, 48 kHz stereo in %d-frame buffers, to a PulseAudio null sink for %d s each, two rounds "
         "taken in turn: the process's CPU time\n\n",
         frames, seconds);
     std::printf("| written by | ms CPU per s of audio |\n|---|---:|\n");
-    std::printf("| ofSoundStream, audioOut | %.3f |\n| RtAudio's bare callback | %.3f |\n", 1000 * layer / seconds,
-                1000 * bare / seconds);
-    std::printf("| layer / bare | %.3f |\n", layer / bare);
+    std::printf("| ofSoundStream, audioOut, %u buffers ahead | %.3f |\n", ahead, 1000 * layer / seconds);
+    std::printf("| RtAudio's bare callback, %u buffers ahead | %.3f |\n", ahead, 1000 * bare / seconds);
+    std::printf("| RtAudio's bare callback, its defaults (the server's buffering, about 130 ms) | %.3f |\n",
+                1000 * bareDefaults / seconds);
+    std::printf("| layer / bare, %u buffers ahead | %.3f |\n", ahead, layer / bare);
 }
 
 // ---- latency ----

@@ -79,10 +79,10 @@ int ofSoundStreamBufferSize();
 /// slower than real time). The first time of each is also one OF_WARNING line.
 int ofSoundStreamUnderruns();
 /// How many buffers the device holds ahead of the one being filled, for streams set up from now on (2 to 64; 6 by
-/// default: about 24 ms from audioOut to the ear in buffers of 256 frames at 48000 Hz on a PulseAudio server, 19
-/// with 4, 29 with 8).
-/// Fewer is heard sooner and gaps more easily on a busy machine; more is the other way round. Out of range is one
-/// OF_ERROR line and changes nothing. (The browser's buffers are its own.)
+/// default: 19 to 25 ms from audioOut to the ear in buffers of 256 frames at 48000 Hz on a PulseAudio server, 14 to
+/// 19 with 4, 24 to 30 with 8). Fewer is heard sooner, gaps more easily on a busy machine and costs the sound server
+/// more time (at 6 about three times what its own buffering of about 130 ms costs); more is the other way round.
+/// Out of range is one OF_ERROR line and changes nothing. (The browser's buffers are its own.)
 void ofSoundStreamSetBuffersAhead(int buffers);
 /// The count ofSoundStreamSetBuffersAhead set.
 int ofSoundStreamBuffersAhead();

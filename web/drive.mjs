@@ -30,13 +30,11 @@ try {
   await page.setViewport({ width: 1300, height: 760 });
   page.on('console', (message) => say('console ' + message.type() + ' ' + message.text()));
   page.on('pageerror', (error) => say('console pageerror ' + String(error).split('\n')[0]));
-  if (process.argv[3]) {
-    const session = await page.target().createCDPSession();
-    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: process.argv[3] });
-  }
+  const cdp = await page.target().createCDPSession();
+  if (process.argv[3])
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: process.argv[3] });
   // What the commands that only look read, without the user's gesture that Puppeteer's evaluations carry: looking
   // must not give the page the user's activation (under which, say, its sound would start unasked).
-  const cdp = await page.target().createCDPSession();
   const look = async (expression) =>
     (await cdp.send('Runtime.evaluate', { expression, returnByValue: true, userGesture: false })).result.value;
   const shownState = () => look("document.getElementById('state').textContent");

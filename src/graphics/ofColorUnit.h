@@ -1,6 +1,6 @@
 #pragma once
 // The one rule by which a colour component of 0-255 becomes OpenGL's 0-1: divided by 255 and clamped, a component
-// that is no number taken as 0. The current colour, the background and mesh colours all follow it.
+// that is no number taken as 0. The current colour, mesh colours and a target's clear colour follow it.
 
 namespace sparkfield {
 

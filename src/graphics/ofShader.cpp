@@ -21,16 +21,18 @@ std::vector<unsigned> programsBegun;
 
 unsigned programInUse() { return programsBegun.empty() ? 0 : programsBegun.back(); }
 
-// Takes the latest begin of `program` off the stack (all of them for `every`); the program on top is used again.
-void endProgram(unsigned program, bool every) {
+// Takes the latest begin of `program` off the stack (all of them for `every`), and uses the program on top again;
+// false where the program was not begun.
+bool endProgram(unsigned program, bool every) {
     const unsigned before = programInUse();
-    if (every) {
+    const auto latest = std::find(programsBegun.rbegin(), programsBegun.rend(), program);
+    if (latest == programsBegun.rend()) return false;
+    if (every)
         programsBegun.erase(std::remove(programsBegun.begin(), programsBegun.end(), program), programsBegun.end());
-    } else {
-        const auto latest = std::find(programsBegun.rbegin(), programsBegun.rend(), program);
-        if (latest != programsBegun.rend()) programsBegun.erase(std::next(latest).base());
-    }
+    else
+        programsBegun.erase(std::next(latest).base());
     if (programInUse() != before && sparkfield::platformGlContextCurrent()) glUseProgram(programInUse());
+    return true;
 }
 
 constexpr long largestSource = 1L << 20;
@@ -157,7 +159,6 @@ ofShader& ofShader::operator=(ofShader&& other) noexcept {
     if (this == &other) return *this;
     release();
     program = std::exchange(other.program, 0u);
-    begins = std::exchange(other.begins, 0);
     description = std::move(other.description);
     uniformLocations = std::move(other.uniformLocations);
     return *this;
@@ -174,7 +175,6 @@ void ofShader::release() {
         for (GLsizei stage = 0; stage < count; ++stage) glDeleteShader(stages[stage]);
     }
     program = 0;
-    begins = 0;
     uniformLocations.clear();
 }
 
@@ -242,17 +242,12 @@ void ofShader::begin() {
         return;
     }
     programsBegun.push_back(program);
-    ++begins;
     glUseProgram(program);
 }
 
 void ofShader::end() {
-    if (begins == 0) {
+    if (!program || !endProgram(program, false))
         ofLogf(OF_ERROR, "ofShader::end: the shader is not in use (an end without its begin)");
-        return;
-    }
-    --begins;
-    endProgram(program, false);
 }
 
 int ofShader::uniformLocation(const std::string& name) {

@@ -86,7 +86,6 @@ private:
     void setUniform(const std::string& name, Set set);
 
     unsigned program = 0;
-    int begins = 0;           // begun and not yet ended: the same shader may be begun inside itself
     std::string description;  // the sources' names, for log lines
     std::unordered_map<std::string, int> uniformLocations;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The operating system's clocks and sleep: a monotonic millisecond clock truncated to 32 bits (it wraps after
-// about 49.7 days), the same clock in microseconds, the milliseconds since the system started (a seed that changes from
-// run to run) and a blocking sleep.
+// about 49.7 days), the same clock in microseconds, the milliseconds since the system started (a seed that changes
+// from run to run) and a blocking sleep.
 #include <cstdint>
 
 namespace sparkfield {

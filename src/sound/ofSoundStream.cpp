@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -56,12 +57,11 @@ void countUnderrun(std::atomic<bool>& said, const char* why) {
 bool countIfSlow(double seconds, int frames) {
     const double bufferSeconds = static_cast<double>(frames) / framesPerSecond;
     if (seconds <= std::max(2.0 * bufferSeconds, 0.2)) return false;
-    underruns.fetch_add(1);
-    if (!slowSaid.exchange(true))
-        ofLogf(OF_WARNING,
-               "ofSoundStream: the sound callbacks took %.0f ms for a buffer of %.1f ms, which leaves a gap in the "
-               "output; later times are only counted",
-               seconds * 1000.0, bufferSeconds * 1000.0);
+    char why[128];
+    std::snprintf(why, sizeof why,
+                  "the sound callbacks took %.0f ms for a buffer of %.1f ms, which leaves a gap in the output",
+                  seconds * 1000.0, bufferSeconds * 1000.0);
+    countUnderrun(slowSaid, why);
     return true;
 }
 

@@ -5,23 +5,19 @@
 
 namespace {
 
-std::uint32_t millisOf(clockid_t clock) {
+std::uint64_t microsOf(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
-    const auto millis =
-        static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
-    return static_cast<std::uint32_t>(millis);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1000000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000u;
 }
+
+std::uint32_t millisOf(clockid_t clock) { return static_cast<std::uint32_t>(microsOf(clock) / 1000u); }
 
 }  // namespace
 
 std::uint32_t sparkfield::platformMillis() { return millisOf(CLOCK_MONOTONIC); }
 
-std::uint64_t sparkfield::platformMicros() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::uint64_t>(now.tv_sec) * 1000000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000u;
-}
+std::uint64_t sparkfield::platformMicros() { return microsOf(CLOCK_MONOTONIC); }
 
 std::uint32_t sparkfield::platformTickCount() { return millisOf(CLOCK_BOOTTIME); }
 

@@ -88,11 +88,18 @@ struct Sine : ofBaseApp {
 
 class SoundPlayerTest : public ::testing::Test {
 protected:
-    void SetUp() override { reach(server); }
+    // What these tests measure is what the layer plays (pitch, level, the hand-over from buffer to buffer), not how
+    // soon: the device holds enough ahead that no busy machine (two test runs and a build beside them, the
+    // sanitizers) leaves a gap of its scheduling's. The default's latency and its gaps under load are bench_sound's.
+    void SetUp() override {
+        reach(server);
+        ofSoundStreamSetBuffersAhead(32);
+    }
     void TearDown() override {
         ofSoundStopAll();
         ofSoundStreamClose();
         ofSoundSetVolume(1);
+        ofSoundStreamSetBuffersAhead(6);
     }
 
     // Writes a sound file of `format` into the data folder and returns its path.
@@ -344,14 +351,9 @@ TEST_F(SoundPlayerTest, ControlFromSeveralThreadsWhileBuffersRun) {
 
 // Ten seconds of the stream's sine arrive whole: no gap, no jump between two frames larger than the sine's own.
 TEST_F(SoundPlayerTest, TheStreamPlaysTenSecondsWithoutADiscontinuity) {
-    // What is measured is the stream's own hand-over from buffer to buffer: the device holds enough ahead that no
-    // busy machine (a build beside the tests, the sanitizers) leaves a gap of its scheduling's in ten seconds. The
-    // default's latency and gaps under load are bench_sound's.
-    ofSoundStreamSetBuffersAhead(32);
     Sine app;
     const StreamClosedFirst closedFirst;
     ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
-    ofSoundStreamSetBuffersAhead(6);
     const std::vector<float> played = server.record(10 * 44100);
     ASSERT_FALSE(played.empty());
     const double largestStep = 0.5 * tau * 440 / 44100 + 0.001;

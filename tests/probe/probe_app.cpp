@@ -163,6 +163,9 @@ public:
         if (trail) ofSetBackgroundAutoClear(false);
         if (gpuDrawing) makeGpuDrawing();
         if (targetLeftOpen) leftOpen.allocate(40, 40);
+        // The tests measure the stream's tones and input, not how soon they are heard: the device holds enough
+        // ahead that a busy machine's scheduling leaves no gap.
+        if (tone || listenFrames) ofSoundStreamSetBuffersAhead(32);
         if (tone) say("sound setup %d", ofSoundStreamSetup(2, 0, 44100, 256) ? 1 : 0);
         if (listenFrames) say("sound setup %d", ofSoundStreamSetup(0, 2, 44100, 256) ? 1 : 0);
         if (setIcon) {

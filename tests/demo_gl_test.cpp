@@ -24,10 +24,10 @@ float firstVertexX(const std::function<void()>& draw) {
     return count > 2 ? buffer[2] : -1;  // token, vertex count, then the first vertex
 }
 
-GLint modelviewDepth() {
-    GLint depth = 0;
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
-    return depth;
+std::vector<GLfloat> modelView() {
+    std::vector<GLfloat> matrix(16);
+    glGetFloatv(GL_MODELVIEW_MATRIX, matrix.data());
+    return matrix;
 }
 
 }  // namespace
@@ -52,18 +52,18 @@ TEST_F(GlTest, TheFrameBalancesTheTransformAndBlendsOnlyForTheBox) {
     startFrame();
     testApp app;
     app.messageLines.assign("a\nb\n");
-    const GLint depth = modelviewDepth();
+    const std::vector<GLfloat> transform = modelView();
 
     glEnable(GL_BLEND);
     app.showMessage = false;
     app.draw();
     EXPECT_TRUE(glIsEnabled(GL_BLEND));  // untouched without the box
-    EXPECT_EQ(modelviewDepth(), depth);
+    EXPECT_EQ(modelView(), transform);
 
     app.showMessage = true;
     app.draw();
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
-    EXPECT_EQ(modelviewDepth(), depth);
+    EXPECT_EQ(modelView(), transform);
     // The box covers x 306 to 964 and y 320 to 390 of the window; its alpha-230 fill shows in the alpha channel.
     EXPECT_EQ(pixelAt(306, 321), (Rgba{0, 0, 0, 232}));
     EXPECT_EQ(pixelAt(962, 389), (Rgba{0, 0, 0, 232}));

@@ -264,9 +264,13 @@ TEST_F(GlTest, RotationAndScalingTurnAndStretchAboutTheOrigin) {
     }
 }
 
-TEST_F(GlTest, UnpairedSavesAndRestoresAreOneLineEachAndLeaveOpenGLAlone) {
-    GLint depthBefore = 0, depth = 0;
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthBefore);
+TEST_F(GlTest, UnpairedSavesAndRestoresAreOneLineEachAndLeaveTheTransformAlone) {
+    const auto modelView = [] {
+        std::vector<GLfloat> matrix(16);
+        glGetFloatv(GL_MODELVIEW_MATRIX, matrix.data());
+        return matrix;
+    };
+    const std::vector<GLfloat> before = modelView();
     const std::string popped = captureStdout([] {
         ofPopTransform();
         ofPopStyle();
@@ -274,21 +278,19 @@ TEST_F(GlTest, UnpairedSavesAndRestoresAreOneLineEachAndLeaveOpenGLAlone) {
     EXPECT_EQ(popped,
               "OF_ERROR: ofPopTransform: no transform is saved (a pop without its ofPushTransform)\n"
               "OF_ERROR: ofPopStyle: no style is saved (a pop without its ofPushStyle)\n");
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
-    EXPECT_EQ(depth, depthBefore);
+    EXPECT_EQ(modelView(), before);
 
+    // Each save moves on by a pixel: the restores go back through every one saved, and no further.
     const std::string pushed = captureStdout([] {
         for (int i = 0; i < OF_MAX_SAVED_TRANSFORMS + 1; ++i) {
             ofPushTransform();
             ofPushStyle();
+            ofTranslateBy(1, 0, 0);
         }
     });
     EXPECT_EQ(pushed,
               "OF_ERROR: ofPushTransform: 30 transforms are saved already, the most there can be; nothing is saved\n"
               "OF_ERROR: ofPushStyle: 30 styles are saved already, the most there can be; nothing is saved\n");
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
-    EXPECT_EQ(depth, depthBefore + OF_MAX_SAVED_TRANSFORMS);
-    // Text still has room to draw at the deepest.
     ofDrawText("x", 10, 20);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     const std::string balanced = captureStdout([] {
@@ -298,8 +300,9 @@ TEST_F(GlTest, UnpairedSavesAndRestoresAreOneLineEachAndLeaveOpenGLAlone) {
         }
     });
     EXPECT_EQ(balanced, "");
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
-    EXPECT_EQ(depth, depthBefore);
+    EXPECT_EQ(modelView(), before);
+    EXPECT_EQ(captureStdout([] { ofPopTransform(); }),
+              "OF_ERROR: ofPopTransform: no transform is saved (a pop without its ofPushTransform)\n");
 }
 
 TEST_F(GlTest, AStyleRestoredIsTheOneSavedInOpenGLAsInTheRecord) {

@@ -6,8 +6,8 @@
 
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
+#include "../render/ofGl.h"
 #include "ofBitmapFont.h"
-#include "ofGl.h"
 #include "ofGlyphAtlas.h"
 #include "ofGlyphPath.h"
 #include "ofScreenSetup.h"

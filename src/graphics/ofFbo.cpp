@@ -7,14 +7,15 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../platform/platformGlFunctions.h"
+#include "../render/ofGl.h"
 #include "ofBlendOver.h"
 #include "ofColorUnit.h"
 #include "ofFboFrameEnd.h"
-#include "ofGl.h"
 #include "ofImage.h"
 #include "ofQuadCorners.h"
 #include "ofScreenSetup.h"
 #include "ofTexturedQuads.h"
+#include "ofTransform.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ struct OpenTarget {
     GLuint sampled, resolved;
     GLint framebuffer;
     GLint viewport[4];
-    GLfloat projection[16];
-    GLfloat modelview[16];
+    sparkfield::ofMatrix4 projection, modelView;
     int width, height;
 };
 OpenTarget openTargets[OF_MAX_NESTED_FBOS];
@@ -50,10 +50,7 @@ void endInnermost() {
     if (saved.sampled) resolveSamples(saved);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
     glViewport(saved.viewport[0], saved.viewport[1], saved.viewport[2], saved.viewport[3]);
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(saved.projection);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(saved.modelview);
+    sparkfield::ofSetMatrices(saved.projection, saved.modelView);
     // Back to the enclosing target's surface, or the window's (0 x 0).
     const OpenTarget* enclosing = openCount ? &openTargets[openCount - 1] : nullptr;
     sparkfield::ofSetSurfaceSize(enclosing ? enclosing->width : 0, enclosing ? enclosing->height : 0);
@@ -212,8 +209,8 @@ void ofFbo::begin() {
     open.resolved = framebuffer;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &open.framebuffer);
     glGetIntegerv(GL_VIEWPORT, open.viewport);
-    glGetFloatv(GL_PROJECTION_MATRIX, open.projection);
-    glGetFloatv(GL_MODELVIEW_MATRIX, open.modelview);
+    open.projection = sparkfield::ofProjectionMatrix();
+    open.modelView = sparkfield::ofModelViewMatrix();
     open.width = targetWidth;
     open.height = targetHeight;
     glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer ? sampledFramebuffer : framebuffer);

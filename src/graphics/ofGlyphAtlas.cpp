@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "../core/ofCurrentWindow.h"
+#include "../render/ofGl.h"
 #include "ofBitmapFont.h"
-#include "ofGl.h"
 #include "ofScreenSetup.h"
 #include "ofTexturedQuads.h"
 

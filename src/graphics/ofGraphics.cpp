@@ -2,14 +2,13 @@
 
 #include <cmath>
 #include <cstddef>
-#include <vector>
 
 #include "../core/ofLog.h"
+#include "../render/ofRendererInUse.h"
 #include "ofBlendOver.h"
 #include "ofColorUnit.h"
-#include "ofGl.h"
 #include "ofQuadCorners.h"
-#include "ofTexturedQuads.h"
+#include "ofTransform.h"
 
 namespace {
 
@@ -19,6 +18,9 @@ constexpr float circleAngleStep = 0.28559932f;  // 2 pi / 22
 
 ofStyle currentStyle;
 bool shapesFilled = true;
+// The transform on the CPU: what the renderer draws through, and the model-views saved.
+sparkfield::ofMatrix4 projection, modelView;
+sparkfield::ofMatrix4 savedModelViews[OF_MAX_SAVED_TRANSFORMS];
 int savedTransforms = 0;
 ofStyle savedStyles[OF_MAX_SAVED_TRANSFORMS];
 int savedStyleCount = 0;
@@ -45,46 +47,19 @@ void buildUnitCircle() {
     unitCircle.built = true;
 }
 
-// A GL without wide lines draws every line one pixel wide, whatever the width asked. There wider lines are drawn as
-// the quads a desktop OpenGL fills for them: a segment that runs more across than down is widened up and down by the
-// width, the others left and right; each segment on its own, without joins. The buffer grows to the largest shape and
-// stays.
-std::vector<float> wideLineTriangles;
+sparkfield::ofRenderer& renderer() { return sparkfield::ofRendererInUse(); }
 
-bool drawnAsWideLines(GLenum mode, const float* vertices, GLsizei stride, int count) {
-    const bool lines = mode == GL_LINES || mode == GL_LINE_STRIP || mode == GL_LINE_LOOP;
-    if (!lines || currentStyle.lineWidth <= 1.0f || count < 2) return false;
-    const int floatsPerPoint = stride ? stride / static_cast<int>(sizeof(float)) : 2;
-    const auto point = [&](int k) { return vertices + (k % count) * floatsPerPoint; };
-    const int segments = mode == GL_LINES ? count / 2 : mode == GL_LINE_STRIP ? count - 1 : count;
-    const int firstOfNext = mode == GL_LINES ? 2 : 1;
-    const float half = currentStyle.lineWidth * 0.5f;
-    wideLineTriangles.clear();
-    for (int segment = 0; segment < segments; ++segment) {
-        const float* a = point(segment * firstOfNext);
-        const float* b = point(segment * firstOfNext + 1);
-        const bool across = std::fabs(b[0] - a[0]) >= std::fabs(b[1] - a[1]);
-        const float ox = across ? 0.0f : half, oy = across ? half : 0.0f;
-        const float triangles[12] = {a[0] - ox, a[1] - oy, b[0] - ox, b[1] - oy, b[0] + ox, b[1] + oy,
-                                     a[0] - ox, a[1] - oy, b[0] + ox, b[1] + oy, a[0] + ox, a[1] + oy};
-        wideLineTriangles.insert(wideLineTriangles.end(), triangles, triangles + 12);
-    }
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, wideLineTriangles.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(wideLineTriangles.size() / 2));
-    return true;
-}
-
-void drawVertices(GLenum mode, const float* vertices, GLsizei stride, int count) {
-    sparkfield::ofEndTexturing();
-    if (!sparkfield::ofGl.wideLines && drawnAsWideLines(mode, vertices, stride, count)) return;
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, stride, vertices);
-    glDrawArrays(mode, 0, count);
+void drawVertices(sparkfield::ofPrimitive primitive, const float* positions, int stride, int count) {
+    sparkfield::ofVertices vertices;
+    vertices.positions = positions;
+    vertices.stride = stride;
+    vertices.count = count;
+    renderer().draw(primitive, vertices);
 }
 
 void drawShape(const float (*vertices)[2], int count) {
-    drawVertices(shapesFilled ? GL_TRIANGLE_FAN : GL_LINE_LOOP, vertices[0], 0, count);
+    using sparkfield::ofPrimitive;
+    drawVertices(shapesFilled ? ofPrimitive::triangleFan : ofPrimitive::lineLoop, vertices[0], 0, count);
 }
 
 void drawCircle(float x, float y, float radiusX, float radiusY) {
@@ -108,7 +83,7 @@ void ofSetColorRGBA(const ofColor& color) {
     using sparkfield::unitComponent;
     const float red = unitComponent(color.r), green = unitComponent(color.g), blue = unitComponent(color.b);
     const float alpha = unitComponent(color.a);
-    glColor4f(red, green, blue, alpha);
+    renderer().setColour(red, green, blue, alpha);
     currentStyle.color = ofColor(red * 255.0f, green * 255.0f, blue * 255.0f, alpha * 255.0f);
 }
 
@@ -125,13 +100,13 @@ void ofOutlineShapes() {
 }
 
 void ofEnableBlending() {
-    glEnable(GL_BLEND);
+    renderer().setBlending(true);
     sparkfield::ofBlendOver();
     currentStyle.blending = true;
 }
 
 void ofDisableBlending() {
-    glDisable(GL_BLEND);
+    renderer().setBlending(false);
     currentStyle.blending = false;
 }
 
@@ -151,7 +126,7 @@ void ofDrawLine(float x1, float y1, float x2, float y2) {
     lineVertices[0][1] = y1;
     lineVertices[1][0] = x2;
     lineVertices[1][1] = y2;
-    drawVertices(GL_LINES, lineVertices[0], 0, 2);
+    drawVertices(sparkfield::ofPrimitive::lines, lineVertices[0], 0, 2);
 }
 
 void ofDrawTriangle(float x1, float y1, float x2, float y2, float x3, float y3) {
@@ -167,8 +142,11 @@ void ofDrawTriangle(float x1, float y1, float x2, float y2, float x3, float y3) 
 // The points' own x and y, read in place: a point's x and y lie side by side, one point's size apart.
 void ofDrawShape(const ofPoint* points, int count, bool closed) {
     if (!points || count < 2) return;
-    const GLenum mode = !closed ? GL_LINE_STRIP : shapesFilled ? GL_TRIANGLE_FAN : GL_LINE_LOOP;
-    drawVertices(mode, &points[0].x, static_cast<GLsizei>(sizeof(ofPoint)), count);
+    using sparkfield::ofPrimitive;
+    const ofPrimitive primitive = !closed        ? ofPrimitive::lineStrip
+                                  : shapesFilled ? ofPrimitive::triangleFan
+                                                 : ofPrimitive::lineLoop;
+    drawVertices(primitive, &points[0].x, static_cast<int>(sizeof(ofPoint)), count);
 }
 
 void ofSetLineWidth(float width) {
@@ -176,7 +154,7 @@ void ofSetLineWidth(float width) {
         ofLogf(OF_ERROR, "ofSetLineWidth: %g is no line width; the width stays %g", width, currentStyle.lineWidth);
         return;
     }
-    glLineWidth(width);
+    renderer().setLineWidth(width);
     currentStyle.lineWidth = width;
 }
 
@@ -185,7 +163,7 @@ void ofSetPointSize(float size) {
         ofLogf(OF_ERROR, "ofSetPointSize: %g is no point size; the size stays %g", size, currentStyle.pointSize);
         return;
     }
-    glPointSize(size);
+    renderer().setPointSize(size);
     currentStyle.pointSize = size;
 }
 
@@ -195,8 +173,7 @@ void ofPushTransform() {
                OF_MAX_SAVED_TRANSFORMS);
         return;
     }
-    ++savedTransforms;
-    glPushMatrix();
+    savedModelViews[savedTransforms++] = modelView;
 }
 
 void ofPopTransform() {
@@ -204,21 +181,27 @@ void ofPopTransform() {
         ofLogf(OF_ERROR, "ofPopTransform: no transform is saved (a pop without its ofPushTransform)");
         return;
     }
-    --savedTransforms;
-    glPopMatrix();
+    modelView = savedModelViews[--savedTransforms];
+    renderer().setModelView(modelView);
 }
 
-void ofTranslateBy(float x, float y, float z) { glTranslatef(x, y, z); }
+void ofTranslateBy(float x, float y, float z) {
+    modelView.translate(x, y, z);
+    renderer().setModelView(modelView);
+}
 
-void ofRotateBy(float degrees) { glRotatef(degrees, 0.0f, 0.0f, 1.0f); }
+void ofRotateBy(float degrees) { ofRotateBy(degrees, 0.0f, 0.0f, 1.0f); }
 
 void ofRotateBy(float degrees, float axisX, float axisY, float axisZ) {
-    // OpenGL leaves a rotation about no axis undefined.
     if (axisX == 0.0f && axisY == 0.0f && axisZ == 0.0f) return;
-    glRotatef(degrees, axisX, axisY, axisZ);
+    modelView.rotate(degrees, axisX, axisY, axisZ);
+    renderer().setModelView(modelView);
 }
 
-void ofScaleBy(float x, float y, float z) { glScalef(x, y, z); }
+void ofScaleBy(float x, float y, float z) {
+    modelView.scale(x, y, z);
+    renderer().setModelView(modelView);
+}
 
 void ofPushStyle() {
     if (savedStyleCount == OF_MAX_SAVED_TRANSFORMS) {
@@ -249,3 +232,14 @@ void ofPopStyle() {
 }
 
 void ofClearStyleSmoothing() { currentStyle.smoothing = false; }
+
+const sparkfield::ofMatrix4& sparkfield::ofProjectionMatrix() { return projection; }
+
+const sparkfield::ofMatrix4& sparkfield::ofModelViewMatrix() { return modelView; }
+
+void sparkfield::ofSetMatrices(const ofMatrix4& projectionMatrix, const ofMatrix4& modelViewMatrix) {
+    projection = projectionMatrix;
+    modelView = modelViewMatrix;
+    renderer().setProjection(projection);
+    renderer().setModelView(modelView);
+}

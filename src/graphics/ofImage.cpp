@@ -15,9 +15,10 @@
 #include "../platform/platformFiles.h"
 #include "../platform/platformGlFunctions.h"
 #include "../platform/platformSavedFiles.h"
+#include "../render/ofGl.h"
+#include "../render/ofRendererInUse.h"
 #include "../utils/ofFileOpening.h"
 #include "ofBlendOver.h"
-#include "ofGl.h"
 #include "ofGraphics.h"
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
@@ -270,12 +271,13 @@ void ofImage::drawPart(float x, float y, float width, float height, float source
     const float top = sourceY / imageHeight, bottom = (sourceY + sourceHeight) / imageHeight;
     sparkfield::ofQuadCorners(quadTexels, left, top, right - left, bottom - top);
     const bool blendHere = translucent && !ofCurrentStyle().blending;
+    sparkfield::ofRenderer& renderer = sparkfield::ofRendererInUse();
     if (blendHere) {
-        glEnable(GL_BLEND);
+        renderer.setBlending(true);
         sparkfield::ofBlendOver();
     }
     sparkfield::ofDrawTexturedQuads(quadVertices, quadTexels, 1);
-    if (blendHere) glDisable(GL_BLEND);
+    if (blendHere) renderer.setBlending(false);
 }
 
 void ofImage::setAnchorPercent(float xPercent, float yPercent) {

@@ -2,42 +2,40 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <utility>
 
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
-#include "../platform/platformGlFunctions.h"
+#include "../render/ofGlFeatures.h"
+#include "../render/ofRendererInUse.h"
 #include "ofColorUnit.h"
-#include "ofGl.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
-#include "ofTexturedQuads.h"
 
 namespace {
 
-GLenum glModeOf(ofPrimitiveMode mode) {
+sparkfield::ofPrimitive primitiveOf(ofPrimitiveMode mode) {
+    using sparkfield::ofPrimitive;
     switch (mode) {
         case OF_PRIMITIVE_POINTS:
-            return GL_POINTS;
+            return ofPrimitive::points;
         case OF_PRIMITIVE_LINES:
-            return GL_LINES;
+            return ofPrimitive::lines;
         case OF_PRIMITIVE_LINE_STRIP:
-            return GL_LINE_STRIP;
+            return ofPrimitive::lineStrip;
         case OF_PRIMITIVE_TRIANGLES:
-            return GL_TRIANGLES;
+            return ofPrimitive::triangles;
         case OF_PRIMITIVE_TRIANGLE_STRIP:
-            return GL_TRIANGLE_STRIP;
+            return ofPrimitive::triangleStrip;
         case OF_PRIMITIVE_TRIANGLE_FAN:
-            return GL_TRIANGLE_FAN;
+            return ofPrimitive::triangleFan;
     }
-    return GL_TRIANGLES;
+    return ofPrimitive::triangles;
 }
 
-bool isMode(int mode) { return mode >= OF_PRIMITIVE_POINTS && mode <= OF_PRIMITIVE_TRIANGLE_FAN; }
+sparkfield::ofRenderer& renderer() { return sparkfield::ofRendererInUse(); }
 
-// A byte offset into the bound buffer, as the pointer OpenGL's array calls take.
-const void* atByte(std::size_t offset) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset)); }
+bool isMode(int mode) { return mode >= OF_PRIMITIVE_POINTS && mode <= OF_PRIMITIVE_TRIANGLE_FAN; }
 
 // Where one draw takes a bounded number of client-array bytes, larger meshes of separate points, lines or triangles
 // are drawn in parts of whole primitives that fit; strips, fans and indexed meshes cannot be cut so and are drawn
@@ -161,46 +159,34 @@ ofMesh::Buffers& ofMesh::Buffers::operator=(const Buffers& other) {
 }
 
 ofMesh::Buffers::Buffers(Buffers&& other) noexcept
-    : used(other.used),
-      stale(std::exchange(other.stale, true)),
-      vertices(std::exchange(other.vertices, 0u)),
-      indices(std::exchange(other.indices, 0u)) {}
+    : used(other.used), stale(std::exchange(other.stale, true)), handle(std::exchange(other.handle, 0u)) {}
 
 ofMesh::Buffers& ofMesh::Buffers::operator=(Buffers&& other) noexcept {
     if (this == &other) return *this;
     release();
     if (used) {
         stale = std::exchange(other.stale, true);
-        vertices = std::exchange(other.vertices, 0u);
-        indices = std::exchange(other.indices, 0u);
+        handle = std::exchange(other.handle, 0u);
     }
     return *this;
 }
 
 void ofMesh::Buffers::release() {
-    if ((vertices || indices) && sparkfield::platformGlContextCurrent()) {
-        if (vertices) glDeleteBuffers(1, &vertices);
-        if (indices) glDeleteBuffers(1, &indices);
-    }
-    vertices = indices = 0;
+    renderer().releaseBuffer(handle);
     stale = true;
 }
 
 void ofMesh::draw() const {
     if (positions.empty() || !ofHasWindow("ofMesh::draw") || !check()) return;
-    sparkfield::ofEndTexturing();
-    drawArrays();
+    drawArrays(false);
 }
 
 void ofMesh::draw(const ofImage& image) const {
     if (positions.empty() || !ofHasWindow("ofMesh::draw") || !check() || !image.bind()) return;
-    sparkfield::ofBeginTexturing();
-    if (useTexCoords) glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    drawArrays();
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    drawArrays(true);
 }
 
-void ofMesh::drawArrays() const {
+void ofMesh::drawArrays(bool textured) const {
     if constexpr (!sparkfield::ofGl.wideLines) {
         static bool wideLinesSaid = false;
         const bool lines = primitiveMode == OF_PRIMITIVE_LINES || primitiveMode == OF_PRIMITIVE_LINE_STRIP;
@@ -208,113 +194,40 @@ void ofMesh::drawArrays() const {
             ofLogf(OF_WARNING, "ofMesh::draw: %s draws a mesh's lines one pixel wide, whatever ofSetLineWidth says",
                    sparkfield::ofGl.name);
     }
-    glEnableClientState(GL_VERTEX_ARRAY);
-    if (useColours) glEnableClientState(GL_COLOR_ARRAY);
-    if (gpu.used && sparkfield::ofGlHasBuffers()) {
-        drawFromBuffers();
-    } else {
-        drawFromClientArrays();
+    if (!gpu.used || !renderer().keepsBuffers()) {
+        drawFromClientArrays(textured);
+        return;
     }
-    if (useColours) {
-        glDisableClientState(GL_COLOR_ARRAY);
-        // OpenGL leaves the current colour undefined after a colour array: the style's is set again.
-        ofSetColorRGBA(ofCurrentStyle().color);
+    if (gpu.stale) {
+        sparkfield::ofVertices vertices;
+        vertices.positions = positions.data();
+        vertices.dimensions = 3;
+        vertices.count = getNumVertices();
+        vertices.colours = useColours ? colours.data() : nullptr;
+        vertices.texCoords = useTexCoords ? texCoords.data() : nullptr;
+        vertices.indices = indices.empty() ? nullptr : indices.data();
+        vertices.indexCount = getNumIndices();
+        renderer().upload(gpu.handle, vertices);
+        gpu.stale = false;
     }
+    renderer().drawBuffer(primitiveOf(primitiveMode), gpu.handle, textured);
 }
 
-void ofMesh::drawFromClientArrays() const {
+void ofMesh::drawFromClientArrays(bool textured) const {
     // A GL that draws no indices draws an indexed mesh with its vertices laid out in index order.
     if (!sparkfield::ofGl.indexedDrawing && !indices.empty()) {
         if (unrolledStale) unroll();
         drawFrom(unrolled.positions.data(), unrolled.colours.data(), unrolled.texCoords.data(), getNumIndices(),
-                 nullptr, 0);
+                 nullptr, 0, textured);
     } else {
-        drawFrom(positions.data(), colours.data(), texCoords.data(), getNumVertices(), indices.data(), getNumIndices());
+        drawFrom(positions.data(), colours.data(), texCoords.data(), getNumVertices(), indices.data(), getNumIndices(),
+                 textured);
     }
-}
-
-// The vertices' values in one buffer. Where the GL can, the positions, colours and texture coordinates lie one block
-// after another, as the mesh keeps them (no copy), the indices in a buffer of their own. Otherwise they are
-// interleaved a vertex at a time, and laid out in index order where the GL draws no indices.
-void ofMesh::drawFromBuffers() const {
-    using sparkfield::ofGl;
-    if (!gpu.vertices) glGenBuffers(1, &gpu.vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-    if (gpu.stale) upload();
-    const bool byIndex = !indices.empty();
-    const int drawn = byIndex && !ofGl.indexedDrawing ? getNumIndices() : getNumVertices();
-    GLsizei stride = 0;
-    std::size_t colourAt = positions.size() * sizeof(float);
-    std::size_t texCoordAt = colourAt + (useColours ? colours.size() * sizeof(float) : 0);
-    if constexpr (!ofGl.arraysInBlocks) {
-        stride = static_cast<GLsizei>(sizeof(float)) * (3 + (useColours ? 4 : 0) + (useTexCoords ? 2 : 0));
-        colourAt = 3 * sizeof(float);
-        texCoordAt = colourAt + (useColours ? 4 * sizeof(float) : 0);
-    }
-    glVertexPointer(3, GL_FLOAT, stride, atByte(0));
-    if (useColours) glColorPointer(4, GL_FLOAT, stride, atByte(colourAt));
-    if (useTexCoords) glTexCoordPointer(2, GL_FLOAT, stride, atByte(texCoordAt));
-    if (ofGl.indexedDrawing && byIndex) {
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-        glDrawElements(glModeOf(primitiveMode), getNumIndices(), GL_UNSIGNED_INT, atByte(0));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    } else {
-        glDrawArrays(glModeOf(primitiveMode), 0, drawn);
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-}
-
-// Into the bound vertex buffer (and the index buffer), in the layout drawFromBuffers reads.
-void ofMesh::upload() const {
-    using sparkfield::ofGl;
-    const auto bytes = [](const std::vector<float>& values) { return values.size() * sizeof(float); };
-    if constexpr (!ofGl.arraysInBlocks) {
-        uploadInterleaved();
-    } else {
-        const std::size_t colourBytes = useColours ? bytes(colours) : 0;
-        const std::size_t texCoordBytes = useTexCoords ? bytes(texCoords) : 0;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes(positions) + colourBytes + texCoordBytes), nullptr,
-                     GL_DYNAMIC_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes(positions)), positions.data());
-        if (colourBytes)
-            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes(positions)),
-                            static_cast<GLsizeiptr>(colourBytes), colours.data());
-        if (texCoordBytes)
-            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes(positions) + colourBytes),
-                            static_cast<GLsizeiptr>(texCoordBytes), texCoords.data());
-    }
-    if (ofGl.indexedDrawing && !indices.empty()) {
-        if (!gpu.indices) glGenBuffers(1, &gpu.indices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)),
-                     indices.data(), GL_DYNAMIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    }
-    gpu.stale = false;
-}
-
-// Interleaved a vertex at a time, in index order where the GL draws no indices.
-void ofMesh::uploadInterleaved() const {
-    const bool byIndex = !sparkfield::ofGl.indexedDrawing && !indices.empty();
-    if (byIndex && unrolledStale) unroll();
-    const std::vector<float>& from = byIndex ? unrolled.positions : positions;
-    const std::vector<float>& fromColours = byIndex ? unrolled.colours : colours;
-    const std::vector<float>& fromTexCoords = byIndex ? unrolled.texCoords : texCoords;
-    static std::vector<float> interleaved;  // kept between uploads
-    interleaved.clear();
-    for (std::size_t vertex = 0; vertex < from.size() / 3; ++vertex) {
-        interleaved.insert(interleaved.end(), &from[3 * vertex], &from[3 * vertex] + 3);
-        if (useColours) interleaved.insert(interleaved.end(), &fromColours[4 * vertex], &fromColours[4 * vertex] + 4);
-        if (useTexCoords)
-            interleaved.insert(interleaved.end(), &fromTexCoords[2 * vertex], &fromTexCoords[2 * vertex] + 2);
-    }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
-                 GL_DYNAMIC_DRAW);
 }
 
 void ofMesh::drawFrom(const float* vertexData, const float* colourData, const float* texCoordData, int vertices,
-                      const unsigned* indexData, int indexCount) const {
-    int part = vertices;
+                      const unsigned* indexData, int indexCount, bool textured) const {
+    int perDraw = vertices;
     const std::size_t limit = sparkfield::ofGl.clientArrayBytes;
     const std::size_t bytesPerVertex = 4 * (3 + (useColours ? 4 : 0) + (useTexCoords ? 2 : 0));
     if (limit && vertices * bytesPerVertex > limit) {
@@ -326,17 +239,24 @@ void ofMesh::drawFrom(const float* vertexData, const float* colourData, const fl
                    limit / bytesPerVertex, vertices);
             return;
         }
-        part = static_cast<int>(limit / bytesPerVertex) / 6 * 6;  // whole points, lines and triangles
+        perDraw = static_cast<int>(limit / bytesPerVertex) / 6 * 6;  // whole points, lines and triangles
     }
-    for (int first = 0; first < vertices; first += part) {
+    for (int first = 0; first < vertices; first += perDraw) {
         const auto at = static_cast<std::size_t>(first);
-        glVertexPointer(3, GL_FLOAT, 0, vertexData + 3 * at);
-        if (useColours) glColorPointer(4, GL_FLOAT, 0, colourData + 4 * at);
-        if (useTexCoords) glTexCoordPointer(2, GL_FLOAT, 0, texCoordData + 2 * at);
-        if (indexData)
-            glDrawElements(glModeOf(primitiveMode), indexCount, GL_UNSIGNED_INT, indexData);
+        sparkfield::ofVertices part;
+        part.positions = vertexData + 3 * at;
+        part.dimensions = 3;
+        part.count = std::min(perDraw, vertices - first);
+        if (useColours) part.colours = colourData + 4 * at;
+        if (useTexCoords && textured) part.texCoords = texCoordData + 2 * at;
+        if (indexData) {
+            part.indices = indexData;
+            part.indexCount = indexCount;
+        }
+        if (textured)
+            renderer().drawTextured(primitiveOf(primitiveMode), part);
         else
-            glDrawArrays(glModeOf(primitiveMode), 0, std::min(part, vertices - first));
+            renderer().draw(primitiveOf(primitiveMode), part);
     }
 }
 

@@ -87,7 +87,7 @@ protected:
     ofMesh(ofPrimitiveMode mode, bool keptOnGpu) : primitiveMode(modeOrTriangles(mode)), gpu(keptOnGpu) {}
 
 private:
-    // OpenGL's buffers of a mesh kept on the GPU, made at its first draw. A copy of the mesh makes its own.
+    // The renderer's buffer of a mesh kept on the GPU, made at its first draw. A copy of the mesh makes its own.
     class Buffers {
     public:
         explicit Buffers(bool used) : used(used) {}
@@ -100,8 +100,7 @@ private:
 
         bool used;
         bool stale = true;
-        unsigned vertices = 0;
-        unsigned indices = 0;
+        unsigned handle = 0;  // the renderer's
     };
 
     static ofPrimitiveMode modeOrTriangles(ofPrimitiveMode mode);
@@ -115,13 +114,10 @@ private:
         gpu.stale = true;
     }
     bool check() const;
-    void drawArrays() const;
-    void drawFromClientArrays() const;
-    void drawFromBuffers() const;
-    void upload() const;
+    void drawArrays(bool textured) const;
+    void drawFromClientArrays(bool textured) const;
     void drawFrom(const float* vertexData, const float* colourData, const float* texCoordData, int vertices,
-                  const unsigned* indexData, int indexCount) const;
-    void uploadInterleaved() const;
+                  const unsigned* indexData, int indexCount, bool textured) const;
     void unroll() const;
 
     ofPrimitiveMode primitiveMode;

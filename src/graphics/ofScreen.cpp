@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "../core/ofCurrentWindow.h"
-#include "ofGl.h"
+#include "../render/ofGl.h"
 #include "ofGraphics.h"
 #include "ofScreenSetup.h"
+#include "ofTransform.h"
 
 namespace {
 
@@ -76,15 +77,11 @@ void sparkfield::ofSetUpPixelDrawing(int w, int height) {
     const float farDist = dist * 10.0f;
     const float aspect = static_cast<float>(w) / static_cast<float>(h);
 
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(60.0, aspect, nearDist, farDist);
-
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    // The eye at (halfW, halfH, dist) looking down the z axis at the window's middle, y up: what gluLookAt gives
-    // for these points, written as the translation it comes to (the browser's GLU gets lookAt wrong).
-    glTranslatef(-halfW, -halfH, -dist);
-    glScalef(1.0f, -1.0f, 1.0f);
-    glTranslatef(0.0f, static_cast<float>(-h), 0.0f);
+    // The eye at (halfW, halfH, dist) looking down the z axis at the window's middle, y up: what a look-at gives for
+    // these points, written as the translation it comes to.
+    ofMatrix4 modelView;
+    modelView.translate(-halfW, -halfH, -dist);
+    modelView.scale(1.0f, -1.0f, 1.0f);
+    modelView.translate(0.0f, static_cast<float>(-h), 0.0f);
+    ofSetMatrices(ofMatrix4::perspective(60.0, aspect, nearDist, farDist), modelView);
 }

@@ -9,9 +9,9 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../platform/platformGlFunctions.h"
+#include "../render/ofGl.h"
 #include "../utils/ofFileOpening.h"
 #include "ofFbo.h"
-#include "ofGl.h"
 #include "ofImage.h"
 
 namespace {

@@ -9,9 +9,6 @@ namespace sparkfield {
 // Draws `quads` quads, four corners each, from the caller's vertex and texture coordinate arrays.
 void ofDrawTexturedQuads(const float (*vertices)[2], const float (*texels)[2], int quads);
 
-// Turns texturing on (the bound texture's colours times the current colour) for a textured draw of the caller's.
-void ofBeginTexturing();
-
 // Turns texturing off if a textured draw left it on.
 void ofEndTexturing();
 

@@ -2,8 +2,10 @@
 
 #include <ft2build.h>
 
+#include "../render/ofGl.h"
+#include "../render/ofRendererInUse.h"
 #include "ofBlendOver.h"
-#include "ofGl.h"
+#include "ofGraphics.h"
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
 
@@ -336,8 +338,9 @@ void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
         face->atlasChanged = false;
     }
     // The glyphs' coverage is their alpha: drawn blended, in the current colour, whatever the style's blending.
-    const GLboolean blending = glIsEnabled(GL_BLEND);
-    glEnable(GL_BLEND);
+    sparkfield::ofRenderer& renderer = sparkfield::ofRendererInUse();
+    const bool blending = ofCurrentStyle().blending;
+    if (!blending) renderer.setBlending(true);
     sparkfield::ofBlendOver();
     int batched = 0;
     const auto flush = [&] {
@@ -354,5 +357,5 @@ void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
     });
     flush();
 
-    if (!blending) glDisable(GL_BLEND);
+    if (!blending) renderer.setBlending(false);
 }

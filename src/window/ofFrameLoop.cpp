@@ -7,7 +7,7 @@
 #include "../core/ofExitPath.h"
 #include "../core/ofLog.h"
 #include "../graphics/ofFboFrameEnd.h"
-#include "../graphics/ofGl.h"
+#include "../render/ofGl.h"
 #include "../graphics/ofScreen.h"
 #include "../graphics/ofScreenSetup.h"
 #include "../graphics/ofTexturedQuads.h"

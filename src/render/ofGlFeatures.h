@@ -1,18 +1,7 @@
 #pragma once
-// The OpenGL the layer draws with, and what it can do. On the desktop that is a compatibility OpenGL, with GLEW's
-// functions beyond 1.1; in the browser it is WebGL 1 under Emscripten's emulation of the fixed pipeline, which lacks
-// some of what the layer draws with. Every unit that calls OpenGL includes this instead of a GL header, and asks
-// ofGl what the GL can do rather than which platform it is built for: this is the one unit that knows.
-//
-// With GLU: GLEW's header brings it (and must come before any other GL header, so no unit includes one itself).
-#if SPARKFIELD_WEBGL
-#define GL_GLEXT_PROTOTYPES
-#include <GL/gl.h>
-#include <GL/glext.h>
-#include <GL/glu.h>
-#else
-#include <GL/glew.h>
-#endif
+// What the OpenGL the layer draws with can do, fixed when the layer is built: on the desktop a compatibility OpenGL,
+// in the browser WebGL 1 under Emscripten's emulation of the fixed pipeline, which lacks some of what the layer draws
+// with. Units ask this rather than which platform they are built for: with ofGl.h, the one place that knows.
 
 #include <cstddef>
 
@@ -57,14 +46,5 @@ inline constexpr ofGlFeatures ofGl{"the browser's WebGL 1", false,       false, 
 inline constexpr ofGlFeatures ofGl{
     "this OpenGL", true, true, true, true, true, true, true, 0, "#version 120\n#line 0\n", false};
 #endif
-
-// Whether the current context has the functions beyond OpenGL 1.1 that each kind of object needs (loading them the
-// first time it is asked).
-bool ofGlHasFramebuffers();
-bool ofGlHasMultisampledFramebuffers();
-bool ofGlHasBuffers();
-bool ofGlHasShaders();
-// Whether blending may weigh alpha apart from the colours (glBlendFuncSeparate, OpenGL 1.4).
-bool ofGlHasSeparateBlending();
 
 }  // namespace sparkfield

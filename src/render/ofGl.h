@@ -1,0 +1,30 @@
+#pragma once
+// The OpenGL the layer draws with. On the desktop that is a compatibility OpenGL, with GLEW's functions beyond 1.1; in
+// the browser it is WebGL 1 under Emscripten's emulation of the fixed pipeline. Every unit that calls OpenGL includes
+// this instead of a GL header, and asks ofGl (ofGlFeatures.h) what the GL can do rather than which platform it is
+// built for.
+//
+// With GLU: GLEW's header brings it (and must come before any other GL header, so no unit includes one itself).
+#if SPARKFIELD_WEBGL
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <GL/glu.h>
+#else
+#include <GL/glew.h>
+#endif
+
+#include "ofGlFeatures.h"
+
+namespace sparkfield {
+
+// Whether the current context has the functions beyond OpenGL 1.1 that each kind of object needs (loading them the
+// first time it is asked).
+bool ofGlHasFramebuffers();
+bool ofGlHasMultisampledFramebuffers();
+bool ofGlHasBuffers();
+bool ofGlHasShaders();
+// Whether blending may weigh alpha apart from the colours (glBlendFuncSeparate, OpenGL 1.4).
+bool ofGlHasSeparateBlending();
+
+}  // namespace sparkfield

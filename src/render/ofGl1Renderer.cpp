@@ -1,0 +1,259 @@
+#include "ofGl1Renderer.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "../platform/platformGlFunctions.h"
+#include "ofGl.h"
+#include "ofGlPrimitive.h"
+
+namespace sparkfield {
+
+void ofGl1Renderer::setColour(float r, float g, float b, float a) {
+    colour[0] = r;
+    colour[1] = g;
+    colour[2] = b;
+    colour[3] = a;
+    glColor4f(r, g, b, a);
+}
+
+void ofGl1Renderer::setBlending(bool on) {
+    if (on)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+}
+
+void ofGl1Renderer::setBlendFunction(ofBlendFunction function) {
+    if (function == ofBlendFunction::overKeepingCoverage && ofGlHasSeparateBlending())
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ofGl1Renderer::setLineWidth(float width) {
+    glLineWidth(width);
+    lineWidth = width;
+}
+
+void ofGl1Renderer::setPointSize(float size) { glPointSize(size); }
+
+void ofGl1Renderer::setProjection(const ofMatrix4& projection) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(projection.m);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void ofGl1Renderer::setModelView(const ofMatrix4& modelView) { glLoadMatrixf(modelView.m); }
+
+void ofGl1Renderer::draw(ofPrimitive primitive, const ofVertices& vertices) {
+    endTexturing();
+    if (!ofGl.wideLines && drawnAsWideLines(primitive, vertices)) return;
+    drawArrays(primitive, vertices);
+}
+
+void ofGl1Renderer::drawTextured(ofPrimitive primitive, const ofVertices& vertices) {
+    beginTexturing();
+    drawArrays(primitive, vertices);
+}
+
+void ofGl1Renderer::flush() { endTexturing(); }
+
+void ofGl1Renderer::beginTexturing() {
+    if (texturing) return;
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnable(GL_TEXTURE_2D);
+    texturing = true;
+}
+
+void ofGl1Renderer::endTexturing() {
+    if (!texturing) return;
+    glDisable(GL_TEXTURE_2D);
+    texturing = false;
+}
+
+void ofGl1Renderer::drawArrays(ofPrimitive primitive, const ofVertices& vertices) {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(vertices.dimensions, GL_FLOAT, vertices.stride, vertices.positions);
+    if (vertices.colours) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_FLOAT, 0, vertices.colours);
+    }
+    if (vertices.texCoords) {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, 0, vertices.texCoords);
+    }
+    if (vertices.indices)
+        glDrawElements(ofGlPrimitive(primitive), vertices.indexCount, GL_UNSIGNED_INT, vertices.indices);
+    else
+        glDrawArrays(ofGlPrimitive(primitive), 0, vertices.count);
+    if (vertices.texCoords) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    if (vertices.colours) colourArrayDone();
+}
+
+// OpenGL leaves the current colour undefined after a colour array: it is set again.
+void ofGl1Renderer::colourArrayDone() {
+    glDisableClientState(GL_COLOR_ARRAY);
+    glColor4f(colour[0], colour[1], colour[2], colour[3]);
+}
+
+namespace {
+
+// A byte offset into the bound buffer, as the pointer OpenGL's array calls take.
+const void* atByte(std::size_t offset) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset)); }
+
+// Where each of a buffer's arrays lies: one block after another, as the caller keeps them, or a vertex at a time.
+struct Layout {
+    GLsizei stride = 0;
+    std::size_t colourAt = 0, texCoordAt = 0;
+};
+
+template <class Buffer>
+Layout layoutOf(const Buffer& buffer) {
+    Layout layout;
+    const std::size_t floatSize = sizeof(float);
+    if constexpr (ofGl.arraysInBlocks) {
+        layout.colourAt = 3 * floatSize * static_cast<std::size_t>(buffer.count);
+        layout.texCoordAt = layout.colourAt + (buffer.colours ? 4 * floatSize * buffer.count : 0);
+    } else {
+        layout.stride = static_cast<GLsizei>(floatSize * (3 + (buffer.colours ? 4 : 0) + (buffer.texCoords ? 2 : 0)));
+        layout.colourAt = 3 * floatSize;
+        layout.texCoordAt = layout.colourAt + (buffer.colours ? 4 * floatSize : 0);
+    }
+    return layout;
+}
+
+}  // namespace
+
+bool ofGl1Renderer::keepsBuffers() { return ofGlHasBuffers(); }
+
+// In blocks where the GL can (the caller's arrays copied as they are), the indices in a buffer of their own;
+// otherwise a vertex at a time, and in index order where the GL draws no indices.
+void ofGl1Renderer::upload(unsigned& handle, const ofVertices& vertices) {
+    if (!handle) handle = ++lastBuffer;
+    VertexBuffer& buffer = buffers[handle];
+    if (!buffer.vertices) glGenBuffers(1, &buffer.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
+    buffer.count = vertices.count;
+    buffer.colours = vertices.colours != nullptr;
+    buffer.texCoords = vertices.texCoords != nullptr;
+    buffer.indexed = vertices.indices && ofGl.indexedDrawing;
+    buffer.drawn = vertices.indices ? vertices.indexCount : vertices.count;
+    const std::size_t count = static_cast<std::size_t>(vertices.count);
+    if constexpr (ofGl.arraysInBlocks) {
+        const std::size_t positionBytes = 3 * sizeof(float) * count;
+        const std::size_t colourBytes = buffer.colours ? 4 * sizeof(float) * count : 0;
+        const std::size_t texCoordBytes = buffer.texCoords ? 2 * sizeof(float) * count : 0;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positionBytes + colourBytes + texCoordBytes), nullptr,
+                     GL_DYNAMIC_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(positionBytes), vertices.positions);
+        if (colourBytes)
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(positionBytes), static_cast<GLsizeiptr>(colourBytes),
+                            vertices.colours);
+        if (texCoordBytes)
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(positionBytes + colourBytes),
+                            static_cast<GLsizeiptr>(texCoordBytes), vertices.texCoords);
+    } else {
+        interleaved.clear();
+        for (int k = 0; k < buffer.drawn; ++k) {
+            const std::size_t vertex = vertices.indices && !buffer.indexed ? vertices.indices[k] : k;
+            interleaved.insert(interleaved.end(), vertices.positions + 3 * vertex, vertices.positions + 3 * vertex + 3);
+            if (buffer.colours)
+                interleaved.insert(interleaved.end(), vertices.colours + 4 * vertex, vertices.colours + 4 * vertex + 4);
+            if (buffer.texCoords)
+                interleaved.insert(interleaved.end(), vertices.texCoords + 2 * vertex,
+                                   vertices.texCoords + 2 * vertex + 2);
+        }
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+                     GL_DYNAMIC_DRAW);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    if (buffer.indexed) {
+        if (!buffer.indices) glGenBuffers(1, &buffer.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.indexCount * sizeof(unsigned)),
+                     vertices.indices, GL_DYNAMIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    }
+}
+
+void ofGl1Renderer::drawBuffer(ofPrimitive primitive, unsigned handle, bool textured) {
+    const auto kept = buffers.find(handle);
+    if (kept == buffers.end()) return;
+    const VertexBuffer& buffer = kept->second;
+    if (textured)
+        beginTexturing();
+    else
+        endTexturing();
+    const Layout layout = layoutOf(buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, layout.stride, atByte(0));
+    if (buffer.colours) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_FLOAT, layout.stride, atByte(layout.colourAt));
+    }
+    const bool texCoords = textured && buffer.texCoords;
+    if (texCoords) {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, layout.stride, atByte(layout.texCoordAt));
+    }
+    if (buffer.indexed) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
+        glDrawElements(ofGlPrimitive(primitive), buffer.drawn, GL_UNSIGNED_INT, atByte(0));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    } else {
+        glDrawArrays(ofGlPrimitive(primitive), 0, buffer.drawn);
+    }
+    if (texCoords) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    if (buffer.colours) colourArrayDone();
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void ofGl1Renderer::releaseBuffer(unsigned& handle) {
+    const auto kept = buffers.find(handle);
+    handle = 0;
+    if (kept == buffers.end()) return;
+    const VertexBuffer& buffer = kept->second;
+    if (platformGlContextCurrent()) {
+        if (buffer.vertices) glDeleteBuffers(1, &buffer.vertices);
+        if (buffer.indices) glDeleteBuffers(1, &buffer.indices);
+    }
+    buffers.erase(kept);
+}
+
+// A GL without wide lines draws every line one pixel wide, whatever the width asked. There wider lines are drawn as
+// the quads a desktop OpenGL fills for them: a segment that runs more across than down is widened up and down by the
+// width, the others left and right; each segment on its own, without joins.
+bool ofGl1Renderer::drawnAsWideLines(ofPrimitive primitive, const ofVertices& vertices) {
+    const bool lines =
+        primitive == ofPrimitive::lines || primitive == ofPrimitive::lineStrip || primitive == ofPrimitive::lineLoop;
+    const int count = vertices.count;
+    if (!lines || lineWidth <= 1.0f || count < 2 || vertices.indices) return false;
+    const int floatsPerPoint =
+        vertices.stride ? vertices.stride / static_cast<int>(sizeof(float)) : vertices.dimensions;
+    const auto point = [&](int k) { return vertices.positions + (k % count) * floatsPerPoint; };
+    const int segments = primitive == ofPrimitive::lines       ? count / 2
+                         : primitive == ofPrimitive::lineStrip ? count - 1
+                                                               : count;
+    const int firstOfNext = primitive == ofPrimitive::lines ? 2 : 1;
+    const float half = lineWidth * 0.5f;
+    wideLineTriangles.clear();
+    for (int segment = 0; segment < segments; ++segment) {
+        const float* a = point(segment * firstOfNext);
+        const float* b = point(segment * firstOfNext + 1);
+        const bool across = std::fabs(b[0] - a[0]) >= std::fabs(b[1] - a[1]);
+        const float ox = across ? 0.0f : half, oy = across ? half : 0.0f;
+        const float triangles[12] = {a[0] - ox, a[1] - oy, b[0] - ox, b[1] - oy, b[0] + ox, b[1] + oy,
+                                     a[0] - ox, a[1] - oy, b[0] + ox, b[1] + oy, a[0] + ox, a[1] + oy};
+        wideLineTriangles.insert(wideLineTriangles.end(), triangles, triangles + 12);
+    }
+    ofVertices quads;
+    quads.positions = wideLineTriangles.data();
+    quads.count = static_cast<int>(wideLineTriangles.size() / 2);
+    drawArrays(ofPrimitive::triangles, quads);
+    return true;
+}
+
+}  // namespace sparkfield

@@ -6,6 +6,7 @@
 #include <sparkfield/graphics/ofGlyphPath.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofScreen.h>
+#include <sparkfield/graphics/ofScreenSetup.h>
 
 #include <cstring>
 #include <functional>
@@ -236,11 +237,7 @@ namespace {
 // Draws with the left half of the window as the viewport, with window-pixel coordinates in it.
 void inLeftHalfViewport(const std::function<void()>& draw) {
     glViewport(0, 0, 100, 150);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 100, 150, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    sparkfield::ofSetUpPixelDrawing(100, 150);
     draw();
     glViewport(0, 0, 200, 150);
 }

@@ -37,7 +37,7 @@ public:
     /// draws with one sample.
     bool allocate(int width, int height, int samples = 0);
     /// Whether the target has pixels.
-    bool isAllocated() const { return framebuffer != 0; }
+    bool isAllocated() const { return target != 0; }
     /// Samples a pixel while drawing into it: 0 without multisampling (or without a target).
     int getNumSamples() const { return sampleCount; }
     /// Width in pixels (0 without a target).
@@ -75,17 +75,10 @@ public:
 
 private:
     void release();
-    bool allocateSamples(int samples);
     bool drawnInto() const;
 
-    unsigned framebuffer = 0;
-    unsigned texture = 0;
-    unsigned depth = 0;
-    // Where drawing goes while multisampled: colour and depth samples, resolved into the texture at end().
-    unsigned sampledFramebuffer = 0;
-    unsigned sampledColour = 0;
+    unsigned target = 0;  // the renderer's
     mutable bool drawnIntoSaid = false;
-    unsigned sampledDepth = 0;
     int sampleCount = 0;
     int targetWidth = 0;
     int targetHeight = 0;

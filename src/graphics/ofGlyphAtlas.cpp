@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "../core/ofCurrentWindow.h"
-#include "../render/ofGl.h"
+#include "../render/ofRendererInUse.h"
 #include "ofBitmapFont.h"
 #include "ofScreenSetup.h"
 #include "ofTexturedQuads.h"
+#include "ofTransform.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int cellWidth = 8, cellHeight = 16, glyphRows = 14, cellsAcross = 16;
 constexpr int atlasWidth = cellWidth * cellsAcross, atlasHeight = cellHeight * 16;
 
-GLuint atlasTexture = 0;
+unsigned atlasTexture = 0;
 
 // Glyphs wait here and go to OpenGL in one draw per batch.
 constexpr int batchCapacity = 128;
@@ -23,10 +24,9 @@ float batchVertices[batchCapacity * 4][2];
 float batchTexels[batchCapacity * 4][2];
 int batched = 0;
 
-GLint savedViewport[4];
-GLboolean alphaTestWasOn = GL_FALSE;
-GLint savedAlphaFunction = GL_ALWAYS;
-GLfloat savedAlphaReference = 0.0f;
+// What the text's window-pixel drawing stands in for, back after it.
+int savedViewport[4];
+sparkfield::ofMatrix4 savedProjection, savedModelView;
 
 void buildAtlas() {
     // Luminance and alpha, white everywhere and the glyph's bits as alpha: what every OpenGL (WebGL's too)
@@ -41,15 +41,9 @@ void buildAtlas() {
             for (int bit = 0; bit < cellWidth; ++bit)
                 texels[bottom + row][left + bit][1] = (glyph[1 + row] & (0x80 >> bit)) ? 255 : 0;
     }
-    glGenTextures(1, &atlasTexture);
-    glBindTexture(GL_TEXTURE_2D, atlasTexture);
-    sparkfield::ofUnpackTightly();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, atlasWidth, atlasHeight, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-                 texels);
+    sparkfield::ofRenderer& renderer = sparkfield::ofRendererInUse();
+    renderer.uploadTexture(atlasTexture, atlasWidth, atlasHeight, sparkfield::ofTexels::luminanceAlpha, texels);
+    renderer.setTextureSmoothing(atlasTexture, false);
 }
 
 void flush() {
@@ -61,24 +55,17 @@ void flush() {
 
 void sparkfield::ofBeginAtlasText() {
     if (!atlasTexture) buildAtlas();
-    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+    ofRenderer& renderer = ofRendererInUse();
+    renderer.bindTexture(atlasTexture);
     // Bitmaps are clipped at the surface (the window, or an offscreen target), not at the viewport.
-    glGetIntegerv(GL_VIEWPORT, savedViewport);
+    renderer.getViewport(savedViewport);
+    savedProjection = ofProjectionMatrix();
+    savedModelView = ofModelViewMatrix();
     const int width = ofSurfaceWidth(), height = ofSurfaceHeight();
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, width, 0.0, height, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    renderer.setViewport(0, 0, width, height);
+    ofSetMatrices(ofMatrix4::orthographic(0.0, width, 0.0, height), ofMatrix4::identity());
     // Only the set bits leave fragments, as a bitmap's do.
-    alphaTestWasOn = glIsEnabled(GL_ALPHA_TEST);
-    glGetIntegerv(GL_ALPHA_TEST_FUNC, &savedAlphaFunction);
-    glGetFloatv(GL_ALPHA_TEST_REF, &savedAlphaReference);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0.0f);
+    renderer.setCoverageOnly(true);
 }
 
 void sparkfield::ofAtlasGlyph(int code, float windowX, float windowY) {
@@ -103,11 +90,7 @@ void sparkfield::ofAtlasGlyph(int code, float windowX, float windowY) {
 
 void sparkfield::ofEndAtlasText() {
     flush();
-    glAlphaFunc(static_cast<GLenum>(savedAlphaFunction), savedAlphaReference);
-    if (!alphaTestWasOn) glDisable(GL_ALPHA_TEST);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glViewport(savedViewport[0], savedViewport[1], savedViewport[2], savedViewport[3]);
+    ofRendererInUse().setCoverageOnly(false);
+    ofSetMatrices(savedProjection, savedModelView);
+    ofRendererInUse().setViewport(savedViewport[0], savedViewport[1], savedViewport[2], savedViewport[3]);
 }

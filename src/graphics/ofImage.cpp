@@ -13,9 +13,7 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../platform/platformFiles.h"
-#include "../platform/platformGlFunctions.h"
 #include "../platform/platformSavedFiles.h"
-#include "../render/ofGl.h"
 #include "../render/ofRendererInUse.h"
 #include "../utils/ofFileOpening.h"
 #include "ofBlendOver.h"
@@ -24,6 +22,9 @@
 #include "ofTexturedQuads.h"
 
 namespace {
+
+// The filters a texture may have (0: none set yet).
+constexpr int nearestFilter = 1, smoothFilter = 2;
 
 // Fixed buffers for the one quad an image is drawn as.
 float quadVertices[4][2];
@@ -60,20 +61,8 @@ bool anyTranslucent(const std::vector<unsigned char>& rgba) {
 // The window's pixels in a rectangle already inside it, as RGBA rows from the top.
 std::vector<unsigned char> readWindow(int x, int y, int width, int height) {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
-    // The window's, also while drawing goes to an offscreen target.
-    GLint target = 0;
-    if (sparkfield::ofGlHasFramebuffers()) glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    if (target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // Where the frame is being drawn (a GL with one buffer has that one only).
-    if constexpr (sparkfield::ofGl.frontAndBackBuffers) {
-        GLint drawBuffer = GL_BACK;
-        glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
-        glReadBuffer(static_cast<GLenum>(drawBuffer));
-    }
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, ofWindowHeight() - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    if (target) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    // GL's rows run from the bottom.
+    sparkfield::ofRendererInUse().readWindow(x, ofWindowHeight() - y - height, width, height, rgba.data());
+    // The renderer's rows run from the bottom.
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(rgba.begin() + top * row, rgba.begin() + (top + 1) * row, rgba.begin() + bottom * row);
@@ -152,7 +141,7 @@ void ofImage::takePixels(std::vector<unsigned char> pixels, int width, int heigh
 }
 
 void ofImage::clear() {
-    if (texture && sparkfield::platformGlContextCurrent()) glDeleteTextures(1, &texture);
+    sparkfield::ofRendererInUse().releaseTexture(texture);
     texture = 0;
     textureFilter = 0;
     rgba.clear();
@@ -239,20 +228,16 @@ bool ofImage::bind() const {
         return false;
     }
     if (!ofHasWindow("ofImage::draw")) return false;
-    if (!texture) glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    sparkfield::ofRenderer& renderer = sparkfield::ofRendererInUse();
     if (textureStale) {
-        sparkfield::ofUnpackTightly();
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, imageWidth, imageHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        renderer.uploadTexture(texture, imageWidth, imageHeight, sparkfield::ofTexels::rgba, rgba.data());
         translucent = anyTranslucent(rgba);
         textureStale = false;
     }
-    const int filter = smoothing ? GL_LINEAR : GL_NEAREST;
+    renderer.bindTexture(texture);
+    const int filter = smoothing ? smoothFilter : nearestFilter;
     if (textureFilter != filter) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        renderer.setTextureSmoothing(texture, smoothing);
         textureFilter = filter;
     }
     return true;

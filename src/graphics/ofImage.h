@@ -128,7 +128,7 @@ private:
     bool anchorIsPercent = true;
     bool smoothing = true;
     mutable unsigned texture = 0;
-    mutable int textureFilter = 0;  // the filter the texture has: GL_LINEAR, GL_NEAREST, or 0 before the first draw
+    mutable int textureFilter = 0;  // the filter the texture has: nearest (1), smooth (2), or 0 before the first draw
     mutable bool textureStale = false;
     mutable bool translucent = false;
     mutable bool emptyDrawSaid = false;

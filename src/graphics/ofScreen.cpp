@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "../core/ofCurrentWindow.h"
-#include "../render/ofGl.h"
+#include "../render/ofRendererInUse.h"
 #include "ofGraphics.h"
 #include "ofScreenSetup.h"
 #include "ofTransform.h"
@@ -15,10 +15,7 @@ bool backgroundAutoClear = true;
 
 void storeBackground(float r, float g, float b) {
     backgroundColor = {r, g, b, 1.0f};
-    if (!backgroundAutoClear) {
-        glClearColor(r, g, b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    if (!backgroundAutoClear) sparkfield::ofRendererInUse().clear(r, g, b, 1.0f);
 }
 
 }  // namespace
@@ -34,10 +31,7 @@ bool ofBackgroundAutoClear() { return backgroundAutoClear; }
 void ofSetBackgroundAutoClear(bool autoClear) { backgroundAutoClear = autoClear; }
 
 void ofInitDrawingState() {
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    sparkfield::ofRendererInUse().beginContext();
     ofClearStyleSmoothing();
     ofDisableBlending();
     storeBackground(200 / 255.0f, 200 / 255.0f, 200 / 255.0f);

@@ -8,13 +8,14 @@
 
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
-#include "../platform/platformGlFunctions.h"
-#include "../render/ofGl.h"
+#include "../render/ofRendererInUse.h"
 #include "../utils/ofFileOpening.h"
 #include "ofFbo.h"
 #include "ofImage.h"
 
 namespace {
+
+sparkfield::ofRenderer& renderer() { return sparkfield::ofRendererInUse(); }
 
 // The programs begun and not yet ended, the one drawing passes through now last (none: OpenGL's fixed stages).
 std::vector<unsigned> programsBegun;
@@ -31,41 +32,12 @@ bool endProgram(unsigned program, bool every) {
         programsBegun.erase(std::remove(programsBegun.begin(), programsBegun.end(), program), programsBegun.end());
     else
         programsBegun.erase(std::next(latest).base());
-    if (programInUse() != before && sparkfield::platformGlContextCurrent()) glUseProgram(programInUse());
+    if (programInUse() != before) renderer().useProgram(programInUse());
     return true;
 }
 
 constexpr long largestSource = 1L << 20;
 constexpr int textureUnits = 8;
-
-// The layer's own vertex stage: the position transformed as OpenGL's fixed stage does it, the colour and the
-// texture coordinates handed on. Where the GL leaves points to the vertex stage, it also sizes them, from the point
-// size Emscripten's emulation passes to a program as u_pointSize.
-const char* const vertexStageWithoutPoints = R"(void main() {
-    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
-    gl_FrontColor = gl_Color;
-    gl_TexCoord[0] = gl_MultiTexCoord0;
-}
-)";
-const char* const vertexStageWithPoints = R"(uniform float u_pointSize;
-void main() {
-    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
-    gl_FrontColor = gl_Color;
-    gl_TexCoord[0] = gl_MultiTexCoord0;
-    gl_PointSize = u_pointSize;
-}
-)";
-const char* const ownVertexStage =
-    sparkfield::ofGl.vertexStageSizesPoints ? vertexStageWithPoints : vertexStageWithoutPoints;
-
-// The source as the GL takes it: the version line the desktop needs (the browser's GLSL ES 1.00 needs none, and
-// Emscripten adds the fragment stage's precision), and line numbers that count from the program's first line. The
-// line after "#line n" is line n + 1 for Mesa's GLSL 1.20 and line n for the browser's (ANGLE's) GLSL ES.
-std::string prepared(const std::string& source) {
-    const std::size_t start = source.find_first_not_of(" \t\r\n");
-    if (start != std::string::npos && source.compare(start, 8, "#version") == 0) return source;
-    return sparkfield::ofGl.shaderPrologue + source;
-}
 
 // The driver's log on one line, its "0:line" places (source string 0) named after the source.
 std::string placedLog(const std::string& log, const std::string& sourceName) {
@@ -85,35 +57,6 @@ std::string placedLog(const std::string& log, const std::string& sourceName) {
     }
     while (!placed.empty() && (placed.back() == ' ' || placed.back() == ';')) placed.pop_back();
     return placed;
-}
-
-std::string infoLog(GLuint object, bool isProgram) {
-    GLint length = 0;
-    if (isProgram)
-        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-    else
-        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
-    std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-    if (isProgram)
-        glGetProgramInfoLog(object, static_cast<GLsizei>(log.size()), nullptr, &log[0]);
-    else
-        glGetShaderInfoLog(object, static_cast<GLsizei>(log.size()), nullptr, &log[0]);
-    return log;
-}
-
-// A compiled stage, or 0 after one line with the driver's log.
-GLuint compiled(GLenum stage, const std::string& source, const std::string& name) {
-    const GLuint shader = glCreateShader(stage);
-    const std::string text = prepared(source);
-    const char* texts[] = {text.c_str()};
-    glShaderSource(shader, 1, texts, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok) return shader;
-    ofLogText(OF_ERROR, "ofShader::load: " + name + " does not compile: " + placedLog(infoLog(shader, false), name));
-    glDeleteShader(shader);
-    return 0;
 }
 
 // The text of the file at `path`, up to largestSource bytes; false after one line where it cannot be read.
@@ -143,9 +86,9 @@ bool textureUnitFits(int unit) {
 // Binds the texture of `texture` (an image or a target) on texture unit `unit`, unit 0 active again after.
 template <typename Texture>
 bool boundOnUnit(const Texture& texture, int unit) {
-    glActiveTexture(GL_TEXTURE0 + unit);
+    renderer().setTextureUnit(unit);
     const bool bound = texture.bind();
-    glActiveTexture(GL_TEXTURE0);
+    renderer().setTextureUnit(0);
     return bound;
 }
 
@@ -167,14 +110,7 @@ ofShader& ofShader::operator=(ofShader&& other) noexcept {
 void ofShader::release() {
     if (!program) return;
     endProgram(program, true);
-    if (sparkfield::platformGlContextCurrent()) {
-        GLuint stages[2];
-        GLsizei count = 0;
-        glGetAttachedShaders(program, 2, &count, stages);
-        glDeleteProgram(program);
-        for (GLsizei stage = 0; stage < count; ++stage) glDeleteShader(stages[stage]);
-    }
-    program = 0;
+    renderer().releaseProgram(program);
     uniformLocations.clear();
 }
 
@@ -194,7 +130,7 @@ bool ofShader::loadFromSource(const std::string& vertexSource, const std::string
 bool ofShader::link(const std::string& vertexSource, const std::string& fragmentSource, const std::string& vertexName,
                     const std::string& fragmentName) {
     if (!ofHasWindow("ofShader::load")) return false;
-    if (!sparkfield::ofGlHasShaders()) {
+    if (!renderer().hasPrograms()) {
         ofLogf(OF_ERROR, "ofShader::load: this OpenGL has no shaders; there is no program");
         return false;
     }
@@ -208,26 +144,16 @@ bool ofShader::link(const std::string& vertexSource, const std::string& fragment
             ofLogText(OF_ERROR, "ofShader::load: " + *name + " holds a NUL byte; there is no program");
             return false;
         }
-    const GLuint vertex = compiled(GL_VERTEX_SHADER, vertexSource.empty() ? ownVertexStage : vertexSource, vertexName);
-    if (!vertex) return false;
-    const GLuint fragment = compiled(GL_FRAGMENT_SHADER, fragmentSource, fragmentName);
-    if (!fragment) {
-        glDeleteShader(vertex);
-        return false;
-    }
-    const GLuint linked = glCreateProgram();
-    // The stages stay attached for the program's life: the browser's GL emulation finds them through it.
-    glAttachShader(linked, vertex);
-    glAttachShader(linked, fragment);
-    glLinkProgram(linked);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(linked, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        ofLogText(OF_ERROR, "ofShader::load: " + vertexName + " and " + fragmentName +
-                                " do not link: " + placedLog(infoLog(linked, true), fragmentName));
-        glDeleteProgram(linked);
-        glDeleteShader(vertex);
-        glDeleteShader(fragment);
+    std::string failedStage, log;
+    const unsigned linked = renderer().makeProgram(vertexSource, fragmentSource, failedStage, log);
+    if (!linked) {
+        if (failedStage == "link")
+            ofLogText(OF_ERROR, "ofShader::load: " + vertexName + " and " + fragmentName +
+                                    " do not link: " + placedLog(log, fragmentName));
+        else {
+            const std::string& name = failedStage == "vertex" ? vertexName : fragmentName;
+            ofLogText(OF_ERROR, "ofShader::load: " + name + " does not compile: " + placedLog(log, name));
+        }
         return false;
     }
     release();
@@ -242,7 +168,7 @@ void ofShader::begin() {
         return;
     }
     programsBegun.push_back(program);
-    glUseProgram(program);
+    renderer().useProgram(program);
 }
 
 void ofShader::end() {
@@ -253,7 +179,7 @@ void ofShader::end() {
 int ofShader::uniformLocation(const std::string& name) {
     const auto known = uniformLocations.find(name);
     if (known != uniformLocations.end()) return known->second;
-    const int location = glGetUniformLocation(program, name.c_str());
+    const int location = renderer().uniformLocation(program, name);
     if (location < 0)
         ofLogText(OF_WARNING, "ofShader: " + description + " has no uniform \"" + name +
                                   "\" (or nothing uses it); setting it does nothing");
@@ -261,38 +187,38 @@ int ofShader::uniformLocation(const std::string& name) {
     return location;
 }
 
-// Runs `set` on the uniform's location with the program in use, putting back the program that was.
+// Runs `set` on the uniform's location, where the program has it.
 template <typename Set>
 void ofShader::setUniform(const std::string& name, Set set) {
     if (!program) return;
     const int location = uniformLocation(name);
-    if (location < 0) return;
-    if (programInUse() != program) glUseProgram(program);
-    set(location);
-    if (programInUse() != program) glUseProgram(programInUse());
+    if (location >= 0) set(location);
 }
 
 void ofShader::setUniform1f(const std::string& name, float x) {
-    setUniform(name, [&](int at) { glUniform1f(at, x); });
+    setUniform(name, [&](int at) { renderer().setUniform(program, at, &x, 1); });
 }
 void ofShader::setUniform2f(const std::string& name, float x, float y) {
-    setUniform(name, [&](int at) { glUniform2f(at, x, y); });
+    const float values[] = {x, y};
+    setUniform(name, [&](int at) { renderer().setUniform(program, at, values, 2); });
 }
 void ofShader::setUniform3f(const std::string& name, float x, float y, float z) {
-    setUniform(name, [&](int at) { glUniform3f(at, x, y, z); });
+    const float values[] = {x, y, z};
+    setUniform(name, [&](int at) { renderer().setUniform(program, at, values, 3); });
 }
 void ofShader::setUniform4f(const std::string& name, float x, float y, float z, float w) {
-    setUniform(name, [&](int at) { glUniform4f(at, x, y, z, w); });
+    const float values[] = {x, y, z, w};
+    setUniform(name, [&](int at) { renderer().setUniform(program, at, values, 4); });
 }
 void ofShader::setUniform1i(const std::string& name, int x) {
-    setUniform(name, [&](int at) { glUniform1i(at, x); });
+    setUniform(name, [&](int at) { renderer().setUniform(program, at, x); });
 }
 void ofShader::setUniformMatrix4f(const std::string& name, const float* columnMajor) {
     if (!columnMajor) {
         ofLogText(OF_ERROR, "ofShader::setUniformMatrix4f: no matrix given for \"" + name + "\"");
         return;
     }
-    setUniform(name, [&](int at) { glUniformMatrix4fv(at, 1, GL_FALSE, columnMajor); });
+    setUniform(name, [&](int at) { renderer().setUniformMatrix(program, at, columnMajor); });
 }
 
 void ofShader::setUniformTexture(const std::string& name, const ofImage& image, int unit) {

@@ -2,10 +2,6 @@
 
 #include <ft2build.h>
 
-#include "../render/ofGl.h"
-#include "../render/ofRendererInUse.h"
-#include "ofBlendOver.h"
-#include "ofGraphics.h"
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
 
@@ -18,8 +14,10 @@
 
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
-#include "../platform/platformGlFunctions.h"
+#include "../render/ofRendererInUse.h"
 #include "../utils/ofFileOpening.h"
+#include "ofBlendOver.h"
+#include "ofGraphics.h"
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
 
@@ -49,7 +47,7 @@ struct TrueTypeFace {
     static constexpr int largestAtlasSide = 4096;
 
     ~TrueTypeFace() {
-        if (texture && sparkfield::platformGlContextCurrent()) glDeleteTextures(1, &texture);
+        sparkfield::ofRendererInUse().releaseTexture(texture);
         FT_Done_Face(face);
     }
 
@@ -66,7 +64,7 @@ struct TrueTypeFace {
     std::vector<unsigned char> atlas = whiteTransparent(firstAtlasSide * firstAtlasSide);
     // Glyphs fill the atlas shelf by shelf, each with a pixel of space around it.
     int shelfX = 1, shelfY = 1, shelfHeight = 0;
-    GLuint texture = 0;
+    unsigned texture = 0;  // the renderer's
     bool atlasChanged = true;
     bool atlasFullSaid = false;
     std::unordered_map<char32_t, Glyph> glyphs;
@@ -327,18 +325,15 @@ void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
     if (text.empty() || !ofHasWindow("ofTrueTypeFont::drawString")) return;
     // Glyphs first, so that the atlas goes to GL once, with every glyph of the text in it.
     for (std::size_t at = 0; at < text.size();) face->glyph(nextCharacter(text, at));
-    if (!face->texture) glGenTextures(1, &face->texture);
-    glBindTexture(GL_TEXTURE_2D, face->texture);
+    sparkfield::ofRenderer& renderer = sparkfield::ofRendererInUse();
     if (face->atlasChanged) {
-        sparkfield::ofUnpackTightly();
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, face->atlasSide, face->atlasSide, 0, GL_LUMINANCE_ALPHA,
-                     GL_UNSIGNED_BYTE, face->atlas.data());
+        renderer.uploadTexture(face->texture, face->atlasSide, face->atlasSide, sparkfield::ofTexels::luminanceAlpha,
+                               face->atlas.data());
+        renderer.setTextureSmoothing(face->texture, false);
         face->atlasChanged = false;
     }
+    renderer.bindTexture(face->texture);
     // The glyphs' coverage is their alpha: drawn blended, in the current colour, whatever the style's blending.
-    sparkfield::ofRenderer& renderer = sparkfield::ofRendererInUse();
     const bool blending = ofCurrentStyle().blending;
     if (!blending) renderer.setBlending(true);
     sparkfield::ofBlendOver();

@@ -10,6 +10,14 @@
 
 namespace sparkfield {
 
+// Every shape is drawn from vertex arrays; the others are turned on by the draws that have them.
+void ofGl1Renderer::beginContext() {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
 void ofGl1Renderer::setColour(float r, float g, float b, float a) {
     colour[0] = r;
     colour[1] = g;
@@ -39,13 +47,49 @@ void ofGl1Renderer::setLineWidth(float width) {
 
 void ofGl1Renderer::setPointSize(float size) { glPointSize(size); }
 
-void ofGl1Renderer::setProjection(const ofMatrix4& projection) {
+void ofGl1Renderer::setProjection(const ofMatrix4& matrix) {
+    projection = matrix;
     glMatrixMode(GL_PROJECTION);
     glLoadMatrixf(projection.m);
     glMatrixMode(GL_MODELVIEW);
 }
 
-void ofGl1Renderer::setModelView(const ofMatrix4& modelView) { glLoadMatrixf(modelView.m); }
+void ofGl1Renderer::setModelView(const ofMatrix4& matrix) {
+    modelView = matrix;
+    glLoadMatrixf(modelView.m);
+}
+
+void ofGl1Renderer::setViewport(int x, int y, int width, int height) { glViewport(x, y, width, height); }
+
+// Asked of OpenGL, where a program's own glViewport may have put it.
+void ofGl1Renderer::getViewport(int viewport[4]) { glGetIntegerv(GL_VIEWPORT, viewport); }
+
+void ofGl1Renderer::setCoverageOnly(bool on) {
+    if (on) {
+        alphaTestWasOn = glIsEnabled(GL_ALPHA_TEST);
+        glGetIntegerv(GL_ALPHA_TEST_FUNC, &savedAlphaFunction);
+        glGetFloatv(GL_ALPHA_TEST_REF, &savedAlphaReference);
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0.0f);
+    } else {
+        glAlphaFunc(static_cast<GLenum>(savedAlphaFunction), savedAlphaReference);
+        if (!alphaTestWasOn) glDisable(GL_ALPHA_TEST);
+    }
+}
+
+void ofGl1Renderer::beginFrame(bool intoFrontBuffer) {
+    // A GL with one buffer, which the page keeps between frames, accumulates frames in it by itself.
+    if constexpr (ofGl.frontAndBackBuffers) glDrawBuffer(intoFrontBuffer ? GL_FRONT : GL_BACK);
+    // A program's own OpenGL drawing starts each frame untextured, whatever the last frame drew last.
+    endTexturing();
+}
+
+void ofGl1Renderer::clear(float r, float g, float b, float a) {
+    glClearColor(r, g, b, a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ofGl1Renderer::submitFrame() { glFlush(); }
 
 void ofGl1Renderer::draw(ofPrimitive primitive, const ofVertices& vertices) {
     endTexturing();

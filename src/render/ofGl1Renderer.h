@@ -12,6 +12,7 @@ namespace sparkfield {
 
 class ofGl1Renderer : public ofRenderer {
 public:
+    void beginContext() override;
     void setColour(float r, float g, float b, float a) override;
     void setBlending(bool on) override;
     void setBlendFunction(ofBlendFunction function) override;
@@ -19,6 +20,42 @@ public:
     void setPointSize(float size) override;
     void setProjection(const ofMatrix4& projection) override;
     void setModelView(const ofMatrix4& modelView) override;
+    void setViewport(int x, int y, int width, int height) override;
+    void getViewport(int viewport[4]) override;
+    void setCoverageOnly(bool on) override;
+    void beginFrame(bool intoFrontBuffer) override;
+    void clear(float r, float g, float b, float a) override;
+    void submitFrame() override;
+    void readWindow(int x, int y, int width, int height, unsigned char* rgba) override;
+    int largestTextureSide() override;
+    void uploadTexture(unsigned& handle, int width, int height, ofTexels format, const void* texels) override;
+    void setTextureSmoothing(unsigned handle, bool smooth) override;
+    void bindTexture(unsigned handle) override;
+    void setTextureUnit(int unit) override;
+    void releaseTexture(unsigned& handle) override;
+    bool hasTargets() override;
+    int mostSamples() override;
+    unsigned makeTarget(int width, int height, int samples) override;
+    void releaseTarget(unsigned& target) override;
+    void drawInto(unsigned target) override;
+    void resolveTarget(unsigned target) override;
+    void clearTarget(unsigned target, float r, float g, float b, float a) override;
+    void bindTarget(unsigned target) override;
+    void readTarget(unsigned target, unsigned char* rgba) override;
+    bool hasPrograms() override;
+    unsigned makeProgram(const std::string& vertexSource, const std::string& fragmentSource, std::string& failedStage,
+                         std::string& log) override;
+    void releaseProgram(unsigned& program) override;
+    void useProgram(unsigned program) override;
+    int uniformLocation(unsigned program, const std::string& name) override;
+    void setUniform(unsigned program, int location, const float* values, int count) override;
+    void setUniform(unsigned program, int location, int value) override;
+    void setUniformMatrix(unsigned program, int location, const float* columnMajor) override;
+    bool drawsBitmaps() override;
+    void beginBitmaps() override;
+    void endBitmaps() override;
+    bool startBitmapLine(float x, float y, float& surfaceX) override;
+    void drawBitmap(int width, const unsigned char* rows, float advance) override;
     void draw(ofPrimitive primitive, const ofVertices& vertices) override;
     void drawTextured(ofPrimitive primitive, const ofVertices& vertices) override;
     bool keepsBuffers() override;
@@ -41,11 +78,29 @@ private:
 
     void drawArrays(ofPrimitive primitive, const ofVertices& vertices);
     bool drawnAsWideLines(ofPrimitive primitive, const ofVertices& vertices);
+    template <typename Set>
+    void setUniformOf(unsigned program, Set set);
     void beginTexturing();
     void endTexturing();
     void colourArrayDone();
 
+    // A target's GL objects: the framebuffer with its texture and depth, and where drawing goes while multisampled
+    // (colour and depth samples, resolved into the texture).
+    struct Target {
+        unsigned framebuffer = 0, texture = 0, depth = 0;
+        unsigned sampledFramebuffer = 0, sampledColour = 0, sampledDepth = 0;
+        int width = 0, height = 0;
+    };
+    bool makeSamples(Target& target, int samples);
+    void releaseTarget(const Target& target);
+
     float colour[4] = {1, 1, 1, 1};
+    unsigned programInUse = 0;
+    ofMatrix4 projection, modelView;
+    // A program's own alpha test, kept while the renderer's covers it.
+    bool alphaTestWasOn = false;
+    int savedAlphaFunction = 0;
+    float savedAlphaReference = 0.0f;
     float lineWidth = 1.0f;
     // Whether a textured draw left texturing on: turning it on and off for each image costs the GL more than the
     // image, so it stays on until an untextured draw. Kept here rather than asked of OpenGL, which the browser's
@@ -57,6 +112,8 @@ private:
     std::vector<float> interleaved;
     std::unordered_map<unsigned, VertexBuffer> buffers;
     unsigned lastBuffer = 0;
+    std::unordered_map<unsigned, Target> targets;
+    unsigned lastTarget = 0;
 };
 
 }  // namespace sparkfield

@@ -67,8 +67,33 @@ void ofMatrix4::rotate(float degrees, float x, float y, float z) {
     *this = *this * r;
 }
 
+ofMatrix4 ofMatrix4::orthographic(double left, double right, double bottom, double top) {
+    ofMatrix4 o;
+    o.m[0] = static_cast<float>(2.0 / (right - left));
+    o.m[5] = static_cast<float>(2.0 / (top - bottom));
+    o.m[10] = -1.0f;
+    o.m[12] = static_cast<float>(-(right + left) / (right - left));
+    o.m[13] = static_cast<float>(-(top + bottom) / (top - bottom));
+    return o;
+}
+
 void ofMatrix4::transform(float x, float y, float z, float out[4]) const {
     for (int row = 0; row < 4; ++row) out[row] = m[row] * x + m[4 + row] * y + m[8 + row] * z + m[12 + row];
+}
+
+bool ofSurfacePointOf(const ofMatrix4& projection, const ofMatrix4& modelView, const int viewport[4], float x, float y,
+                      float& surfaceX, float& surfaceY) {
+    const float* mv = modelView.m;
+    const float* p = projection.m;
+    double eye[4], clip[4];
+    for (int row = 0; row < 4; ++row)
+        eye[row] = static_cast<double>(mv[row]) * x + static_cast<double>(mv[4 + row]) * y + mv[12 + row];
+    for (int row = 0; row < 4; ++row)
+        clip[row] = p[row] * eye[0] + p[4 + row] * eye[1] + p[8 + row] * eye[2] + p[12 + row] * eye[3];
+    if (clip[3] <= 0.0 || std::fabs(clip[2]) > clip[3]) return false;
+    surfaceX = static_cast<float>(viewport[0] + (clip[0] / clip[3] + 1.0) * 0.5 * viewport[2]);
+    surfaceY = static_cast<float>(viewport[1] + (clip[1] / clip[3] + 1.0) * 0.5 * viewport[3]);
+    return true;
 }
 
 }  // namespace sparkfield

@@ -13,6 +13,10 @@ struct ofMatrix4 {
     // and `far` in front of the eye (worked out in doubles, each entry rounded once).
     static ofMatrix4 perspective(double fovyDegrees, double aspect, double nearDistance, double farDistance);
 
+    // The parallel projection of the box from (`left`, `bottom`) to (`right`, `top`) across, and from 1 in front
+    // of the eye to 1 behind it in depth (worked out in doubles, each entry rounded once).
+    static ofMatrix4 orthographic(double left, double right, double bottom, double top);
+
     // This matrix times `right`: `right`'s transform comes first.
     ofMatrix4 operator*(const ofMatrix4& right) const;
     bool operator==(const ofMatrix4& other) const;
@@ -27,5 +31,11 @@ struct ofMatrix4 {
     // Where this matrix takes the point (`x`, `y`, `z`, 1), before the division by w.
     void transform(float x, float y, float z, float out[4]) const;
 };
+
+// Where the point (`x`, `y`, 0) lands on the surface under `projection` and `modelView`, in pixels from the bottom-left
+// corner of the surface the `viewport` (x, y, width, height) lies in, worked out in doubles; false where it lies
+// behind the eye or outside the depth range.
+bool ofSurfacePointOf(const ofMatrix4& projection, const ofMatrix4& modelView, const int viewport[4], float x, float y,
+                      float& surfaceX, float& surfaceY);
 
 }  // namespace sparkfield

@@ -7,11 +7,10 @@
 #include "../core/ofExitPath.h"
 #include "../core/ofLog.h"
 #include "../graphics/ofFboFrameEnd.h"
-#include "../render/ofGl.h"
 #include "../graphics/ofScreen.h"
 #include "../graphics/ofScreenSetup.h"
-#include "../graphics/ofTexturedQuads.h"
 #include "../platform/platformTime.h"
+#include "../render/ofRendererInUse.h"
 
 namespace sparkfield {
 
@@ -19,8 +18,7 @@ namespace {
 
 void clearToBackground() {
     const ofFloatColor& background = ofBackgroundColor();
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ofRendererInUse().clear(background.r, background.g, background.b, background.a);
 }
 
 // The longest frame period pacing keeps to: a slower rate would leave input unanswered for longer.
@@ -64,17 +62,14 @@ void ofFrameLoop::update() {
 }
 
 bool ofFrameLoop::drawFrame() {
-    glViewport(0, 0, width, height < 1 ? 1 : height);
+    ofRendererInUse().setViewport(0, 0, width, height < 1 ? 1 : height);
 
     const bool autoClear = ofBackgroundAutoClear();
-    // Back to the back buffer as soon as auto-clear is on again, or the window would freeze on an old frame. (A GL
-    // with one buffer, which the page keeps between frames, accumulates frames in it by itself.)
-    if constexpr (sparkfield::ofGl.frontAndBackBuffers) glDrawBuffer(autoClear ? GL_BACK : GL_FRONT);
+    // Back to the back buffer as soon as auto-clear is on again, or the window would freeze on an old frame.
+    ofRendererInUse().beginFrame(!autoClear);
     const int framesDrawn = meter.framesCompleted();
     if (autoClear || framesDrawn < 3) clearToBackground();
     if (autoScreenSetup) ofSetUpPixelDrawing(width, height);
-    // A program's own OpenGL drawing starts each frame untextured, whatever the last frame drew last.
-    sparkfield::ofEndTexturing();
 
     if (app) app->draw();
     static ofEventArgs drawArgs;
@@ -89,7 +84,7 @@ bool ofFrameLoop::drawFrame() {
         return false;
     }
     if (framesDrawn < 3) return true;
-    glFlush();
+    ofRendererInUse().submitFrame();
     return false;
 }
 

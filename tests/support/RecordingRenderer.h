@@ -3,7 +3,9 @@
 // vertices' positions and the state it was drawn in. Put in use for a test's scope; no display is needed.
 #include <sparkfield/render/ofRendererInUse.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,8 @@ public:
     std::vector<RecordedDraw> draws;
     RecordedState state;
     int flushes = 0;
+    unsigned textures = 0;
+    std::array<int, 4> viewport{0, 0, 0, 0};
 
     void setColour(float r, float g, float b, float a) override { state.colour = {r, g, b, a}; }
     void setBlending(bool on) override { state.blending = on; }
@@ -41,6 +45,44 @@ public:
     void setPointSize(float size) override { state.pointSize = size; }
     void setProjection(const sparkfield::ofMatrix4& projection) override { state.projection = projection; }
     void setModelView(const sparkfield::ofMatrix4& modelView) override { state.modelView = modelView; }
+    void beginContext() override {}
+    void setViewport(int x, int y, int width, int height) override { viewport = {x, y, width, height}; }
+    void getViewport(int out[4]) override { std::copy(viewport.begin(), viewport.end(), out); }
+    void setCoverageOnly(bool) override {}
+    void beginFrame(bool) override {}
+    void clear(float, float, float, float) override {}
+    void submitFrame() override {}
+    void readWindow(int, int, int, int, unsigned char*) override {}
+    int largestTextureSide() override { return 4096; }
+    void uploadTexture(unsigned& handle, int, int, sparkfield::ofTexels, const void*) override {
+        if (!handle) handle = ++textures;
+    }
+    void setTextureSmoothing(unsigned, bool) override {}
+    void bindTexture(unsigned) override {}
+    void setTextureUnit(int) override {}
+    void releaseTexture(unsigned& handle) override { handle = 0; }
+    bool hasTargets() override { return false; }
+    int mostSamples() override { return 0; }
+    unsigned makeTarget(int, int, int) override { return 0; }
+    void releaseTarget(unsigned& target) override { target = 0; }
+    void drawInto(unsigned) override {}
+    void resolveTarget(unsigned) override {}
+    void clearTarget(unsigned, float, float, float, float) override {}
+    void bindTarget(unsigned) override {}
+    void readTarget(unsigned, unsigned char*) override {}
+    bool hasPrograms() override { return false; }
+    unsigned makeProgram(const std::string&, const std::string&, std::string&, std::string&) override { return 0; }
+    void releaseProgram(unsigned& program) override { program = 0; }
+    void useProgram(unsigned) override {}
+    int uniformLocation(unsigned, const std::string&) override { return -1; }
+    void setUniform(unsigned, int, const float*, int) override {}
+    void setUniform(unsigned, int, int) override {}
+    void setUniformMatrix(unsigned, int, const float*) override {}
+    bool drawsBitmaps() override { return false; }
+    void beginBitmaps() override {}
+    void endBitmaps() override {}
+    bool startBitmapLine(float, float, float&) override { return false; }
+    void drawBitmap(int, const unsigned char*, float) override {}
     void draw(sparkfield::ofPrimitive primitive, const sparkfield::ofVertices& vertices) override {
         record(primitive, vertices, false);
     }

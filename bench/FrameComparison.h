@@ -3,6 +3,7 @@
 // so that the renderer's work is counted; the layer's frames and a baseline's are interleaved, so that both see the
 // same machine, and compared by their medians.
 #include <GL/gl.h>
+#include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofScreen.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@ constexpr int width = 1280, height = 720;
 inline double frameMillis(const std::function<void()>& frame) {
     const auto start = std::chrono::steady_clock::now();
     frame();
+    ofFlushDrawing();  // what the renderer keeps back, as the end of a frame draws it
     glFinish();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

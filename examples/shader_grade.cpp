@@ -1,19 +1,19 @@
 // Shader grade: a fragment shader over an image. The image (bands of colour and a rainbow, made in code) is drawn
 // as it is on the left and through a colour grade on the right: its saturation follows the mouse across the window
 // (grey at the left edge, twice as vivid at the right) and a warm tint is added. The shader's one source runs on
-// the desktop and in the browser.
+// both renderers of the desktop and in the browser.
 #include <sparkfield/sparkfield.h>
 
 #include <string>
 
-// The image being drawn is on texture unit 0, where the sampler points; gl_Color is the current colour.
+// The image being drawn is on texture unit 0, where the sampler points; colorVarying is the current colour.
 const char* const grade = R"(uniform sampler2D image;
 uniform float saturation;
 void main() {
-    vec4 colour = texture2D(image, gl_TexCoord[0].xy) * gl_Color;
+    vec4 colour = texture(image, texcoordVarying) * colorVarying;
     float grey = dot(colour.rgb, vec3(0.299, 0.587, 0.114));
     vec3 graded = mix(vec3(grey), colour.rgb, saturation) * vec3(1.08, 1.0, 0.9);
-    gl_FragColor = vec4(clamp(graded, 0.0, 1.0), colour.a);
+    fragColor = vec4(clamp(graded, 0.0, 1.0), colour.a);
 }
 )";
 

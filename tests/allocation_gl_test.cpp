@@ -57,6 +57,7 @@ TEST_F(GlTest, DrawingImagesAndTrueTypeTextAllocatesNothingAfterTheFirstTime) {
         for (int k = 0; k < 100; ++k) image.draw(k, k, 32, 32);
         font.drawString(text, 10, 100);
         (void)font.stringWidth(text);
+        ofFlushDrawing();  // as each frame's end does
     };
     // The first draw makes the texture and rasterises the glyphs.
     drawFrame();

@@ -24,15 +24,10 @@ float firstVertexX(const std::function<void()>& draw) {
     return count > 2 ? buffer[2] : -1;  // token, vertex count, then the first vertex
 }
 
-std::vector<GLfloat> modelView() {
-    std::vector<GLfloat> matrix(16);
-    glGetFloatv(GL_MODELVIEW_MATRIX, matrix.data());
-    return matrix;
-}
-
 }  // namespace
 
 TEST_F(GlTest, AParticleShrinksWithAge) {
+    SKIP_WITHOUT_FIXED_STAGES();
     Particle particle(ofxVec2f(100, 75));
     const struct {
         int age;
@@ -52,17 +47,21 @@ TEST_F(GlTest, TheFrameBalancesTheTransformAndBlendsOnlyForTheBox) {
     startFrame();
     testApp app;
     app.messageLines.assign("a\nb\n");
-    const std::vector<GLfloat> transform = modelView();
+    const std::vector<float> transform = modelView();
 
     glEnable(GL_BLEND);
     app.showMessage = false;
     app.draw();
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));  // untouched without the box
+    if (!programmable()) {
+        EXPECT_TRUE(glIsEnabled(GL_BLEND));  // untouched without the box
+    }
     EXPECT_EQ(modelView(), transform);
 
     app.showMessage = true;
     app.draw();
-    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    if (!programmable()) {
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    }
     EXPECT_EQ(modelView(), transform);
     // The box covers x 306 to 964 and y 320 to 390 of the window; its alpha-230 fill shows in the alpha channel.
     EXPECT_EQ(pixelAt(306, 321), (Rgba{0, 0, 0, 232}));

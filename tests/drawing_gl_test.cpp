@@ -4,6 +4,7 @@
 #include <sparkfield/graphics/ofBitmapText.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofScreen.h>
+#include <sparkfield/graphics/ofTransform.h>
 
 #include <algorithm>
 #include <cmath>
@@ -100,8 +101,7 @@ TEST_F(GlTest, ScreenSetupFollowsAResize) {
 TEST_F(GlTest, ScreenSetupForA1280By720Window) {
     window().resizeWindow(1280, 720);
     startFrame();
-    GLfloat modelview[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    const std::vector<float> modelview = modelView();
     // The eye sits 623.53827 above the window's centre; the flip and the move by the height follow.
     EXPECT_FLOAT_EQ(modelview[5], -1.0f);
     EXPECT_FLOAT_EQ(modelview[12], -640.0f);
@@ -113,6 +113,7 @@ TEST_F(GlTest, ScreenSetupForA1280By720Window) {
 }
 
 TEST_F(GlTest, OutlinedRectangleIsAClosedLoopOfFourSides) {
+    SKIP_WITHOUT_FIXED_STAGES();
     ofSetColorHex(0xffffff);
     ofOutlineShapes();
     GLenum token;
@@ -146,7 +147,7 @@ TEST_F(GlTest, ColoursAreClampedAndKeptInTheStyle) {
     };
     for (const auto& c : cases) {
         c.set();
-        expectColour(glColour(), c.gl);
+        if (!programmable()) expectColour(glColour(), c.gl);
         const ofColor& style = ofCurrentStyle().color;
         expectColour({style.r, style.g, style.b, style.a}, c.style);
     }
@@ -175,6 +176,7 @@ TEST_F(GlTest, BlendingMixesAlphaBlackOverWhite) {
 }
 
 TEST_F(GlTest, TheCircleHas22PointsFromItsRightmostPoint) {
+    SKIP_WITHOUT_FIXED_STAGES();
     ofSetColorHex(0xffffff);
     ofFillShapes();
     GLenum token;
@@ -203,6 +205,7 @@ TEST_F(GlTest, TheCircleHas22PointsFromItsRightmostPoint) {
 }
 
 TEST_F(GlTest, NegativeRadiusStartsFromTheLeftmostPoint) {
+    SKIP_WITHOUT_FIXED_STAGES();
     GLenum token;
     ofOutlineShapes();
     const auto loop = feedbackVertices([] { ofDrawCircle(100, 75, -50); }, token);
@@ -265,12 +268,7 @@ TEST_F(GlTest, RotationAndScalingTurnAndStretchAboutTheOrigin) {
 }
 
 TEST_F(GlTest, UnpairedSavesAndRestoresAreOneLineEachAndLeaveTheTransformAlone) {
-    const auto modelView = [] {
-        std::vector<GLfloat> matrix(16);
-        glGetFloatv(GL_MODELVIEW_MATRIX, matrix.data());
-        return matrix;
-    };
-    const std::vector<GLfloat> before = modelView();
+    const std::vector<float> before = modelView();
     const std::string popped = captureStdout([] {
         ofPopTransform();
         ofPopStyle();
@@ -326,11 +324,13 @@ TEST_F(GlTest, AStyleRestoredIsTheOneSavedInOpenGLAsInTheRecord) {
     EXPECT_TRUE(style.fill);
     EXPECT_FALSE(style.blending);
     EXPECT_EQ(style.lineWidth, 1.0f);
-    expectColour(glColour(), {10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 40 / 255.0f});
-    EXPECT_FALSE(glIsEnabled(GL_BLEND));
-    GLfloat width = 0;
-    glGetFloatv(GL_LINE_WIDTH, &width);
-    EXPECT_EQ(width, 1.0f);
+    if (!programmable()) {
+        expectColour(glColour(), {10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 40 / 255.0f});
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+        GLfloat width = 0;
+        glGetFloatv(GL_LINE_WIDTH, &width);
+        EXPECT_EQ(width, 1.0f);
+    }
     // Filling is restored too: a rectangle fills its inside.
     ofSetColorHex(0xffffff);
     ofDrawRect(10, 10, 20, 20);
@@ -344,10 +344,12 @@ TEST_F(GlTest, StartingDrawingStateAndBackground) {
     EXPECT_EQ(background.g, 0.78431374f);
     EXPECT_EQ(background.b, 0.78431374f);
     EXPECT_EQ(background.a, 1.0f);
-    expectColour(glColour(), {1, 1, 1, 1});
+    if (!programmable()) {
+        expectColour(glColour(), {1, 1, 1, 1});
+        EXPECT_TRUE(glIsEnabled(GL_VERTEX_ARRAY));
+    }
     EXPECT_FALSE(ofCurrentStyle().blending);
     EXPECT_FALSE(ofCurrentStyle().smoothing);
-    EXPECT_TRUE(glIsEnabled(GL_VERTEX_ARRAY));
 
     ofSetBackground(0, 0, 0);
     EXPECT_EQ(ofBackgroundColor().r, 0.0f);
@@ -370,9 +372,8 @@ TEST_F(GlTest, StartingDrawingStateAndBackground) {
 TEST_F(GlTest, AWindowWithoutHeightGetsAScreenSetupOfOnePixel) {
     window().reportSize(windowWidth, 0);
     ofPrepareScreen();
-    GLfloat projection[16], modelview[16];
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    const float* projection = sparkfield::ofProjectionMatrix().m;
+    const std::vector<float> modelview = modelView();
     window().reportSize(windowWidth, windowHeight);
     for (int i = 0; i < 16; ++i) {
         EXPECT_TRUE(std::isfinite(projection[i])) << i;

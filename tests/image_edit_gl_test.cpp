@@ -231,7 +231,9 @@ TEST_F(GlTest, AnImageThatIsNotOpaqueIsBlendedAndAnOpaqueOneFollowsTheStyle) {
     ASSERT_FALSE(ofCurrentStyle().blending);
     half.draw(0, 0);
     EXPECT_EQ(pixelAt(5, 5).r, 127);
-    EXPECT_FALSE(glIsEnabled(GL_BLEND));  // blending is left as it was
+    if (!programmable()) {
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));  // blending is left as it was
+    }
 
     // An opaque image replaces what is there, unless blending is on and the tint is translucent.
     ofImage opaque = spriteSheet();

@@ -25,19 +25,19 @@ const Rgba blue{0, 0, 255, 255};
 
 const char* const tinted = R"(uniform vec4 tint;
 void main() {
-    gl_FragColor = gl_Color * tint;
+    fragColor = colorVarying * tint;
 }
 )";
 
 // Red and blue swapped in the drawn image.
 const char* const swapped = R"(uniform sampler2D image;
 void main() {
-    vec4 colour = texture2D(image, gl_TexCoord[0].xy);
-    gl_FragColor = vec4(colour.b, colour.g, colour.r, colour.a);
+    vec4 colour = texture(image, texcoordVarying);
+    fragColor = vec4(colour.b, colour.g, colour.r, colour.a);
 }
 )";
 
-const char* const plain = "void main() { gl_FragColor = gl_Color; }\n";
+const char* const plain = "void main() { fragColor = colorVarying; }\n";
 
 ofImage imageOf(const ofColor& colour) {
     ofImage image;
@@ -85,7 +85,7 @@ TEST_F(GlTest, AFragmentStageOverAnImageReadsItOnUnitZeroAndFurtherTexturesOnThe
     ofImage greenImage = imageOf(ofColor::green);
     ofShader sampling;
     ASSERT_TRUE(sampling.loadFromSource("", R"(uniform sampler2D other;
-void main() { gl_FragColor = texture2D(other, vec2(0.5, 0.5)); }
+void main() { fragColor = texture(other, vec2(0.5, 0.5)); }
 )"));
     sampling.setUniformTexture("other", greenImage, 1);
     sampling.begin();
@@ -108,8 +108,8 @@ TEST_F(GlTest, AVertexStageOfTheProgramsOwnMovesWhatIsDrawn) {
     ofShader shader;
     ASSERT_TRUE(shader.loadFromSource(R"(uniform float shift;
 void main() {
-    gl_Position = gl_ModelViewProjectionMatrix * (gl_Vertex + vec4(shift, 0.0, 0.0, 0.0));
-    gl_FrontColor = gl_Color;
+    gl_Position = modelViewProjectionMatrix * (position + vec4(shift, 0.0, 0.0, 0.0));
+    colorVarying = color;
 }
 )",
                                       plain));
@@ -198,7 +198,7 @@ TEST_F(GlTest, ShaderFilesLoadFromTheirPathsAndALoadThatFailsKeepsTheProgram) {
     shader.end();
     EXPECT_EQ(pixelAt(15, 15), blue);
 
-    std::ofstream(fragment, std::ios::trunc) << "void main() {\n    gl_FragColor = vec4(1.0);\n    oops\n}\n";
+    std::ofstream(fragment, std::ios::trunc) << "void main() {\n    fragColor = vec4(1.0);\n    oops\n}\n";
     const std::string log = captureStdout([&] { EXPECT_FALSE(shader.load("", fragment.string())); });
     EXPECT_EQ(
         log.rfind("OF_ERROR: ofShader::load: " + fragment.string() + " does not compile: " + fragment.string() + ":4",
@@ -218,8 +218,9 @@ TEST_F(GlTest, ShadersThatCannotBeAreOneLineAndNoProgram) {
          "OF_ERROR: ofShader::load: fragment source is empty; a shader needs a fragment stage\n"},
         {"a vertex stage that does not compile", "void main() { gl_Position = 1; }", plain,
          "OF_ERROR: ofShader::load: vertex source does not compile: vertex source:1"},
-        {"stages that do not link", "void main() { gl_Position = gl_Vertex; }",
-         "varying vec4 shade; void main() { gl_FragColor = shade; }",
+        {"stages that do not link",
+         "uniform vec2 shade; void main() { gl_Position = position + vec4(shade, 0.0, 0.0); }",
+         "uniform float shade; void main() { fragColor = vec4(shade); }",
          "OF_ERROR: ofShader::load: vertex source and fragment source do not link: "},
         // GL would read such a source only up to the NUL: what comes after it would silently be lost.
         {"a NUL byte in the fragment source", "", std::string(plain) + '\0' + "garbage",

@@ -5,6 +5,7 @@
 #include <sparkfield/graphics/ofBitmapText.h>
 #include <sparkfield/graphics/ofGlyphPath.h>
 #include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/graphics/ofImage.h>
 #include <sparkfield/graphics/ofScreen.h>
 #include <sparkfield/graphics/ofScreenSetup.h>
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "support/GlTestWindow.h"
 
@@ -79,6 +81,7 @@ TEST_F(GlTest, EveryGlyphMatchesFreeglutsOwn8By13Face) {
 }
 
 TEST_F(GlTest, TextLaysOutGlyphsAndLines) {
+    SKIP_WITHOUT_FIXED_STAGES();
     const struct {
         const char* name;
         std::string text;
@@ -104,6 +107,7 @@ TEST_F(GlTest, TextLaysOutGlyphsAndLines) {
 }
 
 TEST_F(GlTest, LinesStartAtTruncatedMultiplesOf13Point6) {
+    SKIP_WITHOUT_FIXED_STAGES();
     const float expected[] = {13, 27, 40, 54, 68, 81, 95, 108, 122, 136};
     for (int lines = 1; lines <= 10; ++lines) {
         ofDrawText(std::string(static_cast<std::size_t>(lines), '\n'), 5, 0);
@@ -113,6 +117,7 @@ TEST_F(GlTest, LinesStartAtTruncatedMultiplesOf13Point6) {
 }
 
 TEST_F(GlTest, TheInstructionLineIs280PixelsWide) {
+    SKIP_WITHOUT_FIXED_STAGES();
     window().resizeWindow(400, 150);
     startFrame();
     ofDrawText("Press/drag mouse to spawn particles", 10, 20);
@@ -132,21 +137,33 @@ TEST_F(GlTest, TextMovesWithTheTransform) {
     EXPECT_EQ(moved, pixelsOf([] { ofDrawText("Hi\nthere", 30, 60); }));
 }
 
-TEST_F(GlTest, TextRestoresThePixelStore) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 7);
-    glPixelStorei(GL_UNPACK_LSB_FIRST, 1);
-    ofDrawText("abc", 10, 20);
-    GLint alignment, rowLength, lsbFirst;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    glGetIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
-    glGetIntegerv(GL_UNPACK_LSB_FIRST, &lsbFirst);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_LSB_FIRST, 0);
-    EXPECT_EQ(alignment, 4);
-    EXPECT_EQ(rowLength, 7);
-    EXPECT_EQ(lsbFirst, 1);
+TEST_F(GlTest, TextAndImagesRestoreThePixelStore) {
+    ofImage image;
+    ASSERT_TRUE(image.allocate(3, 3));
+    const std::pair<const char*, std::function<void()>> draws[] = {
+        {"text", [] { ofDrawText("abc", 10, 20); }},
+        {"an image's first draw", [&] { image.draw(0, 0); }},
+    };
+    for (const auto& [what, draw] : draws) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 7);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, 2);
+        glPixelStorei(GL_UNPACK_LSB_FIRST, 1);
+        draw();
+        GLint alignment, rowLength, skipRows, lsbFirst;
+        glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+        glGetIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
+        glGetIntegerv(GL_UNPACK_SKIP_ROWS, &skipRows);
+        glGetIntegerv(GL_UNPACK_LSB_FIRST, &lsbFirst);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+        glPixelStorei(GL_UNPACK_LSB_FIRST, 0);
+        EXPECT_EQ(alignment, 4) << what;
+        EXPECT_EQ(rowLength, 7) << what;
+        EXPECT_EQ(skipRows, 2) << what;
+        EXPECT_EQ(lsbFirst, 1) << what;
+    }
 }
 
 TEST_F(GlTest, TextIsDrawnInTheCurrentColour) {
@@ -164,6 +181,7 @@ TEST_F(GlTest, TextIsDrawnInTheCurrentColour) {
 }
 
 TEST_F(GlTest, GlyphsThatCannotShowAreNotIssuedAndChangeNoPixel) {
+    SKIP_WITHOUT_FIXED_STAGES();
     const struct {
         const char* name;
         std::string text;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../render/ofRendererInUse.h"
 #include "ofBlendOver.h"
@@ -232,6 +233,26 @@ void ofPopStyle() {
 }
 
 void ofClearStyleSmoothing() { currentStyle.smoothing = false; }
+
+void ofSetRenderer(ofRendererType type) {
+    if (type != OF_RENDERER_GL1 && type != OF_RENDERER_PROGRAMMABLE) {
+        ofLogf(OF_ERROR, "ofSetRenderer: %d is no renderer; the renderer stays as it was", static_cast<int>(type));
+        return;
+    }
+    if (ofHasWindow()) {
+        ofLogf(OF_ERROR, "ofSetRenderer: the window is open already; the renderer is chosen before it opens");
+        return;
+    }
+    sparkfield::ofWantProgrammableRenderer(type == OF_RENDERER_PROGRAMMABLE);
+}
+
+ofRendererType ofGetRenderer() {
+    const bool programmable =
+        ofHasWindow() ? sparkfield::ofProgrammableRendererInUse() : sparkfield::ofProgrammableRendererWanted();
+    return programmable ? OF_RENDERER_PROGRAMMABLE : OF_RENDERER_GL1;
+}
+
+void ofFlushDrawing() { renderer().flush(); }
 
 const sparkfield::ofMatrix4& sparkfield::ofProjectionMatrix() { return projection; }
 

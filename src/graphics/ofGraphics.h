@@ -99,5 +99,22 @@ void ofPushStyle();
 /// nothing else.
 void ofPopStyle();
 
+/// The renderers the layer can draw with.
+enum ofRendererType {
+    OF_RENDERER_GL1,           ///< OpenGL 1.1's fixed stages, each shape one draw call (the desktop's default)
+    OF_RENDERER_PROGRAMMABLE,  ///< shaders and buffers (OpenGL 3.3), consecutive draws of one state in one draw call
+};
+/// Draws with `renderer` once the window opens; asked for after the window has opened, one OF_ERROR line and nothing
+/// changes. Where the window's OpenGL cannot take the programmable renderer, one OF_WARNING line as the window opens,
+/// and OpenGL 1.1's. A program that asks for none draws with the one the environment's SPARKFIELD_RENDERER names
+/// ("programmable" or "gl1"; OpenGL 1.1's where it is unset).
+void ofSetRenderer(ofRendererType renderer);
+/// The renderer drawing goes through (before the window opens: the one asked for).
+ofRendererType ofGetRenderer();
+/// Hands everything drawn so far to OpenGL, for a program's own OpenGL calls to come after it: the programmable
+/// renderer keeps draws back to draw many in one call. (The layer flushes by itself at each frame's end, a target's
+/// begin and end, a shader's begin and end and a read-back.)
+void ofFlushDrawing();
+
 /// For the screen setup of a freshly created context.
 void ofClearStyleSmoothing();

@@ -31,7 +31,7 @@ bool ofBackgroundAutoClear() { return backgroundAutoClear; }
 void ofSetBackgroundAutoClear(bool autoClear) { backgroundAutoClear = autoClear; }
 
 void ofInitDrawingState() {
-    sparkfield::ofRendererInUse().beginContext();
+    sparkfield::ofBeginRendererForContext();
     ofClearStyleSmoothing();
     ofDisableBlending();
     storeBackground(200 / 255.0f, 200 / 255.0f, 200 / 255.0f);

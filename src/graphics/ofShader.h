@@ -1,20 +1,23 @@
 #pragma once
 /// @file
 /// Shaders: a vertex and a fragment stage in GLSL that everything drawn between begin() and end() passes through
-/// (shapes, images, meshes, offscreen targets). One source runs on the desktop (GLSL 1.20) and in the browser (GLSL
-/// ES 1.00) when it keeps to what both have:
-/// - no `#version` line and no `precision` statement: the layer adds what each GL needs (`#line` keeps the
-///   driver's line numbers those of the file);
-/// - the vertex stage reads `gl_Vertex`, `gl_Color`, `gl_MultiTexCoord0` and `gl_ModelViewProjectionMatrix` (also
-///   `gl_ModelViewMatrix`, `gl_ProjectionMatrix`) and writes `gl_Position`, `gl_FrontColor` and `gl_TexCoord[0]`;
-///   in the browser a vertex stage that draws points writes `gl_PointSize`;
-/// - the fragment stage reads `gl_Color` (the colour drawn with, per vertex or the current one) and
-///   `gl_TexCoord[0]`, samples with `texture2D` and writes `gl_FragColor`;
+/// (shapes, images, meshes, offscreen targets). One source runs on both renderers of the desktop (OpenGL 1.1's,
+/// which compiles it as GLSL 1.20, and the programmable one, GLSL 3.30) and in the browser (GLSL ES 1.00) when it
+/// keeps to the layer's names and to what all of them have:
+/// - no `#version` line and no `precision` statement: the layer adds what each GL needs, and the names below
+///   (`#line` keeps the driver's line numbers those of the file);
+/// - the vertex stage reads `position` (vec4), `color` (vec4), `texcoord` (vec2), `modelViewMatrix`,
+///   `projectionMatrix`, `modelViewProjectionMatrix` and `pointSize`, and writes `gl_Position`, `colorVarying`
+///   (vec4), `texcoordVarying` (vec2) and, drawing points, `gl_PointSize`;
+/// - the fragment stage reads `colorVarying` (the colour drawn with, per vertex or the current one) and
+///   `texcoordVarying`, samples with `texture(sampler, coordinates)` and writes `fragColor`;
 /// - float constants with a point (`1.0`, not `1`): the browser's GLSL turns no int into a float.
 ///
-/// An empty vertex source is the layer's own vertex stage (the usual case: a fragment stage over what the program
-/// draws), which hands on the position, the colour and the texture coordinates. While an image or an offscreen
-/// target is drawn, its texture is on unit 0, where a `sampler2D` uniform points unless set otherwise.
+/// A source with a `#version` line is compiled as it stands (OpenGL 1.1's built-ins such as `gl_Vertex` and
+/// `gl_FragColor` then serve on that renderer only). An empty vertex source is the layer's own vertex stage (the
+/// usual case: a fragment stage over what the program draws), which hands on the position, the colour and the
+/// texture coordinates. While an image or an offscreen target is drawn, its texture is on unit 0, where a
+/// `sampler2D` uniform points unless set otherwise.
 #include <string>
 #include <unordered_map>
 

@@ -14,6 +14,8 @@ bool sparkfield::ofGlHasBuffers() { return true; }
 
 bool sparkfield::ofGlHasShaders() { return true; }
 
+bool sparkfield::ofGlHasVertexArrays() { return false; }
+
 bool sparkfield::ofGlHasSeparateBlending() { return true; }
 
 #else
@@ -38,5 +40,9 @@ bool sparkfield::ofGlHasShaders() {
 }
 
 bool sparkfield::ofGlHasSeparateBlending() { return platformGlFunctionsLoaded() && glBlendFuncSeparate; }
+
+bool sparkfield::ofGlHasVertexArrays() {
+    return platformGlFunctionsLoaded() && glGenVertexArrays && glBindVertexArray && glDeleteVertexArrays;
+}
 
 #endif

@@ -24,6 +24,8 @@ bool ofGlHasFramebuffers();
 bool ofGlHasMultisampledFramebuffers();
 bool ofGlHasBuffers();
 bool ofGlHasShaders();
+// Vertex array objects (OpenGL 3.0), which the programmable renderer draws through.
+bool ofGlHasVertexArrays();
 // Whether blending may weigh alpha apart from the colours (glBlendFuncSeparate, OpenGL 1.4).
 bool ofGlHasSeparateBlending();
 

@@ -59,11 +59,6 @@ void ofGl1Renderer::setModelView(const ofMatrix4& matrix) {
     glLoadMatrixf(modelView.m);
 }
 
-void ofGl1Renderer::setViewport(int x, int y, int width, int height) { glViewport(x, y, width, height); }
-
-// Asked of OpenGL, where a program's own glViewport may have put it.
-void ofGl1Renderer::getViewport(int viewport[4]) { glGetIntegerv(GL_VIEWPORT, viewport); }
-
 void ofGl1Renderer::setCoverageOnly(bool on) {
     if (on) {
         alphaTestWasOn = glIsEnabled(GL_ALPHA_TEST);
@@ -82,11 +77,6 @@ void ofGl1Renderer::beginFrame(bool intoFrontBuffer) {
     if constexpr (ofGl.frontAndBackBuffers) glDrawBuffer(intoFrontBuffer ? GL_FRONT : GL_BACK);
     // A program's own OpenGL drawing starts each frame untextured, whatever the last frame drew last.
     endTexturing();
-}
-
-void ofGl1Renderer::clear(float r, float g, float b, float a) {
-    glClearColor(r, g, b, a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void ofGl1Renderer::submitFrame() { glFlush(); }

@@ -3,14 +3,15 @@
 // OpenGL at once (so that a program's own GL calls see the layer's colour, blending and matrices), the matrices
 // loaded whole.
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "ofRenderer.h"
+#include "ofGlRenderer.h"
 
 namespace sparkfield {
 
-class ofGl1Renderer : public ofRenderer {
+class ofGl1Renderer : public ofGlRenderer {
 public:
     void beginContext() override;
     void setColour(float r, float g, float b, float a) override;
@@ -20,37 +21,9 @@ public:
     void setPointSize(float size) override;
     void setProjection(const ofMatrix4& projection) override;
     void setModelView(const ofMatrix4& modelView) override;
-    void setViewport(int x, int y, int width, int height) override;
-    void getViewport(int viewport[4]) override;
     void setCoverageOnly(bool on) override;
     void beginFrame(bool intoFrontBuffer) override;
-    void clear(float r, float g, float b, float a) override;
     void submitFrame() override;
-    void readWindow(int x, int y, int width, int height, unsigned char* rgba) override;
-    int largestTextureSide() override;
-    void uploadTexture(unsigned& handle, int width, int height, ofTexels format, const void* texels) override;
-    void setTextureSmoothing(unsigned handle, bool smooth) override;
-    void bindTexture(unsigned handle) override;
-    void setTextureUnit(int unit) override;
-    void releaseTexture(unsigned& handle) override;
-    bool hasTargets() override;
-    int mostSamples() override;
-    unsigned makeTarget(int width, int height, int samples) override;
-    void releaseTarget(unsigned& target) override;
-    void drawInto(unsigned target) override;
-    void resolveTarget(unsigned target) override;
-    void clearTarget(unsigned target, float r, float g, float b, float a) override;
-    void bindTarget(unsigned target) override;
-    void readTarget(unsigned target, unsigned char* rgba) override;
-    bool hasPrograms() override;
-    unsigned makeProgram(const std::string& vertexSource, const std::string& fragmentSource, std::string& failedStage,
-                         std::string& log) override;
-    void releaseProgram(unsigned& program) override;
-    void useProgram(unsigned program) override;
-    int uniformLocation(unsigned program, const std::string& name) override;
-    void setUniform(unsigned program, int location, const float* values, int count) override;
-    void setUniform(unsigned program, int location, int value) override;
-    void setUniformMatrix(unsigned program, int location, const float* columnMajor) override;
     bool drawsBitmaps() override;
     void beginBitmaps() override;
     void endBitmaps() override;
@@ -63,6 +36,10 @@ public:
     void drawBuffer(ofPrimitive primitive, unsigned handle, bool textured) override;
     void releaseBuffer(unsigned& handle) override;
     void flush() override;
+
+protected:
+    std::string preparedSource(bool vertex, const std::string& source) override;
+    void bindAttributes(unsigned) override {}
 
 private:
     // A buffer's GL objects, and what a draw of it takes.
@@ -78,24 +55,11 @@ private:
 
     void drawArrays(ofPrimitive primitive, const ofVertices& vertices);
     bool drawnAsWideLines(ofPrimitive primitive, const ofVertices& vertices);
-    template <typename Set>
-    void setUniformOf(unsigned program, Set set);
     void beginTexturing();
     void endTexturing();
     void colourArrayDone();
 
-    // A target's GL objects: the framebuffer with its texture and depth, and where drawing goes while multisampled
-    // (colour and depth samples, resolved into the texture).
-    struct Target {
-        unsigned framebuffer = 0, texture = 0, depth = 0;
-        unsigned sampledFramebuffer = 0, sampledColour = 0, sampledDepth = 0;
-        int width = 0, height = 0;
-    };
-    bool makeSamples(Target& target, int samples);
-    void releaseTarget(const Target& target);
-
     float colour[4] = {1, 1, 1, 1};
-    unsigned programInUse = 0;
     ofMatrix4 projection, modelView;
     // A program's own alpha test, kept while the renderer's covers it.
     bool alphaTestWasOn = false;
@@ -112,8 +76,6 @@ private:
     std::vector<float> interleaved;
     std::unordered_map<unsigned, VertexBuffer> buffers;
     unsigned lastBuffer = 0;
-    std::unordered_map<unsigned, Target> targets;
-    unsigned lastTarget = 0;
 };
 
 }  // namespace sparkfield

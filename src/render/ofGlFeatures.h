@@ -32,19 +32,22 @@ struct ofGlFeatures {
     // The most bytes of client-array vertices one draw can take (Emscripten's GL_MAX_TEMP_BUFFER_SIZE); 0 for no
     // bound.
     std::size_t clientArrayBytes;
-    // What a shader's source is compiled with in front of it (where it names no version): the GLSL version, and the
-    // number the source's first line counts as.
-    const char* shaderPrologue;
+    // What a shader's source is compiled with in front of it (where it names no version): the GLSL version's line
+    // (none for the browser's GLSL ES 1.00), and the line that makes the source's first line count as line 1.
+    const char* shaderVersion;
+    const char* shaderFirstLine;
     // Points sized by the vertex stage (gl_PointSize, from the emulation's u_pointSize) rather than by glPointSize.
     bool vertexStageSizesPoints;
+    // The functions of OpenGL 3.3 the programmable renderer draws with, where the context has them.
+    bool programmableFunctions;
 };
 
 #if SPARKFIELD_WEBGL
-inline constexpr ofGlFeatures ofGl{"the browser's WebGL 1", false,       false, false, false, false, false, false,
-                                   std::size_t{2} << 20,    "#line 1\n", true};
+inline constexpr ofGlFeatures ofGl{"the browser's WebGL 1", false, false,       false, false, false, false, false,
+                                   std::size_t{2} << 20,    "",    "#line 1\n", true,  false};
 #else
-inline constexpr ofGlFeatures ofGl{
-    "this OpenGL", true, true, true, true, true, true, true, 0, "#version 120\n#line 0\n", false};
+inline constexpr ofGlFeatures ofGl{"this OpenGL",    true,        true,  true, true, true, true, true, 0,
+                                   "#version 120\n", "#line 0\n", false, true};
 #endif
 
 }  // namespace sparkfield

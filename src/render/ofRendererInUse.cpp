@@ -1,14 +1,77 @@
 #include "ofRendererInUse.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "../core/ofLog.h"
 #include "ofGl1Renderer.h"
+#include "ofProgrammableRenderer.h"
 
 namespace {
 
-sparkfield::ofGl1Renderer gl1Renderer;
-sparkfield::ofRenderer* inUse = &gl1Renderer;
+// Made once and kept for the process's life: meshes, images and fonts of static storage let their GL objects go
+// through the renderer after every unit's statics may have gone.
+sparkfield::ofGl1Renderer& gl1Renderer() {
+    static auto* renderer = new sparkfield::ofGl1Renderer;
+    return *renderer;
+}
+sparkfield::ofProgrammableRenderer& programmableRenderer() {
+    static auto* renderer = new sparkfield::ofProgrammableRenderer;
+    return *renderer;
+}
+sparkfield::ofRenderer* chosen = nullptr;
+sparkfield::ofRenderer* inUse = nullptr;
+// What the program asked for: nothing yet (the environment's SPARKFIELD_RENDERER then says), or a renderer.
+enum class Asked { nothing, gl1, programmable };
+Asked asked = Asked::nothing;
+
+// SPARKFIELD_RENDERER: "programmable" or "gl1"; unset or empty, OpenGL 1.1's.
+bool programmableByEnvironment() {
+    const char* named = std::getenv("SPARKFIELD_RENDERER");
+    if (!named || !*named || std::strcmp(named, "gl1") == 0) return false;
+    if (std::strcmp(named, "programmable") == 0) return true;
+    ofLogf(OF_WARNING,
+           "SPARKFIELD_RENDERER: \"%s\" is no renderer (programmable or gl1); the layer draws with OpenGL "
+           "1.1's",
+           named);
+    return false;
+}
 
 }  // namespace
 
-sparkfield::ofRenderer& sparkfield::ofRendererInUse() { return *inUse; }
+sparkfield::ofRenderer& sparkfield::ofRendererInUse() {
+    if (!inUse) inUse = chosen = &gl1Renderer();
+    return *inUse;
+}
 
-void sparkfield::ofUseRenderer(ofRenderer* renderer) { inUse = renderer ? renderer : &gl1Renderer; }
+void sparkfield::ofUseRenderer(ofRenderer* renderer) {
+    ofRendererInUse();
+    inUse = renderer ? renderer : chosen;
+}
+
+void sparkfield::ofWantProgrammableRenderer(bool wanted) { asked = wanted ? Asked::programmable : Asked::gl1; }
+
+bool sparkfield::ofProgrammableRendererWanted() {
+    if (asked != Asked::nothing) return asked == Asked::programmable;
+    static const bool byEnvironment = programmableByEnvironment();  // read (and said) once
+    return byEnvironment;
+}
+
+bool sparkfield::ofProgrammableRendererInUse() { return inUse == &programmableRenderer(); }
+
+void sparkfield::ofBeginRendererForContext() {
+    const bool replaced = &ofRendererInUse() != chosen;
+    chosen = &gl1Renderer();
+    std::string why;
+    if (ofProgrammableRendererWanted()) {
+        if (ofProgrammableRenderer::runsOnThisContext(why))
+            chosen = &programmableRenderer();
+        else
+            ofLogText(OF_WARNING, "ofSetRenderer: " + why +
+                                      "; the programmable renderer needs OpenGL 3.3, and the "
+                                      "layer draws with OpenGL 1.1's");
+    }
+    if (!replaced) inUse = chosen;
+    chosen->beginContext();
+}

@@ -7,6 +7,7 @@
 
 #include "../core/ofKeys.h"
 #include "../graphics/ofScreen.h"
+#include "../render/ofRendererInUse.h"
 #include "../platform/platformGlfw.h"
 #include "../platform/platformProgramName.h"
 #include "../platform/platformStandardStreams.h"
@@ -265,7 +266,20 @@ void GlfwToolkit::open(int width, int height, int mode, ofWindowReports& windowR
         if (!monitorHasMode(monitor, width, height)) ofWindowReports::gameModeUnavailable(width, height);
         glfwWindowHint(GLFW_REFRESH_RATE, 60);
     }
-    window = glfwCreateWindow(width, height, "", monitor, nullptr);
+    // The programmable renderer draws in a core profile, which has nothing of OpenGL's fixed stages; where the
+    // machine has none, in the context it gives.
+    if (sparkfield::ofProgrammableRendererWanted()) {
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+        glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+        glfwSetErrorCallback(nullptr);
+        window = glfwCreateWindow(width, height, "", monitor, nullptr);
+        glfwSetErrorCallback(reportGlfwError);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 1);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+        glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_ANY_PROFILE);
+    }
+    if (!window) window = glfwCreateWindow(width, height, "", monitor, nullptr);
     if (!window) std::exit(1);
     glfwSetWindowUserPointer(window, this);
     glfwMakeContextCurrent(window);

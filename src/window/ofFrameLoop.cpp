@@ -75,6 +75,7 @@ bool ofFrameLoop::drawFrame() {
     static ofEventArgs drawArgs;
     notifyEvent(appEvents.drawEvent, drawArgs);
     sparkfield::ofEndOpenTargets();
+    ofRendererInUse().flush();
 
     // With auto-clear off the frames accumulate in the front buffer; the first frames after a start or a resize
     // are cleared again, since the window system may show stale contents there.

@@ -19,11 +19,11 @@ ofMesh meshOf(ofPrimitiveMode mode, const std::vector<ofPoint>& vertices) {
     return mesh;
 }
 
-const char* const tinted = "uniform vec4 tint;\nvoid main() { gl_FragColor = gl_Color * tint; }\n";
+const char* const tinted = "uniform vec4 tint;\nvoid main() { fragColor = colorVarying * tint; }\n";
 const char* const swapped = R"(uniform sampler2D image;
 void main() {
-    vec4 colour = texture2D(image, gl_TexCoord[0].xy);
-    gl_FragColor = vec4(colour.b, colour.g, colour.r, colour.a);
+    vec4 colour = texture(image, texcoordVarying);
+    fragColor = vec4(colour.b, colour.g, colour.r, colour.a);
 }
 )";
 

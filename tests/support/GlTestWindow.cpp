@@ -1,7 +1,9 @@
 #include "support/GlTestWindow.h"
 
 #include <sparkfield/core/ofCurrentWindow.h>
+#include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofScreen.h>
+#include <sparkfield/graphics/ofTransform.h>
 
 #include <ostream>
 
@@ -14,9 +16,22 @@ GlWindow& GlTest::window() {
     return testWindow;
 }
 
+bool GlTest::programmable() { return ofGetRenderer() == OF_RENDERER_PROGRAMMABLE; }
+
+std::vector<float> GlTest::modelView() {
+    if (programmable()) {
+        const float* m = sparkfield::ofModelViewMatrix().m;
+        return std::vector<float>(m, m + 16);
+    }
+    std::vector<float> matrix(16);
+    glGetFloatv(GL_MODELVIEW_MATRIX, matrix.data());
+    return matrix;
+}
+
 void GlTest::SetUpTestSuite() {
     static bool open = false;
     if (open) return;
+    // The same tests run on each renderer, the one the environment's SPARKFIELD_RENDERER names.
     ofSetupWindow(&window(), windowWidth, windowHeight, OF_MODE_WINDOW);
     open = true;
 }
@@ -28,6 +43,7 @@ void GlTest::SetUp() {
 }
 
 void GlTest::startFrame() {
+    ofFlushDrawing();
     glDrawBuffer(GL_BACK);
     glReadBuffer(GL_BACK);
     glViewport(0, 0, ofWindowWidth(), ofWindowHeight());
@@ -39,6 +55,7 @@ void GlTest::startFrame() {
 std::vector<Rgba> GlTest::readPixels() {
     const int width = ofWindowWidth(), height = ofWindowHeight();
     std::vector<Rgba> bottomUp(static_cast<std::size_t>(width * height));
+    ofFlushDrawing();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::vector<Rgba> topDown(bottomUp.size());
@@ -49,6 +66,7 @@ std::vector<Rgba> GlTest::readPixels() {
 
 Rgba GlTest::pixelAt(int x, int y) {
     Rgba pixel{};
+    ofFlushDrawing();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, ofWindowHeight() - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
     return pixel;

@@ -29,4 +29,15 @@ public:
     static std::vector<Rgba> readPixels();
     static Rgba pixelAt(int x, int y);
     static GlWindow& window();
+    // Whether the tests draw with the programmable renderer (without OpenGL's fixed stages to ask of).
+    static bool programmable();
+    // The model-view matrix drawing goes through: OpenGL's own on OpenGL 1.1's renderer, which loads it there; the
+    // layer's on the programmable one, which hands it to its shaders.
+    static std::vector<float> modelView();
 };
+
+// For a test of what OpenGL 1.1's fixed stages are given (feedback, raster positions, their current colour): the
+// programmable renderer gives them nothing.
+#define SKIP_WITHOUT_FIXED_STAGES() \
+    if (GlTest::programmable())     \
+    GTEST_SKIP() << "asks OpenGL's fixed stages, which the programmable renderer does not draw through"

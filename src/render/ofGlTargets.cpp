@@ -1,16 +1,16 @@
-// The OpenGL 1.1 renderer's offscreen targets: framebuffer objects over a texture, with a depth renderbuffer, and
+// Offscreen targets, the same in every OpenGL: framebuffer objects over a texture, with a depth renderbuffer, and
 // multisampled renderbuffers resolved into them by a blit where the GL has them.
 #include <utility>
 
 #include "../platform/platformGlFunctions.h"
 #include "ofGl.h"
-#include "ofGl1Renderer.h"
+#include "ofGlRenderer.h"
 
 namespace sparkfield {
 
-bool ofGl1Renderer::hasTargets() { return ofGlHasFramebuffers(); }
+bool ofGlRenderer::hasTargets() { return ofGlHasFramebuffers(); }
 
-int ofGl1Renderer::mostSamples() {
+int ofGlRenderer::mostSamples() {
     if constexpr (!ofGl.multisampledFramebuffers) {
         return 0;
     } else {
@@ -21,7 +21,7 @@ int ofGl1Renderer::mostSamples() {
     }
 }
 
-unsigned ofGl1Renderer::makeTarget(int width, int height, int samples) {
+unsigned ofGlRenderer::makeTarget(int width, int height, int samples) {
     GLint boundTexture = 0, boundFramebuffer = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundFramebuffer);
@@ -55,7 +55,7 @@ unsigned ofGl1Renderer::makeTarget(int width, int height, int samples) {
 }
 
 // The framebuffer drawing goes to while multisampled; leaves it bound.
-bool ofGl1Renderer::makeSamples(Target& target, int samples) {
+bool ofGlRenderer::makeSamples(Target& target, int samples) {
     if constexpr (ofGl.multisampledFramebuffers) {
         glGenRenderbuffers(1, &target.sampledColour);
         glBindRenderbuffer(GL_RENDERBUFFER, target.sampledColour);
@@ -73,7 +73,7 @@ bool ofGl1Renderer::makeSamples(Target& target, int samples) {
     }
 }
 
-void ofGl1Renderer::releaseTarget(const Target& target) {
+void ofGlRenderer::releaseTarget(const Target& target) {
     if (!platformGlContextCurrent()) return;
     if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
     if (target.depth) glDeleteRenderbuffers(1, &target.depth);
@@ -83,14 +83,14 @@ void ofGl1Renderer::releaseTarget(const Target& target) {
     if (target.sampledDepth) glDeleteRenderbuffers(1, &target.sampledDepth);
 }
 
-void ofGl1Renderer::releaseTarget(unsigned& handle) {
+void ofGlRenderer::releaseTarget(unsigned& handle) {
     const auto kept = targets.find(std::exchange(handle, 0u));
     if (kept == targets.end()) return;
     releaseTarget(kept->second);
     targets.erase(kept);
 }
 
-void ofGl1Renderer::drawInto(unsigned handle) {
+void ofGlRenderer::drawInto(unsigned handle) {
     const auto kept = targets.find(handle);
     if (kept == targets.end()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -100,7 +100,7 @@ void ofGl1Renderer::drawInto(unsigned handle) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.sampledFramebuffer ? target.sampledFramebuffer : target.framebuffer);
 }
 
-void ofGl1Renderer::resolveTarget(unsigned handle) {
+void ofGlRenderer::resolveTarget(unsigned handle) {
     if constexpr (ofGl.multisampledFramebuffers) {
         const auto kept = targets.find(handle);
         if (kept == targets.end() || !kept->second.sampledFramebuffer) return;
@@ -115,7 +115,7 @@ void ofGl1Renderer::resolveTarget(unsigned handle) {
     }
 }
 
-void ofGl1Renderer::clearTarget(unsigned handle, float r, float g, float b, float a) {
+void ofGlRenderer::clearTarget(unsigned handle, float r, float g, float b, float a) {
     const auto kept = targets.find(handle);
     if (kept == targets.end()) return;
     GLint boundFramebuffer = 0;
@@ -132,12 +132,16 @@ void ofGl1Renderer::clearTarget(unsigned handle, float r, float g, float b, floa
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(boundFramebuffer));
 }
 
-void ofGl1Renderer::bindTarget(unsigned handle) {
+unsigned ofGlRenderer::targetTexture(unsigned handle) const {
     const auto kept = targets.find(handle);
-    if (kept != targets.end()) glBindTexture(GL_TEXTURE_2D, kept->second.texture);
+    return kept == targets.end() ? 0 : kept->second.texture;
 }
 
-void ofGl1Renderer::readTarget(unsigned handle, unsigned char* rgba) {
+void ofGlRenderer::bindTarget(unsigned handle) {
+    if (const unsigned texture = targetTexture(handle)) glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void ofGlRenderer::readTarget(unsigned handle, unsigned char* rgba) {
     const auto kept = targets.find(handle);
     if (kept == targets.end()) return;
     GLint boundFramebuffer = 0;

@@ -1,0 +1,547 @@
+#include "ofProgrammableRenderer.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "../core/ofLog.h"
+#include "../platform/platformGlFunctions.h"
+#include "ofGl.h"
+#include "ofGlPrimitive.h"
+
+namespace sparkfield {
+
+namespace {
+
+// Draws of more vertices than this go to OpenGL on their own, moved by the GPU: a large mesh drawn from the
+// program's arrays costs no copy on the CPU beyond the upload.
+constexpr int mostBatchedVertices = 4096;
+
+const char* const versionLine = "#version 330\n";
+
+// What the layer hands every vertex stage, and what the fragment stage receives from its own.
+const char* const vertexPrelude = R"(in vec4 position;
+in vec4 color;
+in vec2 texcoord;
+uniform mat4 projectionMatrix;
+uniform mat4 modelViewMatrix;
+uniform mat4 modelViewProjectionMatrix;
+uniform float pointSize;
+out vec4 colorVarying;
+out vec2 texcoordVarying;
+)";
+const char* const fragmentPrelude = R"(in vec4 colorVarying;
+in vec2 texcoordVarying;
+uniform sampler2D tex0;
+out vec4 fragColor;
+)";
+
+// The renderer's own stages: the colour times the texture's (a white texel where the draw has none); only what a
+// texture covers leaves fragments while coverage is asked for.
+const char* const ownVertexStage = R"(void main() {
+    gl_Position = modelViewProjectionMatrix * position;
+    colorVarying = color;
+    texcoordVarying = texcoord;
+    gl_PointSize = pointSize;
+}
+)";
+const char* const ownFragmentStage = R"(uniform bool coverageOnly;
+void main() {
+    vec4 colour = colorVarying * texture(tex0, texcoordVarying);
+    if (coverageOnly && colour.a <= 0.0) discard;
+    fragColor = colour;
+}
+)";
+
+const void* atByte(std::size_t offset) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset)); }
+
+}  // namespace
+
+bool ofProgrammableRenderer::runsOnThisContext(std::string& why) {
+    if constexpr (!ofGl.programmableFunctions) {
+        why = std::string(ofGl.name) + " has none of it";
+        return false;
+    } else if (!ofGlHasVertexArrays() || !ofGlHasShaders() || !ofGlHasBuffers() || !ofGlHasFramebuffers()) {
+        why = "this OpenGL lacks vertex arrays, shaders, buffers or framebuffers";
+        return false;
+    }
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    glGetError();  // an OpenGL before 3.0 has no such query
+    if (major * 10 + minor < 33) {
+        const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        why = std::string("this OpenGL is ") + (version ? version : "of no version it names");
+        return false;
+    }
+    return true;
+}
+
+bool ofProgrammableRenderer::State::operator==(const State& other) const {
+    return kind == other.kind && texture == other.texture && program == other.program && blending == other.blending &&
+           blendFunction == other.blendFunction && pointSize == other.pointSize && lineWidth == other.lineWidth &&
+           coverageOnly == other.coverageOnly;
+}
+
+void ofProgrammableRenderer::beginContext() {
+    glGenVertexArrays(1, &streamArray);
+    glBindVertexArray(streamArray);
+    glGenBuffers(1, &streamBuffer);
+    glGenBuffers(1, &streamIndices);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
+    // The vertex array keeps the index buffer bound to it.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, atByte(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, atByte(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, atByte(offsetof(Vertex, u)));
+    glEnable(GL_PROGRAM_POINT_SIZE);
+    std::string failedStage, log;
+    ownProgram = makeProgram(ownVertexStage, ownFragmentStage, failedStage, log);
+    if (!ownProgram)
+        ofLogText(OF_ERROR, "the programmable renderer's own " + failedStage + " stage does not build: " + log);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    ofGlRenderer::uploadTexture(whiteTexture, 1, 1, ofTexels::rgba, white);
+}
+
+std::string ofProgrammableRenderer::preparedSource(bool vertex, const std::string& source) {
+    const std::size_t start = source.find_first_not_of(" \t\r\n");
+    if (start != std::string::npos && source.compare(start, 8, "#version") == 0) return source;
+    const std::string& stage = vertex && source.empty() ? std::string(ownVertexStage) : source;
+    return std::string(versionLine) + (vertex ? vertexPrelude : fragmentPrelude) + "#line 1\n" + stage;
+}
+
+void ofProgrammableRenderer::bindAttributes(unsigned program) {
+    glBindAttribLocation(program, 0, "position");
+    glBindAttribLocation(program, 1, "color");
+    glBindAttribLocation(program, 2, "texcoord");
+}
+
+void ofProgrammableRenderer::setColour(float r, float g, float b, float a) {
+    colour[0] = r;
+    colour[1] = g;
+    colour[2] = b;
+    colour[3] = a;
+}
+
+void ofProgrammableRenderer::setBlending(bool on) { current.blending = on; }
+
+void ofProgrammableRenderer::setBlendFunction(ofBlendFunction function) { current.blendFunction = function; }
+
+void ofProgrammableRenderer::setLineWidth(float width) { current.lineWidth = width; }
+
+void ofProgrammableRenderer::setPointSize(float size) { current.pointSize = size; }
+
+void ofProgrammableRenderer::setProjection(const ofMatrix4& matrix) {
+    if (!batch.empty() && matrix != projection) flush();
+    projection = matrix;
+}
+
+void ofProgrammableRenderer::setModelView(const ofMatrix4& matrix) {
+    modelView = matrix;
+    const float* m = matrix.m;
+    modelViewAffine = m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f;
+}
+
+void ofProgrammableRenderer::setViewport(int x, int y, int width, int height) {
+    flush();
+    ofGlRenderer::setViewport(x, y, width, height);
+}
+
+void ofProgrammableRenderer::setCoverageOnly(bool on) { current.coverageOnly = on; }
+
+void ofProgrammableRenderer::beginFrame(bool intoFrontBuffer) {
+    flush();
+    if constexpr (ofGl.frontAndBackBuffers) glDrawBuffer(intoFrontBuffer ? GL_FRONT : GL_BACK);
+}
+
+void ofProgrammableRenderer::clear(float r, float g, float b, float a) {
+    flush();
+    ofGlRenderer::clear(r, g, b, a);
+}
+
+void ofProgrammableRenderer::submitFrame() {
+    flush();
+    glFlush();
+}
+
+void ofProgrammableRenderer::readWindow(int x, int y, int width, int height, unsigned char* rgba) {
+    flush();
+    ofGlRenderer::readWindow(x, y, width, height, rgba);
+}
+
+void ofProgrammableRenderer::uploadTexture(unsigned& handle, int width, int height, ofTexels format,
+                                           const void* texels) {
+    flush();
+    ofGlRenderer::uploadTexture(handle, width, height, format, texels);
+    if (textureUnit == 0) boundTexture = handle;
+}
+
+void ofProgrammableRenderer::setTextureSmoothing(unsigned handle, bool smooth) {
+    flush();
+    ofGlRenderer::setTextureSmoothing(handle, smooth);
+    if (textureUnit == 0) boundTexture = handle;
+}
+
+void ofProgrammableRenderer::bindTexture(unsigned handle) {
+    if (textureUnit != 0) flush();
+    ofGlRenderer::bindTexture(handle);
+    if (textureUnit == 0) boundTexture = handle;
+}
+
+void ofProgrammableRenderer::setTextureUnit(int unit) {
+    textureUnit = unit;
+    ofGlRenderer::setTextureUnit(unit);
+}
+
+void ofProgrammableRenderer::releaseTexture(unsigned& handle) {
+    if (!handle) return;
+    flush();
+    if (boundTexture == handle) boundTexture = 0;
+    ofGlRenderer::releaseTexture(handle);
+}
+
+void ofProgrammableRenderer::drawInto(unsigned target) {
+    flush();
+    ofGlRenderer::drawInto(target);
+}
+
+void ofProgrammableRenderer::resolveTarget(unsigned target) {
+    flush();
+    ofGlRenderer::resolveTarget(target);
+}
+
+void ofProgrammableRenderer::clearTarget(unsigned target, float r, float g, float b, float a) {
+    flush();
+    ofGlRenderer::clearTarget(target, r, g, b, a);
+}
+
+void ofProgrammableRenderer::bindTarget(unsigned target) {
+    if (const unsigned texture = targetTexture(target)) bindTexture(texture);
+}
+
+void ofProgrammableRenderer::readTarget(unsigned target, unsigned char* rgba) {
+    flush();
+    ofGlRenderer::readTarget(target, rgba);
+}
+
+void ofProgrammableRenderer::useProgram(unsigned program) { current.program = program; }
+
+void ofProgrammableRenderer::releaseProgram(unsigned& program) {
+    if (!program) return;
+    flush();
+    if (current.program == program) current.program = 0;
+    uniforms.erase(program);
+    ofGlRenderer::releaseProgram(program);
+}
+
+void ofProgrammableRenderer::setUniform(unsigned program, int location, const float* values, int count) {
+    if (!batch.empty() && batchState.program == program) flush();
+    ofGlRenderer::setUniform(program, location, values, count);
+}
+
+void ofProgrammableRenderer::setUniform(unsigned program, int location, int value) {
+    if (!batch.empty() && batchState.program == program) flush();
+    ofGlRenderer::setUniform(program, location, value);
+}
+
+void ofProgrammableRenderer::setUniformMatrix(unsigned program, int location, const float* columnMajor) {
+    if (!batch.empty() && batchState.program == program) flush();
+    ofGlRenderer::setUniformMatrix(program, location, columnMajor);
+}
+
+void ofProgrammableRenderer::draw(ofPrimitive primitive, const ofVertices& vertices) {
+    add(primitive, vertices, false);
+}
+
+void ofProgrammableRenderer::drawTextured(ofPrimitive primitive, const ofVertices& vertices) {
+    add(primitive, vertices, true);
+}
+
+ofProgrammableRenderer::State ofProgrammableRenderer::stateFor(Kind kind, bool textured) const {
+    State state = current;
+    state.kind = kind;
+    state.texture = textured ? boundTexture : 0;
+    if (kind != Kind::points) state.pointSize = 1.0f;
+    if (kind != Kind::lines) state.lineWidth = 1.0f;
+    if (!textured) state.coverageOnly = false;
+    return state;
+}
+
+ofProgrammableRenderer::Vertex ofProgrammableRenderer::vertexOf(const ofVertices& vertices, int index,
+                                                                bool textured) const {
+    const int step = vertices.stride ? vertices.stride / static_cast<int>(sizeof(float)) : vertices.dimensions;
+    const float* p = vertices.positions + static_cast<std::ptrdiff_t>(index) * step;
+    Vertex v;
+    v.x = p[0];
+    v.y = p[1];
+    v.z = vertices.dimensions == 3 ? p[2] : 0.0f;
+    const float* c = vertices.colours ? vertices.colours + 4 * static_cast<std::ptrdiff_t>(index) : colour;
+    v.r = c[0];
+    v.g = c[1];
+    v.b = c[2];
+    v.a = c[3];
+    const bool texCoords = textured && vertices.texCoords;
+    v.u = texCoords ? vertices.texCoords[2 * index] : 0.0f;
+    v.v = texCoords ? vertices.texCoords[2 * index + 1] : 0.0f;
+    return v;
+}
+
+ofProgrammableRenderer::Kind ofProgrammableRenderer::kindOf(ofPrimitive primitive) {
+    switch (primitive) {
+        case ofPrimitive::points:
+            return Kind::points;
+        case ofPrimitive::lines:
+        case ofPrimitive::lineStrip:
+        case ofPrimitive::lineLoop:
+            return Kind::lines;
+        default:
+            return Kind::triangles;
+    }
+}
+
+// Into the batch as separate triangles, lines or points, in the order OpenGL would draw them.
+void ofProgrammableRenderer::add(ofPrimitive primitive, const ofVertices& vertices, bool textured) {
+    const int count = vertices.indices ? vertices.indexCount : vertices.count;
+    if (count == 0) return;
+    if (count > mostBatchedVertices || !modelViewAffine) {
+        drawAlone(primitive, vertices, textured);
+        return;
+    }
+    const Kind kind = kindOf(primitive);
+    const State state = stateFor(kind, textured);
+    // The renderer's own stage takes vertices moved already; a program's own takes them as drawn, with their
+    // model-view, which a batch then shares.
+    const bool moveHere = state.program == 0;
+    if (!batch.empty() && (!(batchState == state) || (!moveHere && batchModelView != modelView))) flush();
+    batchState = state;
+    batchModelView = modelView;
+    const auto at = [&](int k) {
+        Vertex v = vertexOf(vertices, vertices.indices ? static_cast<int>(vertices.indices[k]) : k, textured);
+        if (!moveHere) return v;
+        float moved[4];
+        modelView.transform(v.x, v.y, v.z, moved);
+        v.x = moved[0];
+        v.y = moved[1];
+        v.z = moved[2];
+        return v;
+    };
+    // Each vertex once into the batch, and the triangles, lines or points it makes as indices into it.
+    const auto first = static_cast<unsigned>(batch.size());
+    for (int k = 0; k < count; ++k) batch.push_back(at(k));
+    const auto put = [&](int k) { batchIndices.push_back(first + static_cast<unsigned>(k)); };
+    switch (primitive) {
+        case ofPrimitive::points:
+        case ofPrimitive::lines:
+        case ofPrimitive::triangles:
+            for (int k = 0; k < count; ++k) put(k);
+            break;
+        case ofPrimitive::lineStrip:
+        case ofPrimitive::lineLoop:
+            for (int k = 1; k < count; ++k) {
+                put(k - 1);
+                put(k);
+            }
+            if (primitive == ofPrimitive::lineLoop && count > 1) {
+                put(count - 1);
+                put(0);
+            }
+            break;
+        case ofPrimitive::triangleStrip:
+            for (int k = 2; k < count; ++k) {
+                // Every other triangle turned back, as a strip's are, so that each keeps the strip's winding.
+                put(k % 2 ? k - 1 : k - 2);
+                put(k % 2 ? k - 2 : k - 1);
+                put(k);
+            }
+            break;
+        case ofPrimitive::triangleFan:
+            for (int k = 2; k < count; ++k) {
+                put(0);
+                put(k - 1);
+                put(k);
+            }
+            break;
+        case ofPrimitive::quads:
+            for (int k = 0; k + 3 < count; k += 4) {
+                put(k);
+                put(k + 1);
+                put(k + 2);
+                put(k);
+                put(k + 2);
+                put(k + 3);
+            }
+            break;
+    }
+}
+
+// A large draw on its own: the program's vertices as they are, moved by the model-view on the GPU.
+void ofProgrammableRenderer::drawAlone(ofPrimitive primitive, const ofVertices& vertices, bool textured) {
+    flush();
+    scratch.clear();
+    const int count = vertices.indices ? vertices.indexCount : vertices.count;
+    for (int k = 0; k < count; ++k) {
+        const int index = vertices.indices ? static_cast<int>(vertices.indices[k]) : k;
+        if (primitive == ofPrimitive::quads && k % 4 == 3) {
+            // A quad as two triangles: its first and third corners again before its fourth.
+            const std::size_t first = scratch.size() - 3;
+            const Vertex a = scratch[first], c = scratch[first + 2];
+            scratch.push_back(a);
+            scratch.push_back(c);
+        }
+        scratch.push_back(vertexOf(vertices, index, textured));
+    }
+    const Kind kind = kindOf(primitive);
+    glBindVertexArray(streamArray);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(Vertex)), scratch.data(),
+                 GL_STREAM_DRAW);
+    apply(stateFor(kind, textured), modelView);
+    const GLenum mode = primitive == ofPrimitive::quads ? GL_TRIANGLES : ofGlPrimitive(primitive);
+    glDrawArrays(mode, 0, static_cast<GLsizei>(scratch.size()));
+    ++calls;
+}
+
+void ofProgrammableRenderer::flush() {
+    if (batch.empty()) return;
+    glBindVertexArray(streamArray);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(unsigned)),
+                 batchIndices.data(), GL_STREAM_DRAW);
+    apply(batchState, batchState.program ? batchModelView : ofMatrix4::identity());
+    const GLenum mode = batchState.kind == Kind::points  ? GL_POINTS
+                        : batchState.kind == Kind::lines ? GL_LINES
+                                                         : GL_TRIANGLES;
+    glDrawElements(mode, static_cast<GLsizei>(batchIndices.size()), GL_UNSIGNED_INT, nullptr);
+    ++calls;
+    batch.clear();
+    batchIndices.clear();
+}
+
+const ofProgrammableRenderer::Uniforms& ofProgrammableRenderer::uniformsOf(unsigned program) {
+    const auto known = uniforms.find(program);
+    if (known != uniforms.end()) return known->second;
+    Uniforms u;
+    u.projection = glGetUniformLocation(program, "projectionMatrix");
+    u.modelView = glGetUniformLocation(program, "modelViewMatrix");
+    u.modelViewProjection = glGetUniformLocation(program, "modelViewProjectionMatrix");
+    u.pointSize = glGetUniformLocation(program, "pointSize");
+    u.texture = glGetUniformLocation(program, "tex0");
+    u.coverage = glGetUniformLocation(program, "coverageOnly");
+    return uniforms.emplace(program, u).first->second;
+}
+
+void ofProgrammableRenderer::apply(const State& state, const ofMatrix4& drawnModelView) {
+    // Set at each draw, whatever a program's own OpenGL calls did between the layer's.
+    if (state.blending) {
+        glEnable(GL_BLEND);
+        if (state.blendFunction == ofBlendFunction::overKeepingCoverage)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        else
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    if (state.kind == Kind::lines) glLineWidth(state.lineWidth);
+    const unsigned program = state.program ? state.program : ownProgram;
+    bindProgram(program);
+    const Uniforms& u = uniformsOf(program);
+    if (u.projection >= 0) glUniformMatrix4fv(u.projection, 1, GL_FALSE, projection.m);
+    if (u.modelView >= 0) glUniformMatrix4fv(u.modelView, 1, GL_FALSE, drawnModelView.m);
+    if (u.modelViewProjection >= 0)
+        glUniformMatrix4fv(u.modelViewProjection, 1, GL_FALSE, (projection * drawnModelView).m);
+    if (u.pointSize >= 0) glUniform1f(u.pointSize, state.pointSize);
+    if (u.texture >= 0) glUniform1i(u.texture, 0);
+    if (u.coverage >= 0) glUniform1i(u.coverage, state.coverageOnly ? 1 : 0);
+    if (textureUnit != 0) glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, state.texture ? state.texture : whiteTexture);
+    if (textureUnit != 0) glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + textureUnit));
+}
+
+// A mesh's vertices in blocks, as the mesh keeps them, behind a vertex array of its own.
+void ofProgrammableRenderer::upload(unsigned& handle, const ofVertices& vertices) {
+    flush();
+    if (!handle) handle = ++lastBuffer;
+    Buffer& buffer = buffers[handle];
+    if (!buffer.vertexArray) {
+        glGenVertexArrays(1, &buffer.vertexArray);
+        glGenBuffers(1, &buffer.vertices);
+    }
+    glBindVertexArray(buffer.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
+    const std::size_t count = static_cast<std::size_t>(vertices.count);
+    const std::size_t positionBytes = 3 * sizeof(float) * count;
+    const std::size_t colourBytes = vertices.colours ? 4 * sizeof(float) * count : 0;
+    const std::size_t texCoordBytes = vertices.texCoords ? 2 * sizeof(float) * count : 0;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positionBytes + colourBytes + texCoordBytes), nullptr,
+                 GL_DYNAMIC_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(positionBytes), vertices.positions);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, atByte(0));
+    buffer.colours = colourBytes != 0;
+    if (buffer.colours) {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(positionBytes), static_cast<GLsizeiptr>(colourBytes),
+                        vertices.colours);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, atByte(positionBytes));
+    } else {
+        glDisableVertexAttribArray(1);
+    }
+    buffer.texCoords = texCoordBytes != 0;
+    if (buffer.texCoords) {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(positionBytes + colourBytes),
+                        static_cast<GLsizeiptr>(texCoordBytes), vertices.texCoords);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 0, atByte(positionBytes + colourBytes));
+    } else {
+        glDisableVertexAttribArray(2);
+    }
+    buffer.indexed = vertices.indices != nullptr;
+    buffer.drawn = buffer.indexed ? vertices.indexCount : vertices.count;
+    if (buffer.indexed) {
+        if (!buffer.indices) glGenBuffers(1, &buffer.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.indexCount * sizeof(unsigned)),
+                     vertices.indices, GL_DYNAMIC_DRAW);
+    }
+    glBindVertexArray(streamArray);
+}
+
+void ofProgrammableRenderer::drawBuffer(ofPrimitive primitive, unsigned handle, bool textured) {
+    const auto kept = buffers.find(handle);
+    if (kept == buffers.end()) return;
+    flush();
+    const Buffer& buffer = kept->second;
+    const Kind kind = kindOf(primitive);
+    apply(stateFor(kind, textured), modelView);
+    glBindVertexArray(buffer.vertexArray);
+    // What the mesh has not got comes from the attribute's constant value: the current colour, texture corner 0.
+    if (!buffer.colours) glVertexAttrib4f(1, colour[0], colour[1], colour[2], colour[3]);
+    if (!buffer.texCoords || !textured) glVertexAttrib2f(2, 0.0f, 0.0f);
+    if (buffer.indexed)
+        glDrawElements(ofGlPrimitive(primitive), buffer.drawn, GL_UNSIGNED_INT, atByte(0));
+    else
+        glDrawArrays(ofGlPrimitive(primitive), 0, buffer.drawn);
+    ++calls;
+    glBindVertexArray(streamArray);
+}
+
+void ofProgrammableRenderer::releaseBuffer(unsigned& handle) {
+    const auto kept = buffers.find(handle);
+    handle = 0;
+    if (kept == buffers.end()) return;
+    flush();
+    const Buffer& buffer = kept->second;
+    if (platformGlContextCurrent()) {
+        glDeleteVertexArrays(1, &buffer.vertexArray);
+        glDeleteBuffers(1, &buffer.vertices);
+        if (buffer.indices) glDeleteBuffers(1, &buffer.indices);
+    }
+    buffers.erase(kept);
+}
+
+}  // namespace sparkfield

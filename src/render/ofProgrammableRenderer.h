@@ -1,0 +1,128 @@
+#pragma once
+// The renderer over shaders and buffers (OpenGL 3.3, in a core or a compatibility profile): consecutive draws that
+// share a state (texture, program, blending, line width, point size, projection) go into one buffer and one draw
+// call, their vertices moved by the model-view on the CPU so that a transform between them starts no new draw (under
+// a program's own shader, whose vertex stage takes them as drawn, a new model-view does). The batch is drawn when the
+// state changes, at a target's begin and end, a shader's begin and end, a read-back, a flush and the end of the
+// frame. Large draws go to OpenGL on their own, moved on the GPU.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ofGlRenderer.h"
+
+namespace sparkfield {
+
+class ofProgrammableRenderer : public ofGlRenderer {
+public:
+    // Whether the current context can take this renderer; where not, `why` says so.
+    static bool runsOnThisContext(std::string& why);
+
+    void beginContext() override;
+    void setColour(float r, float g, float b, float a) override;
+    void setBlending(bool on) override;
+    void setBlendFunction(ofBlendFunction function) override;
+    void setLineWidth(float width) override;
+    void setPointSize(float size) override;
+    void setProjection(const ofMatrix4& projection) override;
+    void setModelView(const ofMatrix4& modelView) override;
+    void setViewport(int x, int y, int width, int height) override;
+    void setCoverageOnly(bool on) override;
+    void beginFrame(bool intoFrontBuffer) override;
+    void clear(float r, float g, float b, float a) override;
+    void submitFrame() override;
+    void readWindow(int x, int y, int width, int height, unsigned char* rgba) override;
+    void uploadTexture(unsigned& handle, int width, int height, ofTexels format, const void* texels) override;
+    void setTextureSmoothing(unsigned handle, bool smooth) override;
+    void bindTexture(unsigned handle) override;
+    void setTextureUnit(int unit) override;
+    void releaseTexture(unsigned& handle) override;
+    void drawInto(unsigned target) override;
+    void resolveTarget(unsigned target) override;
+    void clearTarget(unsigned target, float r, float g, float b, float a) override;
+    void bindTarget(unsigned target) override;
+    void readTarget(unsigned target, unsigned char* rgba) override;
+    void useProgram(unsigned program) override;
+    void releaseProgram(unsigned& program) override;
+    void setUniform(unsigned program, int location, const float* values, int count) override;
+    void setUniform(unsigned program, int location, int value) override;
+    void setUniformMatrix(unsigned program, int location, const float* columnMajor) override;
+    bool drawsBitmaps() override { return false; }
+    void beginBitmaps() override {}
+    void endBitmaps() override {}
+    bool startBitmapLine(float, float, float&) override { return false; }
+    void drawBitmap(int, const unsigned char*, float) override {}
+    void draw(ofPrimitive primitive, const ofVertices& vertices) override;
+    void drawTextured(ofPrimitive primitive, const ofVertices& vertices) override;
+    bool keepsBuffers() override { return true; }
+    void upload(unsigned& handle, const ofVertices& vertices) override;
+    void drawBuffer(ofPrimitive primitive, unsigned handle, bool textured) override;
+    void releaseBuffer(unsigned& handle) override;
+    void flush() override;
+
+    // How many draw calls went to OpenGL since the context began (for the benchmarks and the tests).
+    long drawCalls() const { return calls; }
+
+protected:
+    std::string preparedSource(bool vertex, const std::string& source) override;
+    void bindAttributes(unsigned program) override;
+
+private:
+    struct Vertex {
+        float x, y, z, r, g, b, a, u, v;
+    };
+    // What a batch is drawn as.
+    enum class Kind { triangles, lines, points };
+    // The state a batch is drawn in; a draw in another state starts a new batch.
+    struct State {
+        Kind kind = Kind::triangles;
+        unsigned texture = 0;
+        unsigned program = 0;
+        bool blending = false;
+        ofBlendFunction blendFunction = ofBlendFunction::over;
+        float pointSize = 1.0f;
+        float lineWidth = 1.0f;
+        bool coverageOnly = false;
+        bool operator==(const State& other) const;
+    };
+    // Where a program's uniforms of the layer are (-1 for those it has not got).
+    struct Uniforms {
+        int projection = -1, modelView = -1, modelViewProjection = -1, pointSize = -1, texture = -1, coverage = -1;
+    };
+    // A mesh kept in OpenGL: its vertex array, buffers, and what a draw of it takes.
+    struct Buffer {
+        unsigned vertexArray = 0, vertices = 0, indices = 0;
+        int drawn = 0;
+        bool indexed = false, colours = false, texCoords = false;
+    };
+
+    void add(ofPrimitive primitive, const ofVertices& vertices, bool textured);
+    void drawAlone(ofPrimitive primitive, const ofVertices& vertices, bool textured);
+    // Makes the GL's state the batch's (or `state`) for a draw with `modelView` as its model-view.
+    void apply(const State& state, const ofMatrix4& modelView);
+    static Kind kindOf(ofPrimitive primitive);
+    State stateFor(Kind kind, bool textured) const;
+    const Uniforms& uniformsOf(unsigned program);
+    Vertex vertexOf(const ofVertices& vertices, int index, bool textured) const;
+
+    float colour[4] = {1, 1, 1, 1};
+    ofMatrix4 projection, modelView;
+    bool modelViewAffine = true;
+    State current;
+    unsigned boundTexture = 0;
+    int textureUnit = 0;
+    unsigned ownProgram = 0, whiteTexture = 0;
+    unsigned streamArray = 0, streamBuffer = 0, streamIndices = 0;
+    std::vector<Vertex> batch;
+    std::vector<unsigned> batchIndices;
+    State batchState;
+    ofMatrix4 batchModelView;
+    std::unordered_map<unsigned, Uniforms> uniforms;
+    std::unordered_map<unsigned, Buffer> buffers;
+    unsigned lastBuffer = 0;
+    std::vector<Vertex> scratch;
+    long calls = 0;
+};
+
+}  // namespace sparkfield

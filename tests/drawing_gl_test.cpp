@@ -2,7 +2,9 @@
 #include <GL/gl.h>
 #include <sparkfield/core/ofCurrentWindow.h>
 #include <sparkfield/graphics/ofBitmapText.h>
+#include <sparkfield/graphics/ofFbo.h>
 #include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/graphics/ofImage.h>
 #include <sparkfield/graphics/ofScreen.h>
 #include <sparkfield/graphics/ofTransform.h>
 
@@ -173,6 +175,69 @@ TEST_F(GlTest, BlendingMixesAlphaBlackOverWhite) {
     glGetIntegerv(GL_BLEND_DST, &destination);
     EXPECT_EQ(source, GL_SRC_ALPHA);
     EXPECT_EQ(destination, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+namespace {
+
+// A colour component of 0..255 blended by the mode's rule: drawn s of alpha a over d.
+float blendedComponent(ofBlendMode mode, float s, float a, float d) {
+    s /= 255;
+    d /= 255;
+    a /= 255;
+    float c = 0;
+    switch (mode) {
+        case OF_BLENDMODE_ADD:
+            c = d + s * a;
+            break;
+        case OF_BLENDMODE_SUBTRACT:
+            c = d - s * a;
+            break;
+        case OF_BLENDMODE_MULTIPLY:
+            c = s * d + d * (1 - a);
+            break;
+        case OF_BLENDMODE_SCREEN:
+            c = s * (1 - d) + d;
+            break;
+        default:
+            c = s * a + d * (1 - a);
+    }
+    return 255 * std::min(1.0f, std::max(0.0f, c));
+}
+
+}  // namespace
+
+TEST_F(GlTest, EachBlendModeMixesAsItsRuleSaysInTheWindowAndKeepsATargetOpaque) {
+    const ofColor below(100, 100, 100), drawn(200, 50, 0, 128);
+    ofFbo target;
+    ASSERT_TRUE(target.allocate(10, 10));
+    for (const ofBlendMode mode :
+         {OF_BLENDMODE_ALPHA, OF_BLENDMODE_ADD, OF_BLENDMODE_SUBTRACT, OF_BLENDMODE_MULTIPLY, OF_BLENDMODE_SCREEN}) {
+        ofDisableBlending();
+        ofSetColorRGBA(below);
+        ofDrawRect(0, 0, 20, 20);
+        ofEnableBlendMode(mode);
+        ofSetColorRGBA(drawn);
+        ofDrawRect(0, 0, 10, 10);
+        target.clear(below);
+        target.begin();
+        ofDrawRect(0, 0, 10, 10);
+        target.end();
+        ofDisableBlending();
+        ofImage inTarget;
+        ASSERT_TRUE(target.readToImage(inTarget));
+        const Rgba seen = pixelAt(5, 5);
+        const ofColor targetSeen = inTarget.getColor(5, 5);
+        const float expected[3] = {blendedComponent(mode, 200, 128, 100), blendedComponent(mode, 50, 128, 100),
+                                   blendedComponent(mode, 0, 128, 100)};
+        const int window[3] = {seen.r, seen.g, seen.b};
+        const float intoTarget[3] = {targetSeen.r, targetSeen.g, targetSeen.b};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(window[k], expected[k], 1.0) << "mode " << mode << ", channel " << k;
+            EXPECT_NEAR(intoTarget[k], expected[k], 1.0) << "mode " << mode << ", channel " << k << ", target";
+        }
+        EXPECT_EQ(targetSeen.a, 255) << "mode " << mode;
+        EXPECT_EQ(pixelAt(15, 15), (Rgba{100, 100, 100, 255})) << "mode " << mode;
+    }
 }
 
 TEST_F(GlTest, TheCircleHas22PointsFromItsRightmostPoint) {

@@ -154,7 +154,7 @@ TEST_F(Vocabulary, EachDrawCarriesTheStyleItWasDrawnIn) {
     EXPECT_FALSE(renderer.draws[0].state.blending);
     EXPECT_EQ(renderer.draws[1].state.colour, (std::array<float, 4>{0, 128 / 255.0f, 1, 1}));
     EXPECT_TRUE(renderer.draws[1].state.blending);
-    EXPECT_EQ(renderer.draws[1].state.blendFunction, sparkfield::ofBlendFunction::over);
+    EXPECT_EQ(renderer.draws[1].state.blendFunction.mix, sparkfield::ofBlendMix::alpha);
     EXPECT_EQ(renderer.draws[1].state.lineWidth, 3.0f);
     EXPECT_FALSE(renderer.draws[2].state.blending);
     EXPECT_EQ(renderer.draws[2].state.pointSize, 4.0f);
@@ -182,6 +182,65 @@ TEST_F(Vocabulary, APoppedStyleIsHandedToTheRendererAgain) {
     EXPECT_EQ(renderer.state.colour, (std::array<float, 4>{10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 40 / 255.0f}));
     EXPECT_FALSE(renderer.state.blending);
     EXPECT_EQ(renderer.state.lineWidth, 1.0f);
+}
+
+TEST_F(Vocabulary, TheCircleResolutionSetsTheCirclesPointsAndOneThatIsNoneIsOneLine) {
+    ofSetCircleResolution(6);
+    ofDrawCircle(0, 0, 10);
+    ofOutlineShapes();
+    ofDrawEllipse(0, 0, 20, 10);
+    const std::string said = captureStdout([] {
+        ofSetCircleResolution(2);
+        ofSetCircleResolution(1025);
+    });
+    ofDrawCircle(0, 0, 10);
+    ofSetCircleResolution(22);
+    ofDrawCircle(0, 0, 10);
+    EXPECT_EQ(said,
+              "OF_ERROR: ofSetCircleResolution: 2 is no circle resolution (3 to 1024 points); circles keep 6\n"
+              "OF_ERROR: ofSetCircleResolution: 1025 is no circle resolution (3 to 1024 points); circles keep 6\n");
+    ASSERT_EQ(renderer.draws.size(), 4u);
+    const Points& hexagon = renderer.draws[0].positions;
+    ASSERT_EQ(hexagon.size(), 6u);
+    EXPECT_EQ(hexagon[0], (std::pair<float, float>{10, 0}));
+    EXPECT_NEAR(hexagon[1].first, 5, 1e-4);
+    EXPECT_NEAR(hexagon[1].second, 8.660254f, 1e-4);
+    EXPECT_EQ(renderer.draws[1].primitive, ofPrimitive::lineLoop);
+    EXPECT_EQ(renderer.draws[1].positions.size(), 6u);
+    EXPECT_EQ(renderer.draws[2].positions.size(), 6u);
+    EXPECT_EQ(renderer.draws[3].positions.size(), 22u);
+    EXPECT_EQ(ofCurrentStyle().circleResolution, 22);
+    // The 22 points are those of the start again.
+    EXPECT_NEAR(renderer.draws[3].positions[21].first, 10 * 0.9594926f, 1e-4);
+}
+
+TEST_F(Vocabulary, EachBlendModeReachesTheRendererAndComesBackWithTheStyle) {
+    using sparkfield::ofBlendMix;
+    const std::pair<ofBlendMode, ofBlendMix> modes[] = {{OF_BLENDMODE_ALPHA, ofBlendMix::alpha},
+                                                        {OF_BLENDMODE_ADD, ofBlendMix::add},
+                                                        {OF_BLENDMODE_SUBTRACT, ofBlendMix::subtract},
+                                                        {OF_BLENDMODE_MULTIPLY, ofBlendMix::multiply},
+                                                        {OF_BLENDMODE_SCREEN, ofBlendMix::screen}};
+    for (const auto& [mode, mix] : modes) {
+        ofEnableBlendMode(mode);
+        EXPECT_TRUE(renderer.state.blending) << mode;
+        EXPECT_EQ(renderer.state.blendFunction.mix, mix) << mode;
+        EXPECT_FALSE(renderer.state.blendFunction.keepsCoverage) << mode;  // the window's
+        EXPECT_EQ(ofCurrentStyle().blendMode, mode);
+    }
+    ofEnableBlendMode(OF_BLENDMODE_MULTIPLY);
+    ofPushStyle();
+    ofEnableBlendMode(OF_BLENDMODE_DISABLED);
+    EXPECT_FALSE(renderer.state.blending);
+    EXPECT_FALSE(ofCurrentStyle().blending);
+    ofPopStyle();
+    EXPECT_TRUE(renderer.state.blending);
+    EXPECT_EQ(renderer.state.blendFunction.mix, ofBlendMix::multiply);
+    EXPECT_EQ(captureStdout([] { ofEnableBlendMode(static_cast<ofBlendMode>(9)); }),
+              "OF_ERROR: ofEnableBlendMode: 9 is no blend mode; blending stays as it was\n");
+    EXPECT_EQ(ofCurrentStyle().blendMode, OF_BLENDMODE_MULTIPLY);
+    ofDisableBlending();
+    EXPECT_EQ(ofCurrentStyle().blendMode, OF_BLENDMODE_DISABLED);
 }
 
 struct TransformCase {

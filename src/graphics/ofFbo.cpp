@@ -8,9 +8,10 @@
 #include "../core/ofLog.h"
 #include "../render/ofGlFeatures.h"
 #include "../render/ofRendererInUse.h"
-#include "ofBlendOver.h"
+#include "ofBlendFactors.h"
 #include "ofColorUnit.h"
 #include "ofFboFrameEnd.h"
+#include "ofGraphics.h"
 #include "ofImage.h"
 #include "ofQuadCorners.h"
 #include "ofScreenSetup.h"
@@ -44,7 +45,7 @@ void endInnermost() {
     renderer().setViewport(saved.viewport[0], saved.viewport[1], saved.viewport[2], saved.viewport[3]);
     sparkfield::ofSetMatrices(saved.projection, saved.modelView);
     sparkfield::ofSetSurfaceSize(enclosing ? enclosing->width : 0, enclosing ? enclosing->height : 0);
-    sparkfield::ofBlendOver();
+    sparkfield::ofSetBlendFactors(ofCurrentStyle().blendMode);
 }
 
 // A target asked for samples that the GL cannot have draws with one, said once.
@@ -142,7 +143,7 @@ void ofFbo::begin() {
     renderer().drawInto(target);
     renderer().setViewport(0, 0, targetWidth, targetHeight);
     sparkfield::ofSetSurfaceSize(targetWidth, targetHeight);
-    sparkfield::ofBlendOver();
+    sparkfield::ofSetBlendFactors(ofCurrentStyle().blendMode);
     sparkfield::ofSetUpPixelDrawing(targetWidth, targetHeight);
 }
 

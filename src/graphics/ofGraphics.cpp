@@ -6,7 +6,7 @@
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
 #include "../render/ofRendererInUse.h"
-#include "ofBlendOver.h"
+#include "ofBlendFactors.h"
 #include "ofColorUnit.h"
 #include "ofQuadCorners.h"
 #include "ofTransform.h"
@@ -15,7 +15,6 @@ namespace {
 
 constexpr int maxCirclePoints = 1024;
 constexpr int circlePoints = 22;
-constexpr float circleAngleStep = 0.28559932f;  // 2 pi / 22
 
 ofStyle currentStyle;
 bool shapesFilled = true;
@@ -36,15 +35,17 @@ float circleVertices[maxCirclePoints][2];
 float rectVertices[4][2];
 float lineVertices[3][2];
 
-void buildUnitCircle() {
+// `count` points from angle 0, each step 2 pi / count as a float (0.28559932 for 22), summed in floats.
+void buildUnitCircle(int count) {
+    const auto step = static_cast<float>(2.0 * M_PI / count);
     float angle = 0.0f;
-    for (int k = 0; k < circlePoints; ++k) {
+    for (int k = 0; k < count; ++k) {
         unitCircle.points[k][0] = static_cast<float>(std::cos(static_cast<double>(angle)));
         unitCircle.points[k][1] = static_cast<float>(std::sin(static_cast<double>(angle)));
-        angle += circleAngleStep;
+        angle += step;
     }
-    unitCircle.count = circlePoints;
-    currentStyle.circleResolution = circlePoints;
+    unitCircle.count = count;
+    currentStyle.circleResolution = count;
     unitCircle.built = true;
 }
 
@@ -64,7 +65,7 @@ void drawShape(const float (*vertices)[2], int count) {
 }
 
 void drawCircle(float x, float y, float radiusX, float radiusY) {
-    if (!unitCircle.built) buildUnitCircle();
+    if (!unitCircle.built) buildUnitCircle(circlePoints);
     for (int k = 0; k < unitCircle.count; ++k) {
         circleVertices[k][0] = x + radiusX * unitCircle.points[k][0];
         circleVertices[k][1] = y + radiusY * unitCircle.points[k][1];
@@ -100,15 +101,27 @@ void ofOutlineShapes() {
     currentStyle.fill = false;
 }
 
-void ofEnableBlending() {
-    renderer().setBlending(true);
-    sparkfield::ofBlendOver();
-    currentStyle.blending = true;
-}
+void ofEnableBlending() { ofEnableBlendMode(OF_BLENDMODE_ALPHA); }
 
 void ofDisableBlending() {
     renderer().setBlending(false);
     currentStyle.blending = false;
+    currentStyle.blendMode = OF_BLENDMODE_DISABLED;
+}
+
+void ofEnableBlendMode(ofBlendMode mode) {
+    if (mode < OF_BLENDMODE_DISABLED || mode > OF_BLENDMODE_SCREEN) {
+        ofLogf(OF_ERROR, "ofEnableBlendMode: %d is no blend mode; blending stays as it was", static_cast<int>(mode));
+        return;
+    }
+    if (mode == OF_BLENDMODE_DISABLED) {
+        ofDisableBlending();
+        return;
+    }
+    renderer().setBlending(true);
+    sparkfield::ofSetBlendFactors(mode);
+    currentStyle.blending = true;
+    currentStyle.blendMode = mode;
 }
 
 void ofDrawRect(float x, float y, float w, float h) {
@@ -119,6 +132,15 @@ void ofDrawRect(float x, float y, float w, float h) {
 void ofDrawRect(const ofRectangle& rect) { ofDrawRect(rect.x, rect.y, rect.width, rect.height); }
 
 void ofDrawCircle(float x, float y, float radius) { drawCircle(x, y, radius, radius); }
+
+void ofSetCircleResolution(int points) {
+    if (points < 3 || points > maxCirclePoints) {
+        ofLogf(OF_ERROR, "ofSetCircleResolution: %d is no circle resolution (3 to %d points); circles keep %d", points,
+               maxCirclePoints, unitCircle.built ? unitCircle.count : circlePoints);
+        return;
+    }
+    buildUnitCircle(points);
+}
 
 void ofDrawEllipse(float x, float y, float width, float height) { drawCircle(x, y, width * 0.5f, height * 0.5f); }
 
@@ -224,10 +246,7 @@ void ofPopStyle() {
         ofFillShapes();
     else
         ofOutlineShapes();
-    if (saved.blending)
-        ofEnableBlending();
-    else
-        ofDisableBlending();
+    ofEnableBlendMode(saved.blendMode);
     ofSetLineWidth(saved.lineWidth);
     ofSetPointSize(saved.pointSize);
 }

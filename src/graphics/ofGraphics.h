@@ -1,12 +1,13 @@
 #pragma once
 /// @file
-/// Immediate-mode drawing in window pixels: the current colour, filled or outlined shapes, alpha blending, lines,
-/// rectangles, triangles, 22-point circles and ellipses, shapes from points, and the model-view transform. Setters
-/// change OpenGL at once and keep the process-wide style record in step. Shapes come from fixed process-wide vertex
-/// buffers: nothing is allocated per shape. All of it runs on the thread that owns the GL context.
+/// Immediate-mode drawing in window pixels: the current colour, filled or outlined shapes, blending, lines,
+/// rectangles, triangles, circles and ellipses (22 points unless set), shapes from points, and the model-view
+/// transform. Setters change OpenGL at once and keep the process-wide style record in step. Shapes come from fixed
+/// process-wide vertex buffers: nothing is allocated per shape. All of it runs on the thread that owns the GL context.
 
 #include "../core/ofPoint.h"
 #include "../utils/ofRectangle.h"
+#include "ofBlendMode.h"
 #include "ofColor.h"
 
 /// \headerfile ofGraphics.h <sparkfield/sparkfield.h>
@@ -20,11 +21,12 @@ public:
     int polygonWindingMode = 100130;                ///< GLU_TESS_WINDING_ODD
     int rectMode = 0;                               ///< the rectangle's point is its top-left corner
     bool fill = true;                               ///< shapes filled (true, the start) or outlined
-    bool blending = false;                          ///< alpha blending on (off at the start)
+    bool blending = false;                          ///< blending on (off at the start)
     bool smoothing = false;                         ///< line smoothing (off; the layer never turns it on)
-    int circleResolution = 20;                      ///< 22 once the circle table is built
+    int circleResolution = 20;                      ///< 22 once the circle table is built (ofSetCircleResolution)
     float lineWidth = 1.0f;                         ///< in pixels (1 at the start)
     float pointSize = 1.0f;                         ///< a mesh's points' side in pixels (1 at the start)
+    ofBlendMode blendMode = OF_BLENDMODE_DISABLED;  ///< how blending mixes (disabled at the start)
 };
 
 /// The current drawing style.
@@ -41,19 +43,26 @@ void ofSetColorHex(int hexColor);
 void ofFillShapes();
 /// Rectangles, circles, ellipses, triangles and closed shapes are drawn as outlines from now on.
 void ofOutlineShapes();
-/// Blends with GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA.
+/// Blends with GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA: ofEnableBlendMode(OF_BLENDMODE_ALPHA).
 void ofEnableBlending();
 /// Leaves the blend function as it was.
 void ofDisableBlending();
+/// Blends what is drawn from now on in `mode` (OF_BLENDMODE_DISABLED: ofDisableBlending), on both renderers and in
+/// the page; into an offscreen target alpha adds up as coverage in every mode, so that a target cleared opaque stays
+/// opaque. A value that is no mode is one OF_ERROR line and changes nothing.
+void ofEnableBlendMode(ofBlendMode mode);
 /// A rectangle `w` wide and `h` high, its top-left corner at (`x`, `y`); a negative width or height extends left
 /// of x or above y.
 void ofDrawRect(float x, float y, float w, float h);
 /// The rectangle `rect`, as ofDrawRect(rect.x, rect.y, rect.width, rect.height).
 void ofDrawRect(const ofRectangle& rect);
-/// A circle of `radius` pixels around (`x`, `y`): 22 points from the rightmost one, clockwise on screen; filled as
-/// a fan around the first point.
+/// A circle of `radius` pixels around (`x`, `y`): 22 points (ofSetCircleResolution) from the rightmost one,
+/// clockwise on screen; filled as a fan around the first point.
 void ofDrawCircle(float x, float y, float radius);
-/// The circle's 22 points stretched to `width` and `height`, around the centre (`x`, `y`).
+/// Circles and ellipses have `points` points from now on (3 to 1024; 22 until it is called), from the rightmost one,
+/// evenly spaced; another number is one OF_ERROR line and changes nothing. The style's circle resolution says it.
+void ofSetCircleResolution(int points);
+/// The circle's points stretched to `width` and `height`, around the centre (`x`, `y`).
 void ofDrawEllipse(float x, float y, float width, float height);
 /// A line from (`x1`, `y1`) to (`x2`, `y2`) in the current colour and line width; filling does not apply.
 void ofDrawLine(float x1, float y1, float x2, float y2);
@@ -92,8 +101,8 @@ void ofRotateBy(float degrees, float axisX, float axisY, float axisZ);
 /// Scales what is drawn from now on by `x` across, `y` down and `z` in depth, about (0, 0) of the current
 /// transform; a negative factor mirrors.
 void ofScaleBy(float x, float y, float z = 1.0f);
-/// Saves the whole drawing style (colour, fill, blending, line width, point size), to be restored by ofPopStyle; pairs
-/// nest up to OF_MAX_SAVED_TRANSFORMS, and a save past that depth is one OF_ERROR line and saves nothing.
+/// Saves the whole drawing style (colour, fill, blend mode, line width, point size), to be restored by ofPopStyle;
+/// pairs nest up to OF_MAX_SAVED_TRANSFORMS, and a save past that depth is one OF_ERROR line and saves nothing.
 void ofPushStyle();
 /// Restores the style the matching ofPushStyle saved, OpenGL's state with it; with none saved, one OF_ERROR line and
 /// nothing else.

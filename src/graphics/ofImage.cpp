@@ -16,7 +16,7 @@
 #include "../platform/platformSavedFiles.h"
 #include "../render/ofRendererInUse.h"
 #include "../utils/ofFileOpening.h"
-#include "ofBlendOver.h"
+#include "ofBlendFactors.h"
 #include "ofGraphics.h"
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
@@ -259,7 +259,7 @@ void ofImage::drawPart(float x, float y, float width, float height, float source
     sparkfield::ofRenderer& renderer = sparkfield::ofRendererInUse();
     if (blendHere) {
         renderer.setBlending(true);
-        sparkfield::ofBlendOver();
+        sparkfield::ofSetBlendFactors(OF_BLENDMODE_ALPHA);
     }
     sparkfield::ofDrawTexturedQuads(quadVertices, quadTexels, 1);
     if (blendHere) renderer.setBlending(false);

@@ -16,7 +16,7 @@
 #include "../core/ofLog.h"
 #include "../render/ofRendererInUse.h"
 #include "../utils/ofFileOpening.h"
-#include "ofBlendOver.h"
+#include "ofBlendFactors.h"
 #include "ofGraphics.h"
 #include "ofQuadCorners.h"
 #include "ofTexturedQuads.h"
@@ -333,10 +333,13 @@ void ofTrueTypeFont::drawString(std::string_view text, float x, float y) const {
         face->atlasChanged = false;
     }
     renderer.bindTexture(face->texture);
-    // The glyphs' coverage is their alpha: drawn blended, in the current colour, whatever the style's blending.
+    // The glyphs' coverage is their alpha: drawn blended, in the current colour (over what is there unless the style
+    // blends in a mode of its own).
     const bool blending = ofCurrentStyle().blending;
-    if (!blending) renderer.setBlending(true);
-    sparkfield::ofBlendOver();
+    if (!blending) {
+        renderer.setBlending(true);
+        sparkfield::ofSetBlendFactors(OF_BLENDMODE_ALPHA);
+    }
     int batched = 0;
     const auto flush = [&] {
         if (batched) sparkfield::ofDrawTexturedQuads(batchVertices, batchTexels, batched);

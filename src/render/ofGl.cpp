@@ -18,6 +18,8 @@ bool sparkfield::ofGlHasVertexArrays() { return false; }
 
 bool sparkfield::ofGlHasSeparateBlending() { return true; }
 
+bool sparkfield::ofGlHasBlendEquations() { return true; }
+
 #else
 
 bool sparkfield::ofGlHasFramebuffers() {
@@ -40,6 +42,10 @@ bool sparkfield::ofGlHasShaders() {
 }
 
 bool sparkfield::ofGlHasSeparateBlending() { return platformGlFunctionsLoaded() && glBlendFuncSeparate; }
+
+bool sparkfield::ofGlHasBlendEquations() {
+    return platformGlFunctionsLoaded() && glBlendEquation && glBlendEquationSeparate;
+}
 
 bool sparkfield::ofGlHasVertexArrays() {
     return platformGlFunctionsLoaded() && glGenVertexArrays && glBindVertexArray && glDeleteVertexArrays;

@@ -28,5 +28,7 @@ bool ofGlHasShaders();
 bool ofGlHasVertexArrays();
 // Whether blending may weigh alpha apart from the colours (glBlendFuncSeparate, OpenGL 1.4).
 bool ofGlHasSeparateBlending();
+// Whether blending may subtract, for the colours and apart for alpha (glBlendEquationSeparate, OpenGL 2.0).
+bool ofGlHasBlendEquations();
 
 }  // namespace sparkfield

@@ -33,12 +33,7 @@ void ofGl1Renderer::setBlending(bool on) {
         glDisable(GL_BLEND);
 }
 
-void ofGl1Renderer::setBlendFunction(ofBlendFunction function) {
-    if (function == ofBlendFunction::overKeepingCoverage && ofGlHasSeparateBlending())
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    else
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-}
+void ofGl1Renderer::setBlendFunction(ofBlendFunction function) { applyBlendFunction(function); }
 
 void ofGl1Renderer::setLineWidth(float width) {
     glLineWidth(width);

@@ -41,6 +41,8 @@ public:
     void setUniformMatrix(unsigned program, int location, const float* columnMajor) override;
 
 protected:
+    // Sets OpenGL's blend factors and equations for `function`.
+    static void applyBlendFunction(const ofBlendFunction& function);
     // A source as this renderer's GL compiles it (`vertex` stage or fragment stage; an empty vertex source is the
     // renderer's own vertex stage).
     virtual std::string preparedSource(bool vertex, const std::string& source) = 0;

@@ -439,10 +439,7 @@ void ofProgrammableRenderer::apply(const State& state, const ofMatrix4& drawnMod
     // Set at each draw, whatever a program's own OpenGL calls did between the layer's.
     if (state.blending) {
         glEnable(GL_BLEND);
-        if (state.blendFunction == ofBlendFunction::overKeepingCoverage)
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        else
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        applyBlendFunction(state.blendFunction);
     } else {
         glDisable(GL_BLEND);
     }

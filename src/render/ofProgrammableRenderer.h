@@ -80,7 +80,7 @@ private:
         unsigned texture = 0;
         unsigned program = 0;
         bool blending = false;
-        ofBlendFunction blendFunction = ofBlendFunction::over;
+        ofBlendFunction blendFunction;
         float pointSize = 1.0f;
         float lineWidth = 1.0f;
         bool coverageOnly = false;

@@ -29,10 +29,19 @@ struct ofVertices {
 // each glyph's coverage as alpha).
 enum class ofTexels { rgba, luminanceAlpha };
 
-// How blending weighs what is drawn against what is there (when blending is on): by the source's alpha, alpha
-// itself weighed as the colours (the window) or added as coverage (an offscreen target, which so stays opaque where
-// it is).
-enum class ofBlendFunction { over, overKeepingCoverage };
+// How blending mixes what is drawn (weighed by its alpha) with what is there, when blending is on: over it, added,
+// taken away, multiplied, or screened (the inverse of the inverses multiplied).
+enum class ofBlendMix { alpha, add, subtract, multiply, screen };
+// The mix, and alpha itself weighed as the colours (the window) or added as coverage (an offscreen target, which so
+// stays opaque where it is).
+struct ofBlendFunction {
+    ofBlendMix mix = ofBlendMix::alpha;
+    bool keepsCoverage = false;
+    bool operator==(const ofBlendFunction& other) const {
+        return mix == other.mix && keepsCoverage == other.keepsCoverage;
+    }
+    bool operator!=(const ofBlendFunction& other) const { return !(*this == other); }
+};
 
 class ofRenderer {
 public:

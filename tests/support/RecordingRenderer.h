@@ -12,7 +12,7 @@
 struct RecordedState {
     std::array<float, 4> colour{1, 1, 1, 1};
     bool blending = false;
-    sparkfield::ofBlendFunction blendFunction = sparkfield::ofBlendFunction::over;
+    sparkfield::ofBlendFunction blendFunction;
     float lineWidth = 1.0f;
     float pointSize = 1.0f;
     sparkfield::ofMatrix4 projection, modelView;

@@ -4,6 +4,7 @@
 #include <sparkfield/graphics/ofFbo.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofImage.h>
+#include <sparkfield/graphics/ofMesh.h>
 #include <sparkfield/render/ofProgrammableRenderer.h>
 #include <sparkfield/render/ofRendererInUse.h>
 
@@ -115,4 +116,25 @@ TEST_F(GlTest, ATargetsBeginAndEndAndAReadBackDrawWhatCameBefore) {
     EXPECT_EQ(pixels.getColor(5, 5), ofColor(0, 0, 255, 255));
     EXPECT_EQ(pixelAt(5, 5), red);
     EXPECT_EQ(pixelAt(15, 15), black);
+}
+
+TEST_F(GlTest, RoundPointsAreDiscsOfThePointSizeAndSquarePointsSquares) {
+    ofMesh points(OF_PRIMITIVE_POINTS);
+    points.addVertex(ofPoint(20.5f, 20.5f));
+    ofSetColorRGBA(255, 0, 0, 255);
+    ofSetPointSize(11);  // pixels 15 to 25 each way around the middle of pixel 20
+    const auto drawn = [&](bool round) {
+        startFrame();
+        ofPushStyle();
+        if (round) ofEnableRoundPoints();
+        points.draw();
+        ofPopStyle();
+        return std::vector<Rgba>{pixelAt(20, 20), pixelAt(15, 20), pixelAt(20, 25),
+                                 pixelAt(15, 15), pixelAt(25, 25), pixelAt(14, 20)};
+    };
+    EXPECT_EQ(drawn(false), (std::vector<Rgba>{red, red, red, red, red, black}));
+    // The corners' middles lie 7.1 pixels from the point's, outside its disc of 5.5.
+    EXPECT_EQ(drawn(true), (std::vector<Rgba>{red, red, red, black, black, black}));
+    EXPECT_FALSE(ofCurrentStyle().roundPoints);  // the style saved came back
+    ofSetPointSize(1);
 }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
+#include "../render/ofGlFeatures.h"
 #include "../render/ofRendererInUse.h"
 #include "ofBlendFactors.h"
 #include "ofColorUnit.h"
@@ -190,6 +192,22 @@ void ofSetPointSize(float size) {
     currentStyle.pointSize = size;
 }
 
+void ofEnableRoundPoints() {
+    if (!sparkfield::ofGl.smoothPoints && !sparkfield::ofProgrammableRendererInUse()) {
+        static bool said = false;
+        if (!std::exchange(said, true))
+            ofLogf(OF_WARNING, "ofEnableRoundPoints: %s has no round points; points stay square",
+                   sparkfield::ofGl.name);
+    }
+    renderer().setRoundPoints(true);
+    currentStyle.roundPoints = true;
+}
+
+void ofDisableRoundPoints() {
+    renderer().setRoundPoints(false);
+    currentStyle.roundPoints = false;
+}
+
 void ofPushTransform() {
     if (savedTransforms == OF_MAX_SAVED_TRANSFORMS) {
         ofLogf(OF_ERROR, "ofPushTransform: %d transforms are saved already, the most there can be; nothing is saved",
@@ -249,6 +267,10 @@ void ofPopStyle() {
     ofEnableBlendMode(saved.blendMode);
     ofSetLineWidth(saved.lineWidth);
     ofSetPointSize(saved.pointSize);
+    if (saved.roundPoints)
+        ofEnableRoundPoints();
+    else
+        ofDisableRoundPoints();
 }
 
 void ofClearStyleSmoothing() { currentStyle.smoothing = false; }

@@ -27,6 +27,7 @@ public:
     float lineWidth = 1.0f;                         ///< in pixels (1 at the start)
     float pointSize = 1.0f;                         ///< a mesh's points' side in pixels (1 at the start)
     ofBlendMode blendMode = OF_BLENDMODE_DISABLED;  ///< how blending mixes (disabled at the start)
+    bool roundPoints = false;                       ///< a mesh's points drawn round (square at the start)
 };
 
 /// The current drawing style.
@@ -80,6 +81,11 @@ void ofSetLineWidth(float width);
 /// The side in pixels of the square points a mesh draws (1 at the start); a size that is no number above 0 is logged
 /// and ignored. OpenGL may draw points only up to a size of its own.
 void ofSetPointSize(float size);
+/// A mesh's points are drawn from now on as discs ofSetPointSize pixels across, on both renderers (in the page's
+/// WebGL 1, which has no round points, one OF_WARNING line the first time and squares).
+void ofEnableRoundPoints();
+/// A mesh's points are squares of ofSetPointSize pixels from now on (the start).
+void ofDisableRoundPoints();
 /// The most transforms (and, apart, styles) saved at once: OpenGL's model-view stack holds at least 32, of which
 /// the current transform takes one and the layer's text drawing one more.
 constexpr int OF_MAX_SAVED_TRANSFORMS = 30;

@@ -42,6 +42,16 @@ void ofGl1Renderer::setLineWidth(float width) {
 
 void ofGl1Renderer::setPointSize(float size) { glPointSize(size); }
 
+// Smoothed points cover a disc; only the fragments they cover are kept, unblended or blended alike.
+void ofGl1Renderer::setRoundPoints(bool round) {
+    if constexpr (ofGl.smoothPoints) {
+        if (round)
+            glEnable(GL_POINT_SMOOTH);
+        else
+            glDisable(GL_POINT_SMOOTH);
+    }
+}
+
 void ofGl1Renderer::setProjection(const ofMatrix4& matrix) {
     projection = matrix;
     glMatrixMode(GL_PROJECTION);

@@ -19,6 +19,7 @@ public:
     void setBlendFunction(ofBlendFunction function) override;
     void setLineWidth(float width) override;
     void setPointSize(float size) override;
+    void setRoundPoints(bool round) override;
     void setProjection(const ofMatrix4& projection) override;
     void setModelView(const ofMatrix4& modelView) override;
     void setCoverageOnly(bool on) override;

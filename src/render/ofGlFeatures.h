@@ -40,14 +40,16 @@ struct ofGlFeatures {
     bool vertexStageSizesPoints;
     // The functions of OpenGL 3.3 the programmable renderer draws with, where the context has them.
     bool programmableFunctions;
+    // Round points of the fixed stages (GL_POINT_SMOOTH).
+    bool smoothPoints;
 };
 
 #if SPARKFIELD_WEBGL
 inline constexpr ofGlFeatures ofGl{"the browser's WebGL 1", false, false,       false, false, false, false, false,
-                                   std::size_t{2} << 20,    "",    "#line 1\n", true,  false};
+                                   std::size_t{2} << 20,    "",    "#line 1\n", true,  false, false};
 #else
 inline constexpr ofGlFeatures ofGl{"this OpenGL",    true,        true,  true, true, true, true, true, 0,
-                                   "#version 120\n", "#line 0\n", false, true};
+                                   "#version 120\n", "#line 0\n", false, true, true};
 #endif
 
 }  // namespace sparkfield

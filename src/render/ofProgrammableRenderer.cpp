@@ -36,7 +36,7 @@ out vec4 fragColor;
 )";
 
 // The renderer's own stages: the colour times the texture's (a white texel where the draw has none); only what a
-// texture covers leaves fragments while coverage is asked for.
+// texture covers leaves fragments while coverage is asked for, and only a round point's disc.
 const char* const ownVertexStage = R"(void main() {
     gl_Position = modelViewProjectionMatrix * position;
     colorVarying = color;
@@ -45,7 +45,9 @@ const char* const ownVertexStage = R"(void main() {
 }
 )";
 const char* const ownFragmentStage = R"(uniform bool coverageOnly;
+uniform bool roundPoints;
 void main() {
+    if (roundPoints && length(gl_PointCoord - vec2(0.5)) > 0.5) discard;
     vec4 colour = colorVarying * texture(tex0, texcoordVarying);
     if (coverageOnly && colour.a <= 0.0) discard;
     fragColor = colour;
@@ -79,7 +81,7 @@ bool ofProgrammableRenderer::runsOnThisContext(std::string& why) {
 bool ofProgrammableRenderer::State::operator==(const State& other) const {
     return kind == other.kind && texture == other.texture && program == other.program && blending == other.blending &&
            blendFunction == other.blendFunction && pointSize == other.pointSize && lineWidth == other.lineWidth &&
-           coverageOnly == other.coverageOnly;
+           coverageOnly == other.coverageOnly && roundPoints == other.roundPoints;
 }
 
 void ofProgrammableRenderer::beginContext() {
@@ -133,6 +135,8 @@ void ofProgrammableRenderer::setBlendFunction(ofBlendFunction function) { curren
 void ofProgrammableRenderer::setLineWidth(float width) { current.lineWidth = width; }
 
 void ofProgrammableRenderer::setPointSize(float size) { current.pointSize = size; }
+
+void ofProgrammableRenderer::setRoundPoints(bool round) { current.roundPoints = round; }
 
 void ofProgrammableRenderer::setProjection(const ofMatrix4& matrix) {
     if (!batch.empty() && matrix != projection) flush();
@@ -264,7 +268,10 @@ ofProgrammableRenderer::State ofProgrammableRenderer::stateFor(Kind kind, bool t
     State state = current;
     state.kind = kind;
     state.texture = textured ? boundTexture : 0;
-    if (kind != Kind::points) state.pointSize = 1.0f;
+    if (kind != Kind::points) {
+        state.pointSize = 1.0f;
+        state.roundPoints = false;
+    }
     if (kind != Kind::lines) state.lineWidth = 1.0f;
     if (!textured) state.coverageOnly = false;
     return state;
@@ -432,6 +439,7 @@ const ofProgrammableRenderer::Uniforms& ofProgrammableRenderer::uniformsOf(unsig
     u.pointSize = glGetUniformLocation(program, "pointSize");
     u.texture = glGetUniformLocation(program, "tex0");
     u.coverage = glGetUniformLocation(program, "coverageOnly");
+    u.roundPoints = glGetUniformLocation(program, "roundPoints");
     return uniforms.emplace(program, u).first->second;
 }
 
@@ -454,6 +462,7 @@ void ofProgrammableRenderer::apply(const State& state, const ofMatrix4& drawnMod
     if (u.pointSize >= 0) glUniform1f(u.pointSize, state.pointSize);
     if (u.texture >= 0) glUniform1i(u.texture, 0);
     if (u.coverage >= 0) glUniform1i(u.coverage, state.coverageOnly ? 1 : 0);
+    if (u.roundPoints >= 0) glUniform1i(u.roundPoints, state.roundPoints ? 1 : 0);
     if (textureUnit != 0) glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state.texture ? state.texture : whiteTexture);
     if (textureUnit != 0) glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + textureUnit));

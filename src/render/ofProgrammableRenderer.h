@@ -25,6 +25,7 @@ public:
     void setBlendFunction(ofBlendFunction function) override;
     void setLineWidth(float width) override;
     void setPointSize(float size) override;
+    void setRoundPoints(bool round) override;
     void setProjection(const ofMatrix4& projection) override;
     void setModelView(const ofMatrix4& modelView) override;
     void setViewport(int x, int y, int width, int height) override;
@@ -84,11 +85,13 @@ private:
         float pointSize = 1.0f;
         float lineWidth = 1.0f;
         bool coverageOnly = false;
+        bool roundPoints = false;
         bool operator==(const State& other) const;
     };
     // Where a program's uniforms of the layer are (-1 for those it has not got).
     struct Uniforms {
-        int projection = -1, modelView = -1, modelViewProjection = -1, pointSize = -1, texture = -1, coverage = -1;
+        int projection = -1, modelView = -1, modelViewProjection = -1, pointSize = -1, texture = -1, coverage = -1,
+            roundPoints = -1;
     };
     // A mesh kept in OpenGL: its vertex array, buffers, and what a draw of it takes.
     struct Buffer {

@@ -56,6 +56,8 @@ public:
     virtual void setBlendFunction(ofBlendFunction function) = 0;
     virtual void setLineWidth(float width) = 0;
     virtual void setPointSize(float size) = 0;
+    // Points drawn as discs of the point size across (`round`), or as squares of that side.
+    virtual void setRoundPoints(bool round) = 0;
     virtual void setProjection(const ofMatrix4& projection) = 0;
     virtual void setModelView(const ofMatrix4& modelView) = 0;
     // The rectangle of the surface the unit square of the projection spans, in pixels from its bottom-left corner.

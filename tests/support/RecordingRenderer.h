@@ -15,6 +15,7 @@ struct RecordedState {
     sparkfield::ofBlendFunction blendFunction;
     float lineWidth = 1.0f;
     float pointSize = 1.0f;
+    bool roundPoints = false;
     sparkfield::ofMatrix4 projection, modelView;
 };
 
@@ -43,6 +44,7 @@ public:
     void setBlendFunction(sparkfield::ofBlendFunction function) override { state.blendFunction = function; }
     void setLineWidth(float width) override { state.lineWidth = width; }
     void setPointSize(float size) override { state.pointSize = size; }
+    void setRoundPoints(bool round) override { state.roundPoints = round; }
     void setProjection(const sparkfield::ofMatrix4& projection) override { state.projection = projection; }
     void setModelView(const sparkfield::ofMatrix4& modelView) override { state.modelView = modelView; }
     void beginContext() override {}

@@ -70,6 +70,7 @@ TEST_F(GlTest, FontTableKeepsItsLayout) {
 }
 
 TEST_F(GlTest, EveryGlyphMatchesFreeglutsOwn8By13Face) {
+    if (GlWindow::overGlfw()) GTEST_SKIP() << "freeglut draws its face into GLUT's window only";
     for (int code = 1; code < 256; ++code) {
         const auto ours = pixelsOf(glyphsAt({{code, 20, 30}}));
         const auto freeglut = pixelsOf([code] {
@@ -148,17 +149,19 @@ TEST_F(GlTest, TextAndImagesRestoreThePixelStore) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 7);
         glPixelStorei(GL_UNPACK_SKIP_ROWS, 2);
-        glPixelStorei(GL_UNPACK_LSB_FIRST, 1);
+        // A core profile has no bit order: bitmaps are OpenGL 1.1's.
+        if (!programmable()) glPixelStorei(GL_UNPACK_LSB_FIRST, 1);
         draw();
         GLint alignment, rowLength, skipRows, lsbFirst;
         glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
         glGetIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
         glGetIntegerv(GL_UNPACK_SKIP_ROWS, &skipRows);
-        glGetIntegerv(GL_UNPACK_LSB_FIRST, &lsbFirst);
+        lsbFirst = 1;
+        if (!programmable()) glGetIntegerv(GL_UNPACK_LSB_FIRST, &lsbFirst);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-        glPixelStorei(GL_UNPACK_LSB_FIRST, 0);
+        if (!programmable()) glPixelStorei(GL_UNPACK_LSB_FIRST, 0);
         EXPECT_EQ(alignment, 4) << what;
         EXPECT_EQ(rowLength, 7) << what;
         EXPECT_EQ(skipRows, 2) << what;

@@ -5,7 +5,9 @@
 #include <sparkfield/graphics/ofScreen.h>
 #include <sparkfield/graphics/ofTransform.h>
 
+#include <cstdlib>
 #include <ostream>
+#include <string>
 
 std::ostream& operator<<(std::ostream& out, const Rgba& pixel) {
     return out << "(" << int(pixel.r) << ", " << int(pixel.g) << ", " << int(pixel.b) << ", " << int(pixel.a) << ")";
@@ -31,7 +33,10 @@ std::vector<float> GlTest::modelView() {
 void GlTest::SetUpTestSuite() {
     static bool open = false;
     if (open) return;
-    // The same tests run on each renderer, the one the environment's SPARKFIELD_RENDERER names.
+    // The same tests run on each renderer, the one the environment's SPARKFIELD_RENDERER names, and in either
+    // window (SPARKFIELD_TEST_WINDOW), whose "glfw-programmable" asks for the programmable renderer itself.
+    const char* named = std::getenv("SPARKFIELD_TEST_WINDOW");
+    if (named && std::string(named) == "glfw-programmable") ofSetRenderer(OF_RENDERER_PROGRAMMABLE);
     ofSetupWindow(&window(), windowWidth, windowHeight, OF_MODE_WINDOW);
     open = true;
 }

@@ -59,6 +59,25 @@ TEST(WindowModeSwitch, TwoSwitchesWithinOneFrameComeToNoMove) {
     EXPECT_EQ(mode.takePendingChange(3), ofModeChange::leaveInPlace);
 }
 
+// F, then F again before the browser completed full screen: its completion, reported before the next frame, does not
+// undo the latest wish, which the next frame applies (leaving again); with no wish since, a report is followed.
+TEST(WindowModeSwitch, WhatTheWindowSystemDidByItselfYieldsToAWishMadeSince) {
+    ofWindowModeSwitch mode(OF_MODE_WINDOW);
+    mode.takePendingChange(0);
+    mode.toggleFullscreen();
+    ASSERT_EQ(mode.takePendingChange(1), ofModeChange::saveThenEnterFullScreen);
+    mode.toggleFullscreen();
+    mode.windowSystemChanged(true);
+    EXPECT_EQ(mode.mode(), OF_MODE_WINDOW);
+    EXPECT_EQ(mode.takePendingChange(2), ofModeChange::leaveToSavedPlace);
+    // Left through the browser's own controls, nothing asked since: followed, with nothing more to do.
+    mode.toggleFullscreen();
+    mode.takePendingChange(3);
+    mode.windowSystemChanged(false);
+    EXPECT_EQ(mode.mode(), OF_MODE_WINDOW);
+    EXPECT_EQ(mode.takePendingChange(4), ofModeChange::leaveToSavedPlace);
+}
+
 TEST(WindowModeSwitch, GameModeStaysAndAsksForNothing) {
     ofWindowModeSwitch mode(OF_MODE_GAME);
     mode.toggleFullscreen();

@@ -142,7 +142,7 @@ void ofWindowReports::resized(int drawableWidth, int drawableHeight) {
 
 void ofWindowReports::moved() { window.core->mode.windowReported(); }
 
-void ofWindowReports::fullScreenChanged(bool fullScreen) { window.core->mode.setFullscreen(fullScreen); }
+void ofWindowReports::fullScreenChanged(bool fullScreen) { window.core->mode.windowSystemChanged(fullScreen); }
 
 void ofWindowReports::keyDown(int code, int key) { window.core->input.keyDown(code, key); }
 

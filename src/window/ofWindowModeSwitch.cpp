@@ -15,6 +15,10 @@ void ofWindowModeSwitch::toggleFullscreen() {
     setFullscreen(activeMode == OF_MODE_WINDOW);
 }
 
+void ofWindowModeSwitch::windowSystemChanged(bool fullscreen) {
+    if (!changePending) setFullscreen(fullscreen);
+}
+
 ofModeChange ofWindowModeSwitch::takePendingChange(int framesDrawn) {
     if (activeMode == OF_MODE_GAME || !changePending) return ofModeChange::none;
     changePending = false;

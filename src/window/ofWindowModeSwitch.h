@@ -31,6 +31,9 @@ public:
     // Game mode stays as it is.
     void setFullscreen(bool fullscreen);
     void toggleFullscreen();
+    // The window system put the window in or out of full screen by itself (a browser completing, leaving or refusing
+    // it): followed, unless the program has asked for a change since, whose wish holds and the next frame applies.
+    void windowSystemChanged(bool fullscreen);
 
     // Taken at the start of a frame. framesDrawn: a window leaves full screen for its saved place only once a frame
     // has shown it full screen.

@@ -40,5 +40,5 @@ target_include_directories(sparkfield_web_stb SYSTEM PUBLIC /usr/include/stb)
 add_library(PkgConfig::STB ALIAS sparkfield_web_stb)
 
 add_library(sparkfield_web_gl INTERFACE)
-target_link_options(sparkfield_web_gl INTERFACE -sLEGACY_GL_EMULATION=1)
+target_link_options(sparkfield_web_gl INTERFACE -sLEGACY_GL_EMULATION=1 -sMAX_WEBGL_VERSION=2)
 add_library(OpenGL::GL ALIAS sparkfield_web_gl)

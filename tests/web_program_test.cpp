@@ -6,6 +6,7 @@
 #include <sparkfield/graphics/ofImage.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -96,13 +97,30 @@ TEST(GpuScenePage, ShowsTheDesktopsPixels) {
 }
 
 // A strip larger than one draw takes in the browser, drawn every frame, is one line, not one a frame.
-TEST(GpuScenePage, AStripTooLargeToDrawIsOneLineNotOneAFrame) {
+// The page draws with the programmable renderer over WebGL 2, which draws a strip of any size; a browser without
+// WebGL 2 gives WebGL 1, with one line, and OpenGL 1.1's renderer under Emscripten's emulation, whose upload buffer
+// takes a strip of 2 MiB at most: a larger one is one line, not one a frame.
+TEST(GpuScenePage, AStripOfAnySizeIsDrawnOverWebGl2AndOneTooLargeForWebGl1IsOneLine) {
+    const std::string tooLarge = "OF_ERROR: ofMesh::draw: in the browser a strip or fan draws up to ";
+    const std::string noWebGl2 = "OF_WARNING: ofSetRenderer: this OpenGL is OpenGL ES 2.0 (WebGL 1.0";
+    {
+        BrowserPage page("gpu_scene.html");
+        page.animationFramesGoBy(10);
+        const std::string output = page.output();
+        EXPECT_EQ(output.find(tooLarge), std::string::npos) << output;
+        EXPECT_EQ(output.find(noWebGl2), std::string::npos) << output;
+    }
+    setenv("SPARKFIELD_BROWSER_FLAGS", "--disable-webgl2", 1);
     BrowserPage page("gpu_scene.html");
+    unsetenv("SPARKFIELD_BROWSER_FLAGS");
     page.animationFramesGoBy(10);
     const std::string output = page.output();
-    const std::string line = "OF_ERROR: ofMesh::draw: in the browser a strip or fan draws up to ";
-    EXPECT_NE(output.find(line), std::string::npos) << output;
-    EXPECT_EQ(output.find(line, output.find(line) + 1), std::string::npos) << output;
+    EXPECT_EQ(output.rfind(noWebGl2, 0), 0u) << output;
+    EXPECT_NE(output.find("; the programmable renderer needs WebGL 2, and the layer draws with OpenGL 1.1's\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find(tooLarge), std::string::npos) << output;
+    EXPECT_EQ(output.find(tooLarge, output.find(tooLarge) + 1), std::string::npos) << output;
 }
 
 TEST(ShaderGradePage, TheShadersUniformFollowsTheMouse) {
@@ -244,16 +262,19 @@ namespace {
 // window.fullScreenEntered once the browser is in full screen.
 const char* const holdFullScreenBack =
     "var request = Element.prototype.requestFullscreen; Element.prototype.requestFullscreen = function () {"
-    " var element = this; Element.prototype.requestFullscreen = request; return new Promise(function (done) {"
+    " var element = this; Element.prototype.requestFullscreen = request; window.fullScreenAsked = true;"
+    " return new Promise(function (done) {"
     " window.completeFullScreen = function () { request.call(element).then(function () {"
     " window.fullScreenEntered = true; done(); }); }; }); }";
 
 // F, and F again while the browser is still entering full screen: the latest request holds, so that the page ends
-// as a window, as the program asked last, and the next F enters full screen again.
+// as a window, as the program asked last, and the next F enters full screen again. The second F comes once the
+// program has asked for full screen: at a frame of its own, whatever its rate against the browser's.
 void expectTheLatestRequestHolds(BrowserPage& page) {
     page.runScript(holdFullScreenBack);
     page.key("f");
-    page.animationFramesGoBy(2);
+    ASSERT_TRUE(eventually([&] { return page.runScript("window.fullScreenAsked === true") == "true"; }, pageTimeout))
+        << "the program asked for full screen";
     page.key("f");
     page.animationFramesGoBy(2);
     page.runScript("window.completeFullScreen()");

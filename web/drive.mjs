@@ -22,8 +22,10 @@ const browser = await puppeteer.launch({
   executablePath: '/usr/bin/chromium',
   headless: true,
   // A page's sound waits for the user's activation, as in a browser of a user's (headless chromium plays it at once).
+  // SPARKFIELD_BROWSER_FLAGS adds a test's own (e.g. --disable-webgl2, a browser without WebGL 2).
   args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--disable-dev-shm-usage',
-    '--autoplay-policy=document-user-activation-required'],
+    '--autoplay-policy=document-user-activation-required',
+    ...(process.env.SPARKFIELD_BROWSER_FLAGS || '').split(' ').filter((flag) => flag)],
 });
 try {
   const page = await browser.newPage();

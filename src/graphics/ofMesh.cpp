@@ -187,14 +187,20 @@ void ofMesh::draw(const ofImage& image) const {
 }
 
 void ofMesh::drawArrays(bool textured) const {
+    const bool fromBuffers = gpu.used && renderer().keepsBuffers();
+    // Where the GL draws lines one pixel wide, the renderer widens the lines of a mesh in one colour drawn from its own
+    // arrays, not those of its buffers, its indices or its vertices' colours.
     if constexpr (!sparkfield::ofGl.wideLines) {
         static bool wideLinesSaid = false;
         const bool lines = primitiveMode == OF_PRIMITIVE_LINES || primitiveMode == OF_PRIMITIVE_LINE_STRIP;
-        if (lines && ofCurrentStyle().lineWidth > 1.0f && !std::exchange(wideLinesSaid, true))
-            ofLogf(OF_WARNING, "ofMesh::draw: %s draws a mesh's lines one pixel wide, whatever ofSetLineWidth says",
+        if (lines && ofCurrentStyle().lineWidth > 1.0f && (fromBuffers || !indices.empty() || useColours) &&
+            !std::exchange(wideLinesSaid, true))
+            ofLogf(OF_WARNING,
+                   "ofMesh::draw: %s draws the lines of a buffered, indexed or coloured mesh one pixel wide, "
+                   "whatever ofSetLineWidth says",
                    sparkfield::ofGl.name);
     }
-    if (!gpu.used || !renderer().keepsBuffers()) {
+    if (!fromBuffers) {
         drawFromClientArrays(textured);
         return;
     }
@@ -215,7 +221,7 @@ void ofMesh::drawArrays(bool textured) const {
 
 void ofMesh::drawFromClientArrays(bool textured) const {
     // A GL that draws no indices draws an indexed mesh with its vertices laid out in index order.
-    if (!sparkfield::ofGl.indexedDrawing && !indices.empty()) {
+    if (!renderer().drawsAnyArrays() && !sparkfield::ofGl.indexedDrawing && !indices.empty()) {
         if (unrolledStale) unroll();
         drawFrom(unrolled.positions.data(), unrolled.colours.data(), unrolled.texCoords.data(), getNumIndices(),
                  nullptr, 0, textured);
@@ -228,7 +234,7 @@ void ofMesh::drawFromClientArrays(bool textured) const {
 void ofMesh::drawFrom(const float* vertexData, const float* colourData, const float* texCoordData, int vertices,
                       const unsigned* indexData, int indexCount, bool textured) const {
     int perDraw = vertices;
-    const std::size_t limit = sparkfield::ofGl.clientArrayBytes;
+    const std::size_t limit = renderer().drawsAnyArrays() ? 0 : sparkfield::ofGl.clientArrayBytes;
     const std::size_t bytesPerVertex = 4 * (3 + (useColours ? 4 : 0) + (useTexCoords ? 2 : 0));
     if (limit && vertices * bytesPerVertex > limit) {
         if (!cutsIntoParts(primitiveMode)) {

@@ -17,7 +17,7 @@ namespace {
 
 sparkfield::ofRenderer& renderer() { return sparkfield::ofRendererInUse(); }
 
-// The programs begun and not yet ended, the one drawing passes through now last (none: OpenGL's fixed stages).
+// The programs begun and not yet ended, the one drawing passes through now last (none: the renderer's own).
 std::vector<unsigned> programsBegun;
 
 unsigned programInUse() { return programsBegun.empty() ? 0 : programsBegun.back(); }

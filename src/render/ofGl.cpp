@@ -1,14 +1,19 @@
 #include "ofGl.h"
 
+#include <cstring>
+
 #include "../platform/platformGlFunctions.h"
 
-// WebGL has framebuffers, buffers and shaders of its own; a desktop OpenGL has the functions GLEW found for the
-// current context.
+// WebGL has framebuffers, buffers and shaders of its own, and WebGL 2 multisampled framebuffers; a desktop OpenGL has
+// the functions GLEW found for the current context.
 #if SPARKFIELD_WEBGL
 
 bool sparkfield::ofGlHasFramebuffers() { return true; }
 
-bool sparkfield::ofGlHasMultisampledFramebuffers() { return false; }
+bool sparkfield::ofGlHasMultisampledFramebuffers() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version && std::strstr(version, "WebGL 2") != nullptr;
+}
 
 bool sparkfield::ofGlHasBuffers() { return true; }
 

@@ -14,9 +14,17 @@
 #include <GL/glew.h>
 #endif
 
+#include <cstddef>
+#include <cstdint>
+
 #include "ofGlFeatures.h"
 
 namespace sparkfield {
+
+// A byte offset into the bound buffer, as the pointer OpenGL's array calls take.
+inline const void* ofGlByteOffset(std::size_t offset) {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset));
+}
 
 // Whether the current context has the functions beyond OpenGL 1.1 that each kind of object needs (loading them the
 // first time it is asked).

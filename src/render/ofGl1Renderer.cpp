@@ -1,12 +1,11 @@
 #include "ofGl1Renderer.h"
 
-#include <cmath>
 #include <cstddef>
-#include <cstdint>
 
 #include "../platform/platformGlFunctions.h"
 #include "ofGl.h"
 #include "ofGlPrimitive.h"
+#include "ofWideLines.h"
 
 namespace sparkfield {
 
@@ -139,9 +138,6 @@ void ofGl1Renderer::colourArrayDone() {
 
 namespace {
 
-// A byte offset into the bound buffer, as the pointer OpenGL's array calls take.
-const void* atByte(std::size_t offset) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset)); }
-
 // Where each of a buffer's arrays lies: one block after another, as the caller keeps them, or a vertex at a time.
 struct Layout {
     GLsizei stride = 0;
@@ -164,6 +160,8 @@ Layout layoutOf(const Buffer& buffer) {
 }
 
 }  // namespace
+
+bool ofGl1Renderer::drawsAnyArrays() { return ofGl.clientArrayBytes == 0 && ofGl.indexedDrawing; }
 
 bool ofGl1Renderer::keepsBuffers() { return ofGlHasBuffers(); }
 
@@ -228,19 +226,19 @@ void ofGl1Renderer::drawBuffer(ofPrimitive primitive, unsigned handle, bool text
     const Layout layout = layoutOf(buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
     glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, layout.stride, atByte(0));
+    glVertexPointer(3, GL_FLOAT, layout.stride, ofGlByteOffset(0));
     if (buffer.colours) {
         glEnableClientState(GL_COLOR_ARRAY);
-        glColorPointer(4, GL_FLOAT, layout.stride, atByte(layout.colourAt));
+        glColorPointer(4, GL_FLOAT, layout.stride, ofGlByteOffset(layout.colourAt));
     }
     const bool texCoords = textured && buffer.texCoords;
     if (texCoords) {
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glTexCoordPointer(2, GL_FLOAT, layout.stride, atByte(layout.texCoordAt));
+        glTexCoordPointer(2, GL_FLOAT, layout.stride, ofGlByteOffset(layout.texCoordAt));
     }
     if (buffer.indexed) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
-        glDrawElements(ofGlPrimitive(primitive), buffer.drawn, GL_UNSIGNED_INT, atByte(0));
+        glDrawElements(ofGlPrimitive(primitive), buffer.drawn, GL_UNSIGNED_INT, ofGlByteOffset(0));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     } else {
         glDrawArrays(ofGlPrimitive(primitive), 0, buffer.drawn);
@@ -262,32 +260,8 @@ void ofGl1Renderer::releaseBuffer(unsigned& handle) {
     buffers.erase(kept);
 }
 
-// A GL without wide lines draws every line one pixel wide, whatever the width asked. There wider lines are drawn as
-// the quads a desktop OpenGL fills for them: a segment that runs more across than down is widened up and down by the
-// width, the others left and right; each segment on its own, without joins.
 bool ofGl1Renderer::drawnAsWideLines(ofPrimitive primitive, const ofVertices& vertices) {
-    const bool lines =
-        primitive == ofPrimitive::lines || primitive == ofPrimitive::lineStrip || primitive == ofPrimitive::lineLoop;
-    const int count = vertices.count;
-    if (!lines || lineWidth <= 1.0f || count < 2 || vertices.indices) return false;
-    const int floatsPerPoint =
-        vertices.stride ? vertices.stride / static_cast<int>(sizeof(float)) : vertices.dimensions;
-    const auto point = [&](int k) { return vertices.positions + (k % count) * floatsPerPoint; };
-    const int segments = primitive == ofPrimitive::lines       ? count / 2
-                         : primitive == ofPrimitive::lineStrip ? count - 1
-                                                               : count;
-    const int firstOfNext = primitive == ofPrimitive::lines ? 2 : 1;
-    const float half = lineWidth * 0.5f;
-    wideLineTriangles.clear();
-    for (int segment = 0; segment < segments; ++segment) {
-        const float* a = point(segment * firstOfNext);
-        const float* b = point(segment * firstOfNext + 1);
-        const bool across = std::fabs(b[0] - a[0]) >= std::fabs(b[1] - a[1]);
-        const float ox = across ? 0.0f : half, oy = across ? half : 0.0f;
-        const float triangles[12] = {a[0] - ox, a[1] - oy, b[0] - ox, b[1] - oy, b[0] + ox, b[1] + oy,
-                                     a[0] - ox, a[1] - oy, b[0] + ox, b[1] + oy, a[0] + ox, a[1] + oy};
-        wideLineTriangles.insert(wideLineTriangles.end(), triangles, triangles + 12);
-    }
+    if (!ofWideLineTriangles(primitive, vertices, lineWidth, wideLineTriangles)) return false;
     ofVertices quads;
     quads.positions = wideLineTriangles.data();
     quads.count = static_cast<int>(wideLineTriangles.size() / 2);

@@ -32,6 +32,7 @@ public:
     void drawBitmap(int width, const unsigned char* rows, float advance) override;
     void draw(ofPrimitive primitive, const ofVertices& vertices) override;
     void drawTextured(ofPrimitive primitive, const ofVertices& vertices) override;
+    bool drawsAnyArrays() override;
     bool keepsBuffers() override;
     void upload(unsigned& handle, const ofVertices& vertices) override;
     void drawBuffer(ofPrimitive primitive, unsigned handle, bool textured) override;
@@ -71,7 +72,7 @@ private:
     // image, so it stays on until an untextured draw. Kept here rather than asked of OpenGL, which the browser's
     // emulation of the fixed pipeline does not answer for textures.
     bool texturing = false;
-    // The quads of wide lines where the GL draws lines one pixel wide; grows to the largest shape and stays.
+    // The quads of wide lines where the GL draws lines one pixel wide (ofWideLines.h).
     std::vector<float> wideLineTriangles;
     // A buffer's vertices a vertex at a time, where the GL takes no arrays in blocks; kept between uploads.
     std::vector<float> interleaved;

@@ -21,7 +21,7 @@ struct ofGlFeatures {
     bool fullPixelStore;
     // Lines wider than one pixel.
     bool wideLines;
-    // Multisampled framebuffers, resolved by a blit.
+    // Multisampled framebuffers, resolved by a blit, where the context has them (WebGL 2, not WebGL 1).
     bool multisampledFramebuffers;
     // Drawing by 32-bit indices, from client arrays and from buffers; without it a mesh's vertices are laid out in
     // index order.
@@ -38,18 +38,46 @@ struct ofGlFeatures {
     const char* shaderFirstLine;
     // Points sized by the vertex stage (gl_PointSize, from the emulation's u_pointSize) rather than by glPointSize.
     bool vertexStageSizesPoints;
-    // The functions of OpenGL 3.3 the programmable renderer draws with, where the context has them.
-    bool programmableFunctions;
     // Round points of the fixed stages (GL_POINT_SMOOTH).
     bool smoothPoints;
+    // What the programmable renderer compiles its sources with in front of them: GLSL 3.30 on the desktop, GLSL ES
+    // 3.00 in WebGL 2 (with the fragment stage's precision).
+    const char* programmableVersion;
+    const char* programmableFragmentPrecision;
+    // Whether the programmable renderer is the one a program draws with where it asks for none.
+    bool programmableByDefault;
+    // What the programmable renderer needs: its name, and the least version (major times 10 plus minor) of it.
+    const char* programmableNeeds;
+    int programmableLeastVersion;
+    // Vertex array objects, which a core profile draws through (the browser's emulation of the fixed pipeline makes
+    // its own of them: there the programmable renderer does without).
+    bool vertexArrays;
 };
 
 #if SPARKFIELD_WEBGL
-inline constexpr ofGlFeatures ofGl{"the browser's WebGL 1", false, false,       false, false, false, false, false,
-                                   std::size_t{2} << 20,    "",    "#line 1\n", true,  false, false};
+inline constexpr ofGlFeatures ofGl{"the browser's WebGL",
+                                   false,
+                                   false,
+                                   false,
+                                   false,
+                                   true,
+                                   false,
+                                   false,
+                                   std::size_t{2} << 20,
+                                   "",
+                                   "#line 1\n",
+                                   true,
+                                   false,
+                                   "#version 300 es\n",
+                                   "precision highp float;\n",
+                                   true,
+                                   "WebGL 2",
+                                   30,
+                                   false};
 #else
-inline constexpr ofGlFeatures ofGl{"this OpenGL",    true,        true,  true, true, true, true, true, 0,
-                                   "#version 120\n", "#line 0\n", false, true, true};
+inline constexpr ofGlFeatures ofGl{
+    "this OpenGL",    true, true,  true,         true, true, true, true, 0, "#version 120\n", "#line 0\n", false, true,
+    "#version 330\n", "",   false, "OpenGL 3.3", 33,   true};
 #endif
 
 }  // namespace sparkfield

@@ -1,12 +1,12 @@
 #include "ofProgrammableRenderer.h"
 
 #include <cstddef>
-#include <cstdint>
 
 #include "../core/ofLog.h"
 #include "../platform/platformGlFunctions.h"
 #include "ofGl.h"
 #include "ofGlPrimitive.h"
+#include "ofWideLines.h"
 
 namespace sparkfield {
 
@@ -15,8 +15,6 @@ namespace {
 // Draws of more vertices than this go to OpenGL on their own, moved by the GPU: a large mesh drawn from the
 // program's arrays costs no copy on the CPU beyond the upload.
 constexpr int mostBatchedVertices = 4096;
-
-const char* const versionLine = "#version 330\n";
 
 // What the layer hands every vertex stage, and what the fragment stage receives from its own.
 const char* const vertexPrelude = R"(in vec4 position;
@@ -54,15 +52,11 @@ void main() {
 }
 )";
 
-const void* atByte(std::size_t offset) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset)); }
-
 }  // namespace
 
 bool ofProgrammableRenderer::runsOnThisContext(std::string& why) {
-    if constexpr (!ofGl.programmableFunctions) {
-        why = std::string(ofGl.name) + " has none of it";
-        return false;
-    } else if (!ofGlHasVertexArrays() || !ofGlHasShaders() || !ofGlHasBuffers() || !ofGlHasFramebuffers()) {
+    if ((ofGl.vertexArrays && !ofGlHasVertexArrays()) || !ofGlHasShaders() || !ofGlHasBuffers() ||
+        !ofGlHasFramebuffers()) {
         why = "this OpenGL lacks vertex arrays, shaders, buffers or framebuffers";
         return false;
     }
@@ -70,7 +64,7 @@ bool ofProgrammableRenderer::runsOnThisContext(std::string& why) {
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
     glGetError();  // an OpenGL before 3.0 has no such query
-    if (major * 10 + minor < 33) {
+    if (major * 10 + minor < ofGl.programmableLeastVersion) {
         const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
         why = std::string("this OpenGL is ") + (version ? version : "of no version it names");
         return false;
@@ -85,21 +79,11 @@ bool ofProgrammableRenderer::State::operator==(const State& other) const {
 }
 
 void ofProgrammableRenderer::beginContext() {
-    glGenVertexArrays(1, &streamArray);
-    glBindVertexArray(streamArray);
+    if constexpr (ofGl.vertexArrays) glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &streamBuffer);
     glGenBuffers(1, &streamIndices);
-    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
-    // The vertex array keeps the index buffer bound to it.
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, atByte(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, atByte(offsetof(Vertex, r)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, atByte(offsetof(Vertex, u)));
-    glEnable(GL_PROGRAM_POINT_SIZE);
+    // WebGL sizes points by the vertex stage always.
+    if constexpr (!ofGl.vertexStageSizesPoints) glEnable(GL_PROGRAM_POINT_SIZE);
     std::string failedStage, log;
     ownProgram = makeProgram(ownVertexStage, ownFragmentStage, failedStage, log);
     if (!ownProgram)
@@ -112,7 +96,8 @@ std::string ofProgrammableRenderer::preparedSource(bool vertex, const std::strin
     const std::size_t start = source.find_first_not_of(" \t\r\n");
     if (start != std::string::npos && source.compare(start, 8, "#version") == 0) return source;
     const std::string& stage = vertex && source.empty() ? std::string(ownVertexStage) : source;
-    return std::string(versionLine) + (vertex ? vertexPrelude : fragmentPrelude) + "#line 1\n" + stage;
+    return std::string(ofGl.programmableVersion) + (vertex ? "" : ofGl.programmableFragmentPrecision) +
+           (vertex ? vertexPrelude : fragmentPrelude) + "#line 1\n" + stage;
 }
 
 void ofProgrammableRenderer::bindAttributes(unsigned program) {
@@ -313,6 +298,13 @@ ofProgrammableRenderer::Kind ofProgrammableRenderer::kindOf(ofPrimitive primitiv
 void ofProgrammableRenderer::add(ofPrimitive primitive, const ofVertices& vertices, bool textured) {
     const int count = vertices.indices ? vertices.indexCount : vertices.count;
     if (count == 0) return;
+    if (!ofGl.wideLines && ofWideLineTriangles(primitive, vertices, current.lineWidth, wideLineTriangles)) {
+        ofVertices quads;
+        quads.positions = wideLineTriangles.data();
+        quads.count = static_cast<int>(wideLineTriangles.size() / 2);
+        add(ofPrimitive::triangles, quads, false);
+        return;
+    }
     if (count > mostBatchedVertices || !modelViewAffine) {
         drawAlone(primitive, vertices, textured);
         return;
@@ -401,8 +393,7 @@ void ofProgrammableRenderer::drawAlone(ofPrimitive primitive, const ofVertices& 
         scratch.push_back(vertexOf(vertices, index, textured));
     }
     const Kind kind = kindOf(primitive);
-    glBindVertexArray(streamArray);
-    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
+    bindStream();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(Vertex)), scratch.data(),
                  GL_STREAM_DRAW);
     apply(stateFor(kind, textured), modelView);
@@ -413,8 +404,7 @@ void ofProgrammableRenderer::drawAlone(ofPrimitive primitive, const ofVertices& 
 
 void ofProgrammableRenderer::flush() {
     if (batch.empty()) return;
-    glBindVertexArray(streamArray);
-    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
+    bindStream();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(unsigned)),
@@ -468,16 +458,24 @@ void ofProgrammableRenderer::apply(const State& state, const ofMatrix4& drawnMod
     if (textureUnit != 0) glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + textureUnit));
 }
 
-// A mesh's vertices in blocks, as the mesh keeps them, behind a vertex array of its own.
+// The batch's buffer and where each attribute lies in it. A core profile draws only through a vertex array: the
+// renderer's one is bound again at each draw, whatever a program's own OpenGL bound in between.
+void ofProgrammableRenderer::bindStream() {
+    if constexpr (ofGl.vertexArrays) glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, ofGlByteOffset(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, ofGlByteOffset(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, ofGlByteOffset(offsetof(Vertex, u)));
+}
+
+// A mesh's vertices in blocks, as the mesh keeps them.
 void ofProgrammableRenderer::upload(unsigned& handle, const ofVertices& vertices) {
     flush();
     if (!handle) handle = ++lastBuffer;
     Buffer& buffer = buffers[handle];
-    if (!buffer.vertexArray) {
-        glGenVertexArrays(1, &buffer.vertexArray);
-        glGenBuffers(1, &buffer.vertices);
-    }
-    glBindVertexArray(buffer.vertexArray);
+    if (!buffer.vertices) glGenBuffers(1, &buffer.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
     const std::size_t count = static_cast<std::size_t>(vertices.count);
     const std::size_t positionBytes = 3 * sizeof(float) * count;
@@ -486,26 +484,14 @@ void ofProgrammableRenderer::upload(unsigned& handle, const ofVertices& vertices
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positionBytes + colourBytes + texCoordBytes), nullptr,
                  GL_DYNAMIC_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(positionBytes), vertices.positions);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, atByte(0));
-    buffer.colours = colourBytes != 0;
-    if (buffer.colours) {
+    if (colourBytes)
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(positionBytes), static_cast<GLsizeiptr>(colourBytes),
                         vertices.colours);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, atByte(positionBytes));
-    } else {
-        glDisableVertexAttribArray(1);
-    }
-    buffer.texCoords = texCoordBytes != 0;
-    if (buffer.texCoords) {
+    if (texCoordBytes)
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(positionBytes + colourBytes),
                         static_cast<GLsizeiptr>(texCoordBytes), vertices.texCoords);
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 0, atByte(positionBytes + colourBytes));
-    } else {
-        glDisableVertexAttribArray(2);
-    }
+    buffer.colourAt = colourBytes ? positionBytes : 0;
+    buffer.texCoordAt = texCoordBytes ? positionBytes + colourBytes : 0;
     buffer.indexed = vertices.indices != nullptr;
     buffer.drawn = buffer.indexed ? vertices.indexCount : vertices.count;
     if (buffer.indexed) {
@@ -514,7 +500,6 @@ void ofProgrammableRenderer::upload(unsigned& handle, const ofVertices& vertices
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.indexCount * sizeof(unsigned)),
                      vertices.indices, GL_DYNAMIC_DRAW);
     }
-    glBindVertexArray(streamArray);
 }
 
 void ofProgrammableRenderer::drawBuffer(ofPrimitive primitive, unsigned handle, bool textured) {
@@ -522,18 +507,33 @@ void ofProgrammableRenderer::drawBuffer(ofPrimitive primitive, unsigned handle, 
     if (kept == buffers.end()) return;
     flush();
     const Buffer& buffer = kept->second;
-    const Kind kind = kindOf(primitive);
-    apply(stateFor(kind, textured), modelView);
-    glBindVertexArray(buffer.vertexArray);
+    apply(stateFor(kindOf(primitive), textured), modelView);
+    if constexpr (ofGl.vertexArrays) glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, ofGlByteOffset(0));
     // What the mesh has not got comes from the attribute's constant value: the current colour, texture corner 0.
-    if (!buffer.colours) glVertexAttrib4f(1, colour[0], colour[1], colour[2], colour[3]);
-    if (!buffer.texCoords || !textured) glVertexAttrib2f(2, 0.0f, 0.0f);
-    if (buffer.indexed)
-        glDrawElements(ofGlPrimitive(primitive), buffer.drawn, GL_UNSIGNED_INT, atByte(0));
-    else
+    if (buffer.colourAt) {
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, ofGlByteOffset(buffer.colourAt));
+    } else {
+        glDisableVertexAttribArray(1);
+        glVertexAttrib4f(1, colour[0], colour[1], colour[2], colour[3]);
+    }
+    if (buffer.texCoordAt && textured) {
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 0, ofGlByteOffset(buffer.texCoordAt));
+    } else {
+        glDisableVertexAttribArray(2);
+        glVertexAttrib2f(2, 0.0f, 0.0f);
+    }
+    if (buffer.indexed) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
+        glDrawElements(ofGlPrimitive(primitive), buffer.drawn, GL_UNSIGNED_INT, ofGlByteOffset(0));
+    } else {
         glDrawArrays(ofGlPrimitive(primitive), 0, buffer.drawn);
+    }
     ++calls;
-    glBindVertexArray(streamArray);
 }
 
 void ofProgrammableRenderer::releaseBuffer(unsigned& handle) {
@@ -543,7 +543,6 @@ void ofProgrammableRenderer::releaseBuffer(unsigned& handle) {
     flush();
     const Buffer& buffer = kept->second;
     if (platformGlContextCurrent()) {
-        glDeleteVertexArrays(1, &buffer.vertexArray);
         glDeleteBuffers(1, &buffer.vertices);
         if (buffer.indices) glDeleteBuffers(1, &buffer.indices);
     }

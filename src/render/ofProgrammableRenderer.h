@@ -6,6 +6,7 @@
 // state changes, at a target's begin and end, a shader's begin and end, a read-back, a flush and the end of the
 // frame. Large draws go to OpenGL on their own, moved on the GPU.
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -56,6 +57,7 @@ public:
     void drawBitmap(int, const unsigned char*, float) override {}
     void draw(ofPrimitive primitive, const ofVertices& vertices) override;
     void drawTextured(ofPrimitive primitive, const ofVertices& vertices) override;
+    bool drawsAnyArrays() override { return true; }
     bool keepsBuffers() override { return true; }
     void upload(unsigned& handle, const ofVertices& vertices) override;
     void drawBuffer(ofPrimitive primitive, unsigned handle, bool textured) override;
@@ -93,15 +95,17 @@ private:
         int projection = -1, modelView = -1, modelViewProjection = -1, pointSize = -1, texture = -1, coverage = -1,
             roundPoints = -1;
     };
-    // A mesh kept in OpenGL: its vertex array, buffers, and what a draw of it takes.
+    // A mesh kept in OpenGL: its buffers, where its colours and texture coordinates lie, and what a draw takes.
     struct Buffer {
-        unsigned vertexArray = 0, vertices = 0, indices = 0;
+        unsigned vertices = 0, indices = 0;
+        std::size_t colourAt = 0, texCoordAt = 0;  // 0: none
         int drawn = 0;
-        bool indexed = false, colours = false, texCoords = false;
+        bool indexed = false;
     };
 
     void add(ofPrimitive primitive, const ofVertices& vertices, bool textured);
     void drawAlone(ofPrimitive primitive, const ofVertices& vertices, bool textured);
+    void bindStream();
     // Makes the GL's state the batch's (or `state`) for a draw with `modelView` as its model-view.
     void apply(const State& state, const ofMatrix4& modelView);
     static Kind kindOf(ofPrimitive primitive);
@@ -116,7 +120,7 @@ private:
     unsigned boundTexture = 0;
     int textureUnit = 0;
     unsigned ownProgram = 0, whiteTexture = 0;
-    unsigned streamArray = 0, streamBuffer = 0, streamIndices = 0;
+    unsigned vertexArray = 0, streamBuffer = 0, streamIndices = 0;
     std::vector<Vertex> batch;
     std::vector<unsigned> batchIndices;
     State batchState;
@@ -125,6 +129,7 @@ private:
     std::unordered_map<unsigned, Buffer> buffers;
     unsigned lastBuffer = 0;
     std::vector<Vertex> scratch;
+    std::vector<float> wideLineTriangles;  // where the GL draws lines one pixel wide (ofWideLines.h)
     long calls = 0;
 };
 

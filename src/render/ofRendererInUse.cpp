@@ -6,6 +6,7 @@
 
 #include "../core/ofLog.h"
 #include "ofGl1Renderer.h"
+#include "ofGlFeatures.h"
 #include "ofProgrammableRenderer.h"
 
 namespace {
@@ -26,10 +27,12 @@ sparkfield::ofRenderer* inUse = nullptr;
 enum class Asked { nothing, gl1, programmable };
 Asked asked = Asked::nothing;
 
-// SPARKFIELD_RENDERER: "programmable" or "gl1"; unset or empty, OpenGL 1.1's.
+// SPARKFIELD_RENDERER: "programmable" or "gl1"; unset or empty, the default (the page's programmable renderer, the
+// desktop's OpenGL 1.1's).
 bool programmableByEnvironment() {
     const char* named = std::getenv("SPARKFIELD_RENDERER");
-    if (!named || !*named || std::strcmp(named, "gl1") == 0) return false;
+    if (!named || !*named) return sparkfield::ofGl.programmableByDefault;
+    if (std::strcmp(named, "gl1") == 0) return false;
     if (std::strcmp(named, "programmable") == 0) return true;
     ofLogf(OF_WARNING,
            "SPARKFIELD_RENDERER: \"%s\" is no renderer (programmable or gl1); the layer draws with OpenGL "
@@ -68,9 +71,8 @@ void sparkfield::ofBeginRendererForContext() {
         if (ofProgrammableRenderer::runsOnThisContext(why))
             chosen = &programmableRenderer();
         else
-            ofLogText(OF_WARNING, "ofSetRenderer: " + why +
-                                      "; the programmable renderer needs OpenGL 3.3, and the "
-                                      "layer draws with OpenGL 1.1's");
+            ofLogText(OF_WARNING, "ofSetRenderer: " + why + "; the programmable renderer needs " +
+                                      ofGl.programmableNeeds + ", and the layer draws with OpenGL 1.1's");
     }
     if (!replaced) inUse = chosen;
     chosen->beginContext();

@@ -7,10 +7,10 @@
 
 #include "../core/ofKeys.h"
 #include "../graphics/ofScreen.h"
-#include "../render/ofRendererInUse.h"
 #include "../platform/platformGlfw.h"
 #include "../platform/platformProgramName.h"
 #include "../platform/platformStandardStreams.h"
+#include "../render/ofRendererInUse.h"
 #include "ofContentScale.h"
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 /// @file
-/// The frame-rate measurement of a window: each completed frame hands over a steady clock's millisecond reading; the meter keeps the last frame's duration and a rate smoothed with weight 0.1 for the newest frame.
-/// Durations are whole milliseconds taken modulo 2^32, so they stay exact however long the program runs, across
-/// the clock's wrap as well. Two frames within one millisecond leave the rate alone and last 0 seconds.
+/// The frame-rate measurement of a window: each completed frame hands over a steady clock's millisecond reading; the
+/// meter keeps the last frame's duration and a rate smoothed with weight 0.1 for the newest frame. Durations are whole
+/// milliseconds taken modulo 2^32, so they stay exact however long the program runs, across the clock's wrap as well.
+/// Two frames within one millisecond leave the rate alone and last 0 seconds.
 #include <cstdint>
 
 namespace sparkfield {

@@ -3,8 +3,9 @@
 /// The seam between a window and its toolkit. Every window of the layer is an ofAppCoreWindow over one toolkit: the
 /// core decides (the frame loop, the input rules, full screen), the toolkit opens the window, reports what it saw
 /// and carries out what the core asks. freeglut's, GLFW's and the page's toolkits are inside the layer
-/// (ofAppGlutWindow and ofAppGlfwWindow on the desktop, both over the page's canvas in the browser); a program puts a window over a toolkit of its own with
-/// `ofAppCoreWindow window(std::make_unique<MyToolkit>()); ofSetupWindow(&window, width, height, mode);`.
+/// (ofAppGlutWindow and ofAppGlfwWindow on the desktop, both over the page's canvas in the browser); a program puts a
+/// window over a toolkit of its own with `ofAppCoreWindow window(std::make_unique<MyToolkit>()); ofSetupWindow(&window,
+/// width, height, mode);`.
 #include <string>
 
 #include "../core/ofPoint.h"

@@ -53,7 +53,8 @@ public:
         buffered = ofVboMesh(meshOf(OF_PRIMITIVE_TRIANGLES, {{150, 70}, {200, 70}, {150, 120}}));
         buffered.addColors({ofColor::blue, ofColor::blue, ofColor::blue});
 
-        // Above the window: a strip larger than the browser's one draw takes, not drawn there, said once.
+        // Above the window: a strip larger than one draw of WebGL 1's emulation takes, not drawn there, said once (the
+        // programmable renderer draws it).
         for (int vertex = 0; vertex < 100000; ++vertex) {
             tooLarge.addVertex(ofPoint(static_cast<float>(vertex % 640), -10.0f - static_cast<float>(vertex % 2)));
             tooLarge.addColor(ofColor::white);

@@ -4,15 +4,18 @@
 
 // clang-format off
 // The canvas's context comes from Emscripten's own maker (Module.createContext), which also readies its emulation
-// of the fixed pipeline. The listeners only queue what they saw, in order; the program takes it in at its next
+// of the fixed pipeline: WebGL 2, or WebGL 1 where the browser has no WebGL 2. The listeners only queue what they saw, in order; the program takes it in at its next
 // frame, inside the browser's animation frame, so a program that ends on a key ends there and not inside a
 // listener. Module.sparkfieldStopPage takes the listeners away again (the program has ended).
 EM_JS(int, sparkfield_page_open, (int width, int height), {
     var canvas = Module.canvas;
     canvas.width = width;
     canvas.height = height;
-    if (!Module.createContext(canvas, true, true, {antialias: false, depth: true, stencil: false, alpha: true}))
-        return 0;
+    var attributes = {antialias: false, depth: true, stencil: false, alpha: true, majorVersion: 2};
+    if (!Module.createContext(canvas, true, true, attributes)) {
+        attributes.majorVersion = 1;
+        if (!Module.createContext(canvas, true, true, attributes)) return 0;
+    }
     var events = [];
     Module.sparkfieldPageEvents = events;
     var held = 0;  // the buttons pressed on the canvas and not let go yet, a bit each

@@ -60,6 +60,7 @@ public:
             tooLarge.addColor(ofColor::white);
         }
 
+        smooth.allocate(20, 20, 4);
         outer.allocate(100, 100);
         inner.allocate(20, 20);
         writing.allocate(100, 40);
@@ -84,6 +85,13 @@ public:
         outer.end();
         outer.draw(10, 150);
         outer.draw(130, 150, 50, 50);
+        // A multisampled target: white above y = 10.5, its row 10 half covered by each of its four samples' places.
+        smooth.clear(ofColor(0, 0, 0, 255));
+        smooth.begin();
+        ofSetColorRGBA(ofColor::white);
+        ofDrawRect(0, 0, 20, 10.5f);
+        smooth.end();
+        smooth.draw(400, 150);
         writing.clear(ofColor(40, 40, 40, 255));
         writing.begin();
         ofDrawText("Hi", 5, 20);
@@ -108,7 +116,7 @@ private:
     ofMesh tooLarge{OF_PRIMITIVE_TRIANGLE_STRIP};
     ofImage halves;
     ofVboMesh buffered;
-    ofFbo outer, inner, writing;
+    ofFbo outer, inner, writing, smooth;
     ofShader tint, swap;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the OpenGL the layer draws with can do, fixed when the layer is built: on the desktop a compatibility OpenGL,
-// in the browser WebGL 1 under Emscripten's emulation of the fixed pipeline, which lacks some of what the layer draws
-// with. Units ask this rather than which platform they are built for: with ofGl.h, the one place that knows.
+// in the browser WebGL 2 (or 1) under Emscripten's emulation of the fixed pipeline, which lacks some of what the
+// layer draws with. Units ask this rather than which platform they are built for: with ofGl.h, the one place that
+// knows.
 
 #include <cstddef>
 
@@ -54,30 +55,45 @@ struct ofGlFeatures {
     bool vertexArrays;
 };
 
+// The browser's: WebGL 2 (or 1) under Emscripten's emulation of the fixed pipeline.
+constexpr ofGlFeatures ofWebGlFeatures() {
+    ofGlFeatures webGl{};
+    webGl.name = "the browser's WebGL";
+    webGl.multisampledFramebuffers = true;
+    webGl.clientArrayBytes = std::size_t{2} << 20;
+    webGl.shaderVersion = "";
+    webGl.shaderFirstLine = "#line 1\n";
+    webGl.vertexStageSizesPoints = true;
+    webGl.programmableVersion = "#version 300 es\n";
+    webGl.programmableFragmentPrecision = "precision highp float;\n";
+    webGl.programmableByDefault = true;
+    webGl.programmableNeeds = "WebGL 2";
+    webGl.programmableLeastVersion = 30;
+    return webGl;
+}
+
+// The desktop's: a compatibility OpenGL with GLEW's functions beyond 1.1.
+constexpr ofGlFeatures ofDesktopGlFeatures() {
+    ofGlFeatures desktop{};
+    desktop.name = "this OpenGL";
+    desktop.bitmaps = desktop.frontAndBackBuffers = desktop.fullPixelStore = desktop.wideLines = true;
+    desktop.multisampledFramebuffers = desktop.indexedDrawing = desktop.arraysInBlocks = true;
+    desktop.clientArrayBytes = 0;
+    desktop.shaderVersion = "#version 120\n";
+    desktop.shaderFirstLine = "#line 0\n";
+    desktop.smoothPoints = true;
+    desktop.programmableVersion = "#version 330\n";
+    desktop.programmableFragmentPrecision = "";
+    desktop.programmableNeeds = "OpenGL 3.3";
+    desktop.programmableLeastVersion = 33;
+    desktop.vertexArrays = true;
+    return desktop;
+}
+
 #if SPARKFIELD_WEBGL
-inline constexpr ofGlFeatures ofGl{"the browser's WebGL",
-                                   false,
-                                   false,
-                                   false,
-                                   false,
-                                   true,
-                                   false,
-                                   false,
-                                   std::size_t{2} << 20,
-                                   "",
-                                   "#line 1\n",
-                                   true,
-                                   false,
-                                   "#version 300 es\n",
-                                   "precision highp float;\n",
-                                   true,
-                                   "WebGL 2",
-                                   30,
-                                   false};
+inline constexpr ofGlFeatures ofGl = ofWebGlFeatures();
 #else
-inline constexpr ofGlFeatures ofGl{
-    "this OpenGL",    true, true,  true,         true, true, true, true, 0, "#version 120\n", "#line 0\n", false, true,
-    "#version 330\n", "",   false, "OpenGL 3.3", 33,   true};
+inline constexpr ofGlFeatures ofGl = ofDesktopGlFeatures();
 #endif
 
 }  // namespace sparkfield

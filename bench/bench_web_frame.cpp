@@ -1,5 +1,5 @@
 // The demo's particle frame in the browser (a page of the web build) against a bare program's drawing of the same
-// particles with the same GL calls, interleaved frame by frame in one run; then points moved on the CPU and drawn
+// particles with OpenGL 1.1's calls through Emscripten's emulation, interleaved frame by frame in one run; then points moved on the CPU and drawn
 // as an ofVboMesh against bare WebGL uploading the same points into a buffer and drawing them. Each frame is timed
 // from its update to the read-back of one pixel, which waits until the browser has rendered it. Prints one table
 // row a particle count and one a point count, and ends:

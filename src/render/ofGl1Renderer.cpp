@@ -177,20 +177,8 @@ void ofGl1Renderer::upload(unsigned& handle, const ofVertices& vertices) {
     buffer.texCoords = vertices.texCoords != nullptr;
     buffer.indexed = vertices.indices && ofGl.indexedDrawing;
     buffer.drawn = vertices.indices ? vertices.indexCount : vertices.count;
-    const std::size_t count = static_cast<std::size_t>(vertices.count);
     if constexpr (ofGl.arraysInBlocks) {
-        const std::size_t positionBytes = 3 * sizeof(float) * count;
-        const std::size_t colourBytes = buffer.colours ? 4 * sizeof(float) * count : 0;
-        const std::size_t texCoordBytes = buffer.texCoords ? 2 * sizeof(float) * count : 0;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positionBytes + colourBytes + texCoordBytes), nullptr,
-                     GL_DYNAMIC_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(positionBytes), vertices.positions);
-        if (colourBytes)
-            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(positionBytes), static_cast<GLsizeiptr>(colourBytes),
-                            vertices.colours);
-        if (texCoordBytes)
-            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(positionBytes + colourBytes),
-                            static_cast<GLsizeiptr>(texCoordBytes), vertices.texCoords);
+        uploadInBlocks(vertices);
     } else {
         interleaved.clear();
         for (int k = 0; k < buffer.drawn; ++k) {

@@ -477,21 +477,11 @@ void ofProgrammableRenderer::upload(unsigned& handle, const ofVertices& vertices
     Buffer& buffer = buffers[handle];
     if (!buffer.vertices) glGenBuffers(1, &buffer.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
-    const std::size_t count = static_cast<std::size_t>(vertices.count);
-    const std::size_t positionBytes = 3 * sizeof(float) * count;
-    const std::size_t colourBytes = vertices.colours ? 4 * sizeof(float) * count : 0;
-    const std::size_t texCoordBytes = vertices.texCoords ? 2 * sizeof(float) * count : 0;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positionBytes + colourBytes + texCoordBytes), nullptr,
-                 GL_DYNAMIC_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(positionBytes), vertices.positions);
-    if (colourBytes)
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(positionBytes), static_cast<GLsizeiptr>(colourBytes),
-                        vertices.colours);
-    if (texCoordBytes)
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(positionBytes + colourBytes),
-                        static_cast<GLsizeiptr>(texCoordBytes), vertices.texCoords);
-    buffer.colourAt = colourBytes ? positionBytes : 0;
-    buffer.texCoordAt = texCoordBytes ? positionBytes + colourBytes : 0;
+    uploadInBlocks(vertices);
+    const std::size_t positionBytes = 3 * sizeof(float) * static_cast<std::size_t>(vertices.count);
+    const std::size_t colourBytes = vertices.colours ? 4 * sizeof(float) * static_cast<std::size_t>(vertices.count) : 0;
+    buffer.colourAt = vertices.colours ? positionBytes : 0;
+    buffer.texCoordAt = vertices.texCoords ? positionBytes + colourBytes : 0;
     buffer.indexed = vertices.indices != nullptr;
     buffer.drawn = buffer.indexed ? vertices.indexCount : vertices.count;
     if (buffer.indexed) {

@@ -1,9 +1,10 @@
-// The demo's particle frame in the browser (a page of the web build) against a bare program's drawing of the same
-// particles with OpenGL 1.1's calls through Emscripten's emulation, interleaved frame by frame in one run; then points moved on the CPU and drawn
+// The demo's particle frame in the browser (a page of the web build) against two bare programs' drawing of the same
+// particles: WebGL 2's own shaders and one buffer of triangles, and OpenGL 1.1's calls through Emscripten's emulation,
+// interleaved frame by frame in one run; then points moved on the CPU and drawn
 // as an ofVboMesh against bare WebGL uploading the same points into a buffer and drawing them. Each frame is timed
 // from its update to the read-back of one pixel, which waits until the browser has rendered it. Prints one table
 // row a particle count and one a point count, and ends:
-//   bench 4000 frames 50 layer 3.210 baseline 3.050
+//   bench 4000 frames 50 layer 3.210 baseline 3.050 webgl2 2.990
 //   meshbench 100000 frames 20 layer 30.100 baseline 29.500
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
@@ -12,8 +13,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "BareParticles.h"
@@ -22,7 +25,7 @@
 namespace {
 
 constexpr int width = 1280, height = 720;
-constexpr int framesEach = 50, warmFrames = 4;
+constexpr int framesEach = 50, framesEachOfTheLargest = 15, warmFrames = 4;
 constexpr int meshPoints = 100000, meshFramesEach = 20;
 
 double median(std::vector<double> values) {
@@ -69,12 +72,76 @@ private:
     GLuint buffer = 0;
 };
 
+// Bare WebGL 2: the same update, then each particle's 22-point fan as 20 triangles into one array, uploaded into a
+// buffer and drawn in one call by a program of its own.
+class WebGl2Particles {
+public:
+    WebGl2Particles() {
+        const char* vertexSource =
+            "#version 300 es\nin vec2 corner;\nuniform vec2 surface;\nvoid main() {\n"
+            "  gl_Position = vec4(corner.x / surface.x * 2.0 - 1.0, 1.0 - corner.y / surface.y "
+            "* 2.0, 0.0, 1.0);\n}\n";
+        const char* fragmentSource =
+            "#version 300 es\nprecision highp float;\nout vec4 colour;\nvoid main() { colour = vec4(1.0); }\n";
+        program = glCreateProgram();
+        for (const auto& [stage, source] :
+             {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
+            const GLuint shader = glCreateShader(stage);
+            glShaderSource(shader, 1, &source, nullptr);
+            glCompileShader(shader);
+            glAttachShader(program, shader);
+        }
+        glBindAttribLocation(program, 0, "corner");
+        glLinkProgram(program);
+        glGenBuffers(1, &buffer);
+        float angle = 0;
+        for (auto& point : circle) {
+            point[0] = static_cast<float>(std::cos(double(angle)));
+            point[1] = static_cast<float>(std::sin(double(angle)));
+            angle += 0.28559932f;
+        }
+    }
+
+    void frame(std::vector<bare::Particle>& particles) {
+        corners.clear();
+        for (bare::Particle& p : particles) {
+            if (p.x < 0 || p.y < 0 || p.x > width || p.y > height || p.dead) continue;
+            p.x += p.vx;
+            p.y += p.vy;
+            if (++p.age > p.lifetime) p.dead = true;
+        }
+        for (const bare::Particle& p : particles) {
+            const float radius = static_cast<float>(p.lifetime - p.age) / static_cast<float>(p.lifetime) * p.size;
+            for (int k = 2; k < 22; ++k)
+                for (const int corner : {0, k - 1, k})
+                    corners.insert(corners.end(), {p.x + radius * circle[corner][0], p.y + radius * circle[corner][1]});
+        }
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "surface"), width, height);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
+                     GL_STREAM_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glUseProgram(0);
+    }
+
+private:
+    GLuint program = 0, buffer = 0;
+    float circle[22][2];
+    std::vector<float> corners;
+};
+
 class WebFrameBench : public ofBaseApp {
 public:
     void setup() override { ofSetBackground(0, 0, 0); }
 
     void draw() override {
-        const bool layerFrame = frame % 2 == 0;
+        // The layer's frames, the baseline's (the emulation's) and bare WebGL 2's, in turn; meshes have two.
+        const int turn = frame % (meshes ? 2 : 3);
+        const bool layerFrame = turn == 0;
         const auto start = std::chrono::steady_clock::now();
         if (meshes) {
             orbits->step();
@@ -85,17 +152,24 @@ public:
         } else if (layerFrame) {
             updateParticles(particles);
             drawParticles(particles);
-        } else {
+        } else if (turn == 1) {
             bareFrame(plain);
+        } else {
+            webGl2.frame(plainForWebGl2);
         }
+        ofFlushDrawing();  // what the renderer keeps back, drawn before the read-back waits for it
         unsigned char pixel[4];
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (frame >= warmFrames) (layerFrame ? layer : baseline).push_back(ms);
-        const int each = meshes ? meshFramesEach : framesEach;
-        if (++frame < warmFrames + 2 * each) return;
-        std::printf("%s %d frames %d layer %.3f baseline %.3f\n", meshes ? "meshbench" : "bench",
-                    meshes ? meshPoints : count, each, median(layer), median(baseline));
+        if (frame >= warmFrames) (layerFrame ? layer : turn == 1 ? baseline : webGl2Baseline).push_back(ms);
+        const int each = meshes ? meshFramesEach : count > 4000 ? framesEachOfTheLargest : framesEach;
+        if (++frame < warmFrames + (meshes ? 2 : 3) * each) return;
+        if (meshes)
+            std::printf("meshbench %d frames %d layer %.3f baseline %.3f\n", meshPoints, each, median(layer),
+                        median(baseline));
+        else
+            std::printf("bench %d frames %d layer %.3f baseline %.3f webgl2 %.3f\n", count, each, median(layer),
+                        median(baseline), median(webGl2Baseline));
         std::fflush(stdout);
         nextRow();
     }
@@ -105,9 +179,10 @@ private:
     void nextRow() {
         layer.clear();
         baseline.clear();
+        webGl2Baseline.clear();
         frame = 0;
         if (meshes) ofExit(0);
-        const int counts[] = {400, 4000};
+        const int counts[] = {400, 4000, 40000};
         const int* next = std::find(std::begin(counts), std::end(counts), count) + 1;
         if (next == std::end(counts)) {
             orbits = std::make_unique<bench::Orbits>(meshPoints);
@@ -117,17 +192,19 @@ private:
         }
         count = *next;
         particles = bare::steadyParticles(count);
-        plain = bare::copyOf(particles);
+        plain = plainForWebGl2 = bare::copyOf(particles);
     }
 
     int count = 400;
     ParticleList particles = bare::steadyParticles(count);
     std::vector<bare::Particle> plain = bare::copyOf(particles);
+    std::vector<bare::Particle> plainForWebGl2 = plain;
     bare::Frame bareFrame{width, height};
+    WebGl2Particles webGl2;
     std::unique_ptr<bench::Orbits> orbits;
     std::unique_ptr<ofVboMesh> meshes;
     std::unique_ptr<BarePoints> barePoints;
-    std::vector<double> layer, baseline;
+    std::vector<double> layer, baseline, webGl2Baseline;
     int frame = 0;
 };
 

@@ -405,15 +405,27 @@ void ofProgrammableRenderer::drawAlone(ofPrimitive primitive, const ofVertices& 
 void ofProgrammableRenderer::flush() {
     if (batch.empty()) return;
     bindStream();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(unsigned)),
-                 batchIndices.data(), GL_STREAM_DRAW);
-    apply(batchState, batchState.program ? batchModelView : ofMatrix4::identity());
     const GLenum mode = batchState.kind == Kind::points  ? GL_POINTS
                         : batchState.kind == Kind::lines ? GL_LINES
                                                          : GL_TRIANGLES;
-    glDrawElements(mode, static_cast<GLsizei>(batchIndices.size()), GL_UNSIGNED_INT, nullptr);
+    if constexpr (ofGl.vertexArrays) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(),
+                     GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(unsigned)),
+                     batchIndices.data(), GL_STREAM_DRAW);
+        apply(batchState, batchState.program ? batchModelView : ofMatrix4::identity());
+        glDrawElements(mode, static_cast<GLsizei>(batchIndices.size()), GL_UNSIGNED_INT, nullptr);
+    } else {
+        // The page's emulation of the fixed pipeline takes over a draw by indices, copying vertex after vertex:
+        // there the batch goes in index order, drawn as it lies.
+        scratch.clear();
+        for (const unsigned index : batchIndices) scratch.push_back(batch[index]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(Vertex)), scratch.data(),
+                     GL_STREAM_DRAW);
+        apply(batchState, batchState.program ? batchModelView : ofMatrix4::identity());
+        glDrawArrays(mode, 0, static_cast<GLsizei>(scratch.size()));
+    }
     ++calls;
     batch.clear();
     batchIndices.clear();

@@ -35,7 +35,6 @@ public:
 
     std::vector<RecordedDraw> draws;
     RecordedState state;
-    int flushes = 0;
     unsigned textures = 0;
     std::array<int, 4> viewport{0, 0, 0, 0};
 
@@ -96,7 +95,7 @@ public:
     void upload(unsigned&, const sparkfield::ofVertices&) override {}
     void drawBuffer(sparkfield::ofPrimitive, unsigned, bool) override {}
     void releaseBuffer(unsigned& handle) override { handle = 0; }
-    void flush() override { ++flushes; }
+    void flush() override {}
 
 private:
     void record(sparkfield::ofPrimitive primitive, const sparkfield::ofVertices& vertices, bool textured) {

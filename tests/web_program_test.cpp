@@ -137,6 +137,18 @@ TEST(ShaderGradePage, TheShadersUniformFollowsTheMouse) {
     EXPECT_EQ(page.consoleComplaints(), "");
 }
 
+namespace {
+
+// The page's output without the stream's report of falling behind its rate, which says how busy the machine is.
+std::string withoutPaceReport(std::string output) {
+    const std::string report = "OF_WARNING: ofSoundStream: the stream fell behind its rate";
+    const std::size_t at = output.find(report);
+    if (at != std::string::npos) output.erase(at, output.find('\n', at) + 1 - at);
+    return output;
+}
+
+}  // namespace
+
 // The page's sound starts at the first click, and the tone follows the mouse as on the desktop: 110 Hz at the
 // window's left edge to 880 Hz at its right, 495 Hz in the middle.
 TEST(SoundStreamPage, TheToneStartsAtAClickAndFollowsTheMouse) {
@@ -155,7 +167,8 @@ TEST(SoundStreamPage, TheToneStartsAtAClickAndFollowsTheMouse) {
     EXPECT_NEAR(heard.frequency, 495.0, 1.0);
     EXPECT_NEAR(heard.left, 0.3, 0.01);
     EXPECT_NEAR(heard.right, 0.3, 0.01);
-    EXPECT_EQ(page.output(), waits);
+    // Said once, not again at the click (a machine too busy to keep the stream's rate may say that too).
+    EXPECT_EQ(withoutPaceReport(page.output()), waits);
     EXPECT_EQ(page.consoleComplaints(), "");
 }
 

@@ -1,10 +1,9 @@
-// The demo's particle frame in the browser (a page of the web build) against two bare programs' drawing of the same
-// particles: WebGL 2's own shaders and one buffer of triangles, and OpenGL 1.1's calls through Emscripten's emulation,
-// interleaved frame by frame in one run; then points moved on the CPU and drawn
-// as an ofVboMesh against bare WebGL uploading the same points into a buffer and drawing them. Each frame is timed
-// from its update to the read-back of one pixel, which waits until the browser has rendered it. Prints one table
-// row a particle count and one a point count, and ends:
-//   bench 4000 frames 50 layer 3.210 baseline 3.050 webgl2 2.990
+// The demo's particle frame in the browser (a page of the web build) against a bare WebGL 2 program's drawing of the
+// same particles (its own shaders, one buffer of triangles), interleaved frame by frame in one run; then points moved
+// on the CPU and drawn as an ofVboMesh against bare WebGL 2 uploading the same points into a buffer and drawing them.
+// Each frame is timed from its update to the read-back of one pixel, which waits until the browser has rendered it.
+// Prints one table row a particle count and one a point count, and ends:
+//   bench 4000 frames 50 layer 3.210 baseline 3.050
 //   meshbench 100000 frames 20 layer 30.100 baseline 29.500
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
@@ -15,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -33,43 +33,73 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Bare WebGL: the points interleaved (position, colour) in one array, uploaded into a buffer and drawn each frame.
+// A bare WebGL 2 program of two stages, its attributes at the places named in order.
+GLuint bareProgram(const char* vertexSource, const char* fragmentSource,
+                   std::initializer_list<const char*> attributes) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [stage, source] :
+         {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+    }
+    GLuint place = 0;
+    for (const char* attribute : attributes) glBindAttribLocation(program, place++, attribute);
+    glLinkProgram(program);
+    return program;
+}
+
+// Window pixels (y down) to clip space, in the bare programs' vertex stages.
+#define BARE_CLIP "vec4(at.x / surface.x * 2.0 - 1.0, 1.0 - at.y / surface.y * 2.0, 0.0, 1.0)"
+
+// Bare WebGL 2: the points interleaved (position, colour) in one array, uploaded into a buffer and drawn each frame
+// by a program of its own.
 class BarePoints {
 public:
-    explicit BarePoints(const bench::Orbits& orbits) : values(7 * orbits.size()) {
+    explicit BarePoints(const bench::Orbits& orbits) : values(6 * orbits.size()) {
         for (std::size_t k = 0; k < orbits.size(); ++k) {
             const ofColor colour = bench::colourOf(k);
-            float* at = &values[7 * k];
-            at[3] = colour.r / 255.0f;
-            at[4] = colour.g / 255.0f;
-            at[5] = colour.b / 255.0f;
-            at[6] = 1.0f;
+            float* at = &values[6 * k];
+            at[2] = colour.r / 255.0f;
+            at[3] = colour.g / 255.0f;
+            at[4] = colour.b / 255.0f;
+            at[5] = 1.0f;
         }
+        program = bareProgram(
+            "#version 300 es\nin vec2 at;\nin vec4 colour;\nuniform vec2 surface;\n"
+            "out vec4 shade;\nvoid main() {\n  gl_Position = " BARE_CLIP
+            ";\n  gl_PointSize = 1.0;\n  shade = colour;\n}\n",
+            "#version 300 es\nprecision highp float;\nin vec4 shade;\nout vec4 colour;\n"
+            "void main() { colour = shade; }\n",
+            {"at", "colour"});
         glGenBuffers(1, &buffer);
     }
 
     void frame(const bench::Orbits& orbits) {
         for (std::size_t k = 0; k < orbits.size(); ++k) {
-            float* at = &values[7 * k];
+            float* at = &values[6 * k];
             at[0] = orbits.x(k);
             at[1] = orbits.y(k);
-            at[2] = 0.0f;
         }
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "surface"), width, height);
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(values.size() * sizeof(float)), values.data(),
                      GL_DYNAMIC_DRAW);
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_COLOR_ARRAY);
-        glVertexPointer(3, GL_FLOAT, 7 * sizeof(float), nullptr);
-        glColorPointer(4, GL_FLOAT, 7 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
-        glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(values.size() / 7));
-        glDisableClientState(GL_COLOR_ARRAY);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                              reinterpret_cast<const void*>(2 * sizeof(float)));
+        glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(values.size() / 6));
         glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glUseProgram(0);
     }
 
 private:
     std::vector<float> values;
-    GLuint buffer = 0;
+    GLuint program = 0, buffer = 0;
 };
 
 // Bare WebGL 2: the same update, then each particle's 22-point fan as 20 triangles into one array, uploaded into a
@@ -77,22 +107,12 @@ private:
 class WebGl2Particles {
 public:
     WebGl2Particles() {
-        const char* vertexSource =
-            "#version 300 es\nin vec2 corner;\nuniform vec2 surface;\nvoid main() {\n"
-            "  gl_Position = vec4(corner.x / surface.x * 2.0 - 1.0, 1.0 - corner.y / surface.y "
-            "* 2.0, 0.0, 1.0);\n}\n";
-        const char* fragmentSource =
-            "#version 300 es\nprecision highp float;\nout vec4 colour;\nvoid main() { colour = vec4(1.0); }\n";
-        program = glCreateProgram();
-        for (const auto& [stage, source] :
-             {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
-            const GLuint shader = glCreateShader(stage);
-            glShaderSource(shader, 1, &source, nullptr);
-            glCompileShader(shader);
-            glAttachShader(program, shader);
-        }
-        glBindAttribLocation(program, 0, "corner");
-        glLinkProgram(program);
+        program = bareProgram(
+            "#version 300 es\nin vec2 at;\nuniform vec2 surface;\nvoid main() {\n"
+            "  gl_Position = " BARE_CLIP ";\n}\n",
+            "#version 300 es\nprecision highp float;\nout vec4 colour;\n"
+            "void main() { colour = vec4(1.0); }\n",
+            {"at"});
         glGenBuffers(1, &buffer);
         float angle = 0;
         for (auto& point : circle) {
@@ -139,9 +159,8 @@ public:
     void setup() override { ofSetBackground(0, 0, 0); }
 
     void draw() override {
-        // The layer's frames, the baseline's (the emulation's) and bare WebGL 2's, in turn; meshes have two.
-        const int turn = frame % (meshes ? 2 : 3);
-        const bool layerFrame = turn == 0;
+        // The layer's frames and the bare program's, in turn.
+        const bool layerFrame = frame % 2 == 0;
         const auto start = std::chrono::steady_clock::now();
         if (meshes) {
             orbits->step();
@@ -152,24 +171,18 @@ public:
         } else if (layerFrame) {
             updateParticles(particles);
             drawParticles(particles);
-        } else if (turn == 1) {
-            bareFrame(plain);
         } else {
-            webGl2.frame(plainForWebGl2);
+            webGl2.frame(plain);
         }
         ofFlushDrawing();  // what the renderer keeps back, drawn before the read-back waits for it
         unsigned char pixel[4];
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (frame >= warmFrames) (layerFrame ? layer : turn == 1 ? baseline : webGl2Baseline).push_back(ms);
+        if (frame >= warmFrames) (layerFrame ? layer : baseline).push_back(ms);
         const int each = meshes ? meshFramesEach : count > 4000 ? framesEachOfTheLargest : framesEach;
-        if (++frame < warmFrames + (meshes ? 2 : 3) * each) return;
-        if (meshes)
-            std::printf("meshbench %d frames %d layer %.3f baseline %.3f\n", meshPoints, each, median(layer),
-                        median(baseline));
-        else
-            std::printf("bench %d frames %d layer %.3f baseline %.3f webgl2 %.3f\n", count, each, median(layer),
-                        median(baseline), median(webGl2Baseline));
+        if (++frame < warmFrames + 2 * each) return;
+        std::printf("%s %d frames %d layer %.3f baseline %.3f\n", meshes ? "meshbench" : "bench",
+                    meshes ? meshPoints : count, each, median(layer), median(baseline));
         std::fflush(stdout);
         nextRow();
     }
@@ -179,7 +192,6 @@ private:
     void nextRow() {
         layer.clear();
         baseline.clear();
-        webGl2Baseline.clear();
         frame = 0;
         if (meshes) ofExit(0);
         const int counts[] = {400, 4000, 40000};
@@ -192,19 +204,17 @@ private:
         }
         count = *next;
         particles = bare::steadyParticles(count);
-        plain = plainForWebGl2 = bare::copyOf(particles);
+        plain = bare::copyOf(particles);
     }
 
     int count = 400;
     ParticleList particles = bare::steadyParticles(count);
     std::vector<bare::Particle> plain = bare::copyOf(particles);
-    std::vector<bare::Particle> plainForWebGl2 = plain;
-    bare::Frame bareFrame{width, height};
     WebGl2Particles webGl2;
     std::unique_ptr<bench::Orbits> orbits;
     std::unique_ptr<ofVboMesh> meshes;
     std::unique_ptr<BarePoints> barePoints;
-    std::vector<double> layer, baseline, webGl2Baseline;
+    std::vector<double> layer, baseline;
     int frame = 0;
 };
 

@@ -1,6 +1,6 @@
 # The layer's dependencies for the browser (an Emscripten build): what Debian has for Linux only comes from Debian's
 # own sources (scripts/fetch-web-sources puts them in SPARKFIELD_WEB_SOURCES), the rest from Emscripten: OpenGL as
-# WebGL under its legacy GL emulation. The targets carry the names the desktop
+# WebGL 2 (or 1), without the emulation of the fixed stages. The targets carry the names the desktop
 # build's packages give them, so that the layer's own rules read the same.
 set(SPARKFIELD_WEB_SOURCES "${PROJECT_SOURCE_DIR}/build-web/sources" CACHE PATH
   "Where scripts/fetch-web-sources unpacked Poco and FreeType")
@@ -40,5 +40,5 @@ target_include_directories(sparkfield_web_stb SYSTEM PUBLIC /usr/include/stb)
 add_library(PkgConfig::STB ALIAS sparkfield_web_stb)
 
 add_library(sparkfield_web_gl INTERFACE)
-target_link_options(sparkfield_web_gl INTERFACE -sLEGACY_GL_EMULATION=1 -sMAX_WEBGL_VERSION=2)
+target_link_options(sparkfield_web_gl INTERFACE -sMAX_WEBGL_VERSION=2)
 add_library(OpenGL::GL ALIAS sparkfield_web_gl)

@@ -222,8 +222,9 @@ TEST_P(Runner, MeshesTargetsAndShadersDrawOnTheWindow) {
 // A scene of meshes, offscreen targets and shaders shows the pixels its table names; its page in the browser must
 // show the same.
 TEST(GpuScene, ShowsThePixelsOfItsTable) {
-    const std::vector<PixelCheck> checks = checksOf(GPU_SCENE_CHECKS, "gpu_scene");
+    std::vector<PixelCheck> checks = checksOf(GPU_SCENE_CHECKS, "gpu_scene");
     ASSERT_FALSE(checks.empty());
+    for (const PixelCheck& check : checksOf(GPU_SCENE_CHECKS, "gpu_scene_samples")) checks.push_back(check);
     ProgramRun scene(GPU_SCENE, "/tmp", {});
     ASSERT_TRUE(scene.waitForWindow());
     WindowGeometry where;

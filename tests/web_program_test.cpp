@@ -19,11 +19,9 @@
 
 namespace {
 
-// The page `page` shows every pixel of the table `checks` of the program `name` (at `path`), and its console says
-// nothing amiss.
-void expectShowsItsChecks(const std::string& page, const std::string& path, const std::string& name) {
-    const std::vector<PixelCheck> checks = checksOf(path, name);
-    ASSERT_FALSE(checks.empty()) << name;
+// The page `page` shows every pixel of `checks`, and its console says nothing amiss; gives what the program wrote.
+std::string expectShowsItsChecks(const std::string& page, const std::vector<PixelCheck>& checks) {
+    EXPECT_FALSE(checks.empty()) << page;
     BrowserPage browser(page);
     WindowView view;
     const bool shown = eventually(
@@ -37,10 +35,11 @@ void expectShowsItsChecks(const std::string& page, const std::string& path, cons
     for (const PixelCheck& check : checks) {
         const auto seen = view.at(check.x, check.y);
         EXPECT_TRUE(closeTo(seen, check.colour))
-            << name << " at " << check.x << "," << check.y << ": " << seen.r << " " << seen.g << " " << seen.b;
+            << page << " at " << check.x << "," << check.y << ": " << seen.r << " " << seen.g << " " << seen.b;
     }
     EXPECT_TRUE(shown);
     EXPECT_EQ(browser.consoleComplaints(), "");
+    return browser.output();
 }
 
 const std::string sourceDir = SPARKFIELD_SOURCE_DIR;
@@ -83,7 +82,7 @@ class ExamplePage : public ::testing::TestWithParam<std::string> {};
 }  // namespace
 
 TEST_P(ExamplePage, ShowsTheDesktopsCheckedPixels) {
-    expectShowsItsChecks(GetParam() + ".html", sourceDir + "/examples/checks.txt", GetParam());
+    expectShowsItsChecks(GetParam() + ".html", checksOf(sourceDir + "/examples/checks.txt", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
@@ -91,36 +90,22 @@ INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
                                            "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch",
                                            "mesh_points", "trails", "shader_grade", "sound_stream", "sound_player"));
 
-// The scene of meshes, offscreen targets and shaders shows what it shows on the desktop.
-TEST(GpuScenePage, ShowsTheDesktopsPixels) {
-    expectShowsItsChecks("gpu_scene.html", sourceDir + "/tests/pages/checks.txt", "gpu_scene");
-}
-
-// A strip larger than one draw takes in the browser, drawn every frame, is one line, not one a frame.
-// The page draws with the programmable renderer over WebGL 2, which draws a strip of any size; a browser without
-// WebGL 2 gives WebGL 1, with one line, and OpenGL 1.1's renderer under Emscripten's emulation, whose upload buffer
-// takes a strip of 2 MiB at most: a larger one is one line, not one a frame.
-TEST(GpuScenePage, AStripOfAnySizeIsDrawnOverWebGl2AndOneTooLargeForWebGl1IsOneLine) {
-    const std::string tooLarge = "OF_ERROR: ofMesh::draw: in the browser a strip or fan draws up to ";
-    const std::string noWebGl2 = "OF_WARNING: ofSetRenderer: this OpenGL is OpenGL ES 2.0 (WebGL 1.0";
-    {
-        BrowserPage page("gpu_scene.html");
-        page.animationFramesGoBy(10);
-        const std::string output = page.output();
-        EXPECT_EQ(output.find(tooLarge), std::string::npos) << output;
-        EXPECT_EQ(output.find(noWebGl2), std::string::npos) << output;
-    }
+// The scene of meshes, offscreen targets and shaders (and a strip of 100 000 vertices above the window) shows what it
+// shows on the desktop, over WebGL 2 with nothing said; a browser without WebGL 2 gives WebGL 1, and the page says so
+// in one line, and shows the same but for what its multisampled target shows (which it says too).
+TEST(GpuScenePage, ShowsTheDesktopsPixelsOverWebGl2AndOverWebGl1WithOneLine) {
+    const std::string checks = sourceDir + "/tests/pages/checks.txt";
+    std::vector<PixelCheck> withSamples = checksOf(checks, "gpu_scene");
+    for (const PixelCheck& check : checksOf(checks, "gpu_scene_samples")) withSamples.push_back(check);
+    EXPECT_EQ(expectShowsItsChecks("gpu_scene.html", withSamples), "");
     setenv("SPARKFIELD_BROWSER_FLAGS", "--disable-webgl2", 1);
-    BrowserPage page("gpu_scene.html");
+    const std::string output = expectShowsItsChecks("gpu_scene.html", checksOf(checks, "gpu_scene"));
     unsetenv("SPARKFIELD_BROWSER_FLAGS");
-    page.animationFramesGoBy(10);
-    const std::string output = page.output();
-    EXPECT_EQ(output.rfind(noWebGl2, 0), 0u) << output;
-    EXPECT_NE(output.find("; the programmable renderer needs WebGL 2, and the layer draws with OpenGL 1.1's\n"),
-              std::string::npos)
-        << output;
-    EXPECT_NE(output.find(tooLarge), std::string::npos) << output;
-    EXPECT_EQ(output.find(tooLarge, output.find(tooLarge) + 1), std::string::npos) << output;
+    EXPECT_EQ(
+        output,
+        "OF_WARNING: the browser's WebGL is OpenGL ES 2.0 (WebGL 1.0 (OpenGL ES 2.0 Chromium)): the programmable "
+        "renderer compiles shaders as GLSL ES 1.00\n"
+        "OF_WARNING: ofFbo::allocate: the browser's WebGL has no multisampled targets; 4 samples asked, 1 drawn\n");
 }
 
 TEST(ShaderGradePage, TheShadersUniformFollowsTheMouse) {

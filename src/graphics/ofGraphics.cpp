@@ -2,11 +2,9 @@
 
 #include <cmath>
 #include <cstddef>
-#include <utility>
 
 #include "../core/ofCurrentWindow.h"
 #include "../core/ofLog.h"
-#include "../render/ofGlFeatures.h"
 #include "../render/ofRendererInUse.h"
 #include "ofBlendFactors.h"
 #include "ofColorUnit.h"
@@ -193,12 +191,6 @@ void ofSetPointSize(float size) {
 }
 
 void ofEnableRoundPoints() {
-    if (!sparkfield::ofGl.smoothPoints && !sparkfield::ofProgrammableRendererInUse()) {
-        static bool said = false;
-        if (!std::exchange(said, true))
-            ofLogf(OF_WARNING, "ofEnableRoundPoints: %s has no round points; points stay square",
-                   sparkfield::ofGl.name);
-    }
     renderer().setRoundPoints(true);
     currentStyle.roundPoints = true;
 }

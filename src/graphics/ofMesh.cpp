@@ -1,6 +1,5 @@
 #include "ofMesh.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -36,13 +35,6 @@ sparkfield::ofPrimitive primitiveOf(ofPrimitiveMode mode) {
 sparkfield::ofRenderer& renderer() { return sparkfield::ofRendererInUse(); }
 
 bool isMode(int mode) { return mode >= OF_PRIMITIVE_POINTS && mode <= OF_PRIMITIVE_TRIANGLE_FAN; }
-
-// Where one draw takes a bounded number of client-array bytes, larger meshes of separate points, lines or triangles
-// are drawn in parts of whole primitives that fit; strips, fans and indexed meshes cannot be cut so and are drawn
-// only if they fit.
-bool cutsIntoParts(ofPrimitiveMode mode) {
-    return mode == OF_PRIMITIVE_POINTS || mode == OF_PRIMITIVE_LINES || mode == OF_PRIMITIVE_TRIANGLES;
-}
 
 }  // namespace
 
@@ -220,64 +212,18 @@ void ofMesh::drawArrays(bool textured) const {
 }
 
 void ofMesh::drawFromClientArrays(bool textured) const {
-    // A GL that draws no indices draws an indexed mesh with its vertices laid out in index order.
-    if (!renderer().drawsAnyArrays() && !sparkfield::ofGl.indexedDrawing && !indices.empty()) {
-        if (unrolledStale) unroll();
-        drawFrom(unrolled.positions.data(), unrolled.colours.data(), unrolled.texCoords.data(), getNumIndices(),
-                 nullptr, 0, textured);
-    } else {
-        drawFrom(positions.data(), colours.data(), texCoords.data(), getNumVertices(), indices.data(), getNumIndices(),
-                 textured);
+    sparkfield::ofVertices vertices;
+    vertices.positions = positions.data();
+    vertices.dimensions = 3;
+    vertices.count = getNumVertices();
+    if (useColours) vertices.colours = colours.data();
+    if (useTexCoords && textured) vertices.texCoords = texCoords.data();
+    if (!indices.empty()) {
+        vertices.indices = indices.data();
+        vertices.indexCount = getNumIndices();
     }
-}
-
-void ofMesh::drawFrom(const float* vertexData, const float* colourData, const float* texCoordData, int vertices,
-                      const unsigned* indexData, int indexCount, bool textured) const {
-    int perDraw = vertices;
-    const std::size_t limit = renderer().drawsAnyArrays() ? 0 : sparkfield::ofGl.clientArrayBytes;
-    const std::size_t bytesPerVertex = 4 * (3 + (useColours ? 4 : 0) + (useTexCoords ? 2 : 0));
-    if (limit && vertices * bytesPerVertex > limit) {
-        if (!cutsIntoParts(primitiveMode)) {
-            if (std::exchange(tooLargeSaid, true)) return;
-            ofLogf(OF_ERROR,
-                   "ofMesh::draw: in the browser a strip or fan draws up to %zu vertices; this one has %d and is "
-                   "not drawn",
-                   limit / bytesPerVertex, vertices);
-            return;
-        }
-        perDraw = static_cast<int>(limit / bytesPerVertex) / 6 * 6;  // whole points, lines and triangles
-    }
-    for (int first = 0; first < vertices; first += perDraw) {
-        const auto at = static_cast<std::size_t>(first);
-        sparkfield::ofVertices part;
-        part.positions = vertexData + 3 * at;
-        part.dimensions = 3;
-        part.count = std::min(perDraw, vertices - first);
-        if (useColours) part.colours = colourData + 4 * at;
-        if (useTexCoords && textured) part.texCoords = texCoordData + 2 * at;
-        if (indexData) {
-            part.indices = indexData;
-            part.indexCount = indexCount;
-        }
-        if (textured)
-            renderer().drawTextured(primitiveOf(primitiveMode), part);
-        else
-            renderer().draw(primitiveOf(primitiveMode), part);
-    }
-}
-
-void ofMesh::unroll() const {
-    unrolled.positions.clear();
-    unrolled.colours.clear();
-    unrolled.texCoords.clear();
-    for (const unsigned index : indices) {
-        const auto copy = [index](const std::vector<float>& from, std::vector<float>& to, std::size_t size) {
-            const std::size_t at = static_cast<std::size_t>(index) * size;
-            if (from.size() >= at + size) to.insert(to.end(), &from[at], &from[at] + size);
-        };
-        copy(positions, unrolled.positions, 3);
-        copy(colours, unrolled.colours, 4);
-        copy(texCoords, unrolled.texCoords, 2);
-    }
-    unrolledStale = false;
+    if (textured)
+        renderer().drawTextured(primitiveOf(primitiveMode), vertices);
+    else
+        renderer().draw(primitiveOf(primitiveMode), vertices);
 }

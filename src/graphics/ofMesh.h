@@ -106,19 +106,13 @@ private:
     static ofPrimitiveMode modeOrTriangles(ofPrimitiveMode mode);
     // Counts changed: checked again at the next draw. Values changed: uploaded again.
     void changed() {
-        checked = tooLargeSaid = false;
+        checked = false;
         valuesChanged();
     }
-    void valuesChanged() {
-        unrolledStale = true;
-        gpu.stale = true;
-    }
+    void valuesChanged() { gpu.stale = true; }
     bool check() const;
     void drawArrays(bool textured) const;
     void drawFromClientArrays(bool textured) const;
-    void drawFrom(const float* vertexData, const float* colourData, const float* texCoordData, int vertices,
-                  const unsigned* indexData, int indexCount, bool textured) const;
-    void unroll() const;
 
     ofPrimitiveMode primitiveMode;
     std::vector<float> positions;  // x, y, z a vertex
@@ -126,16 +120,9 @@ private:
     std::vector<float> texCoords;  // u, v a vertex
     std::vector<unsigned> indices;
     mutable bool checked = false;
-    mutable bool tooLargeSaid = false;  // in the browser, for a strip or fan larger than one draw takes
     mutable bool indicesInside = true;
     mutable bool useColours = false;
     mutable bool useTexCoords = false;
-    // The vertices in index order, for a GL that draws indices only from such arrays (WebGL's emulation).
-    struct Unrolled {
-        std::vector<float> positions, colours, texCoords;
-    };
-    mutable Unrolled unrolled;
-    mutable bool unrolledStale = true;
     mutable Buffers gpu{false};
 };
 

@@ -2,8 +2,8 @@
 /// @file
 /// Shaders: a vertex and a fragment stage in GLSL that everything drawn between begin() and end() passes through
 /// (shapes, images, meshes, offscreen targets). One source runs on both renderers of the desktop (OpenGL 1.1's,
-/// which compiles it as GLSL 1.20, and the programmable one, GLSL 3.30) and in the browser (GLSL ES 1.00) when it
-/// keeps to the layer's names and to what all of them have:
+/// which compiles it as GLSL 1.20, and the programmable one, GLSL 3.30) and in the browser (GLSL ES 3.00 over WebGL
+/// 2, GLSL ES 1.00 over WebGL 1) when it keeps to the layer's names and to what all of them have:
 /// - no `#version` line and no `precision` statement: the layer adds what each GL needs, and the names below
 ///   (`#line` keeps the driver's line numbers those of the file);
 /// - the vertex stage reads `position` (vec4), `color` (vec4), `texcoord` (vec2), `modelViewMatrix`,

@@ -1,6 +1,6 @@
 #pragma once
-// The page's canvas as a window, for the browser's toolkit: a WebGL context on the canvas (under Emscripten's
-// emulation of the fixed pipeline), the page's input and full screen as they came, oldest first, and what a page
+// The page's canvas as a window, for the browser's toolkit: a WebGL context on the canvas (WebGL 2, or 1 where the
+// browser has no WebGL 2), the page's input and full screen as they came, oldest first, and what a page
 // can do for a window (its canvas's size, the cursor, the title, the icon). The page only reports the browser's own
 // values; the toolkit decides what they mean.
 

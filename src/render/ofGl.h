@@ -1,15 +1,15 @@
 #pragma once
-// The OpenGL the layer draws with. On the desktop that is a compatibility OpenGL, with GLEW's functions beyond 1.1; in
-// the browser it is WebGL 1 under Emscripten's emulation of the fixed pipeline. Every unit that calls OpenGL includes
-// this instead of a GL header, and asks ofGl (ofGlFeatures.h) what the GL can do rather than which platform it is
-// built for.
+// The OpenGL the layer draws with. On the desktop that is a compatibility OpenGL (or a core profile), with GLEW's
+// functions beyond 1.1; in the browser it is WebGL 2 or 1, through Emscripten's GL functions (which name the fixed
+// stages too, but the page links no emulation of them: only the programmable renderer is built there). Every unit
+// that calls OpenGL includes this instead of a GL header, and asks ofGl (ofGlFeatures.h) what the GL can do rather
+// than which platform it is built for.
 //
-// With GLU: GLEW's header brings it (and must come before any other GL header, so no unit includes one itself).
+// GLEW's header must come before any other GL header, so no unit includes one itself.
 #if SPARKFIELD_WEBGL
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GL/glext.h>
-#include <GL/glu.h>
 #else
 #include <GL/glew.h>
 #endif

@@ -5,7 +5,6 @@
 #include "../platform/platformGlFunctions.h"
 #include "ofGl.h"
 #include "ofGlPrimitive.h"
-#include "ofWideLines.h"
 
 namespace sparkfield {
 
@@ -34,21 +33,16 @@ void ofGl1Renderer::setBlending(bool on) {
 
 void ofGl1Renderer::setBlendFunction(ofBlendFunction function) { applyBlendFunction(function); }
 
-void ofGl1Renderer::setLineWidth(float width) {
-    glLineWidth(width);
-    lineWidth = width;
-}
+void ofGl1Renderer::setLineWidth(float width) { glLineWidth(width); }
 
 void ofGl1Renderer::setPointSize(float size) { glPointSize(size); }
 
 // Smoothed points cover a disc; only the fragments they cover are kept, unblended or blended alike.
 void ofGl1Renderer::setRoundPoints(bool round) {
-    if constexpr (ofGl.smoothPoints) {
-        if (round)
-            glEnable(GL_POINT_SMOOTH);
-        else
-            glDisable(GL_POINT_SMOOTH);
-    }
+    if (round)
+        glEnable(GL_POINT_SMOOTH);
+    else
+        glDisable(GL_POINT_SMOOTH);
 }
 
 void ofGl1Renderer::setProjection(const ofMatrix4& matrix) {
@@ -77,8 +71,7 @@ void ofGl1Renderer::setCoverageOnly(bool on) {
 }
 
 void ofGl1Renderer::beginFrame(bool intoFrontBuffer) {
-    // A GL with one buffer, which the page keeps between frames, accumulates frames in it by itself.
-    if constexpr (ofGl.frontAndBackBuffers) glDrawBuffer(intoFrontBuffer ? GL_FRONT : GL_BACK);
+    glDrawBuffer(intoFrontBuffer ? GL_FRONT : GL_BACK);
     // A program's own OpenGL drawing starts each frame untextured, whatever the last frame drew last.
     endTexturing();
 }
@@ -87,7 +80,6 @@ void ofGl1Renderer::submitFrame() { glFlush(); }
 
 void ofGl1Renderer::draw(ofPrimitive primitive, const ofVertices& vertices) {
     endTexturing();
-    if (!ofGl.wideLines && drawnAsWideLines(primitive, vertices)) return;
     drawArrays(primitive, vertices);
 }
 
@@ -138,9 +130,8 @@ void ofGl1Renderer::colourArrayDone() {
 
 namespace {
 
-// Where each of a buffer's arrays lies: one block after another, as the caller keeps them, or a vertex at a time.
+// Where each of a buffer's arrays lies: one block after another, as the caller keeps them.
 struct Layout {
-    GLsizei stride = 0;
     std::size_t colourAt = 0, texCoordAt = 0;
 };
 
@@ -148,25 +139,16 @@ template <class Buffer>
 Layout layoutOf(const Buffer& buffer) {
     Layout layout;
     const std::size_t floatSize = sizeof(float);
-    if constexpr (ofGl.arraysInBlocks) {
-        layout.colourAt = 3 * floatSize * static_cast<std::size_t>(buffer.count);
-        layout.texCoordAt = layout.colourAt + (buffer.colours ? 4 * floatSize * buffer.count : 0);
-    } else {
-        layout.stride = static_cast<GLsizei>(floatSize * (3 + (buffer.colours ? 4 : 0) + (buffer.texCoords ? 2 : 0)));
-        layout.colourAt = 3 * floatSize;
-        layout.texCoordAt = layout.colourAt + (buffer.colours ? 4 * floatSize : 0);
-    }
+    layout.colourAt = 3 * floatSize * static_cast<std::size_t>(buffer.count);
+    layout.texCoordAt = layout.colourAt + (buffer.colours ? 4 * floatSize * buffer.count : 0);
     return layout;
 }
 
 }  // namespace
 
-bool ofGl1Renderer::drawsAnyArrays() { return ofGl.clientArrayBytes == 0 && ofGl.indexedDrawing; }
-
 bool ofGl1Renderer::keepsBuffers() { return ofGlHasBuffers(); }
 
-// In blocks where the GL can (the caller's arrays copied as they are), the indices in a buffer of their own;
-// otherwise a vertex at a time, and in index order where the GL draws no indices.
+// The caller's arrays copied in blocks as they are, the indices in a buffer of their own.
 void ofGl1Renderer::upload(unsigned& handle, const ofVertices& vertices) {
     if (!handle) handle = ++lastBuffer;
     VertexBuffer& buffer = buffers[handle];
@@ -175,24 +157,9 @@ void ofGl1Renderer::upload(unsigned& handle, const ofVertices& vertices) {
     buffer.count = vertices.count;
     buffer.colours = vertices.colours != nullptr;
     buffer.texCoords = vertices.texCoords != nullptr;
-    buffer.indexed = vertices.indices && ofGl.indexedDrawing;
+    buffer.indexed = vertices.indices != nullptr;
     buffer.drawn = vertices.indices ? vertices.indexCount : vertices.count;
-    if constexpr (ofGl.arraysInBlocks) {
-        uploadInBlocks(vertices);
-    } else {
-        interleaved.clear();
-        for (int k = 0; k < buffer.drawn; ++k) {
-            const std::size_t vertex = vertices.indices && !buffer.indexed ? vertices.indices[k] : k;
-            interleaved.insert(interleaved.end(), vertices.positions + 3 * vertex, vertices.positions + 3 * vertex + 3);
-            if (buffer.colours)
-                interleaved.insert(interleaved.end(), vertices.colours + 4 * vertex, vertices.colours + 4 * vertex + 4);
-            if (buffer.texCoords)
-                interleaved.insert(interleaved.end(), vertices.texCoords + 2 * vertex,
-                                   vertices.texCoords + 2 * vertex + 2);
-        }
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
-                     GL_DYNAMIC_DRAW);
-    }
+    uploadInBlocks(vertices);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     if (buffer.indexed) {
         if (!buffer.indices) glGenBuffers(1, &buffer.indices);
@@ -214,15 +181,15 @@ void ofGl1Renderer::drawBuffer(ofPrimitive primitive, unsigned handle, bool text
     const Layout layout = layoutOf(buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
     glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, layout.stride, ofGlByteOffset(0));
+    glVertexPointer(3, GL_FLOAT, 0, ofGlByteOffset(0));
     if (buffer.colours) {
         glEnableClientState(GL_COLOR_ARRAY);
-        glColorPointer(4, GL_FLOAT, layout.stride, ofGlByteOffset(layout.colourAt));
+        glColorPointer(4, GL_FLOAT, 0, ofGlByteOffset(layout.colourAt));
     }
     const bool texCoords = textured && buffer.texCoords;
     if (texCoords) {
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glTexCoordPointer(2, GL_FLOAT, layout.stride, ofGlByteOffset(layout.texCoordAt));
+        glTexCoordPointer(2, GL_FLOAT, 0, ofGlByteOffset(layout.texCoordAt));
     }
     if (buffer.indexed) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
@@ -246,15 +213,6 @@ void ofGl1Renderer::releaseBuffer(unsigned& handle) {
         if (buffer.indices) glDeleteBuffers(1, &buffer.indices);
     }
     buffers.erase(kept);
-}
-
-bool ofGl1Renderer::drawnAsWideLines(ofPrimitive primitive, const ofVertices& vertices) {
-    if (!ofWideLineTriangles(primitive, vertices, lineWidth, wideLineTriangles)) return false;
-    ofVertices quads;
-    quads.positions = wideLineTriangles.data();
-    quads.count = static_cast<int>(wideLineTriangles.size() / 2);
-    drawArrays(ofPrimitive::triangles, quads);
-    return true;
 }
 
 }  // namespace sparkfield

@@ -5,7 +5,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "ofGlRenderer.h"
 
@@ -32,7 +31,6 @@ public:
     void drawBitmap(int width, const unsigned char* rows, float advance) override;
     void draw(ofPrimitive primitive, const ofVertices& vertices) override;
     void drawTextured(ofPrimitive primitive, const ofVertices& vertices) override;
-    bool drawsAnyArrays() override;
     bool keepsBuffers() override;
     void upload(unsigned& handle, const ofVertices& vertices) override;
     void drawBuffer(ofPrimitive primitive, unsigned handle, bool textured) override;
@@ -56,7 +54,6 @@ private:
     };
 
     void drawArrays(ofPrimitive primitive, const ofVertices& vertices);
-    bool drawnAsWideLines(ofPrimitive primitive, const ofVertices& vertices);
     void beginTexturing();
     void endTexturing();
     void colourArrayDone();
@@ -67,15 +64,9 @@ private:
     bool alphaTestWasOn = false;
     int savedAlphaFunction = 0;
     float savedAlphaReference = 0.0f;
-    float lineWidth = 1.0f;
     // Whether a textured draw left texturing on: turning it on and off for each image costs the GL more than the
-    // image, so it stays on until an untextured draw. Kept here rather than asked of OpenGL, which the browser's
-    // emulation of the fixed pipeline does not answer for textures.
+    // image, so it stays on until an untextured draw.
     bool texturing = false;
-    // The quads of wide lines where the GL draws lines one pixel wide (ofWideLines.h).
-    std::vector<float> wideLineTriangles;
-    // A buffer's vertices a vertex at a time, where the GL takes no arrays in blocks; kept between uploads.
-    std::vector<float> interleaved;
     std::unordered_map<unsigned, VertexBuffer> buffers;
     unsigned lastBuffer = 0;
 };

@@ -1,8 +1,7 @@
 #pragma once
-// What the OpenGL the layer draws with can do, fixed when the layer is built: on the desktop a compatibility OpenGL,
-// in the browser WebGL 2 (or 1) under Emscripten's emulation of the fixed pipeline, which lacks some of what the
-// layer draws with. Units ask this rather than which platform they are built for: with ofGl.h, the one place that
-// knows.
+// What the OpenGL the layer draws with can do, fixed when the layer is built: on the desktop a compatibility OpenGL
+// (or a core profile), in the browser WebGL 2 (or 1), which lacks some of what the layer draws with. Units ask this
+// rather than which platform they are built for: with ofGl.h, the one place that knows.
 
 #include <cstddef>
 
@@ -12,9 +11,9 @@ namespace sparkfield {
 struct ofGlFeatures {
     // Its name in the layer's lines about what it lacks.
     const char* name;
-    // Bitmaps drawn at a raster position, which the built-in font's glyphs are; without them text is drawn from the
-    // glyph atlas, a texture of the same pixels.
-    bool bitmaps;
+    // OpenGL 1.1's fixed stages, which the OpenGL 1.1 renderer draws with; without them the programmable renderer
+    // is the only one.
+    bool fixedStages;
     // A back buffer each frame is drawn in and a front one that drawing can go to and be read from; without them
     // there is one buffer, which the page keeps between frames.
     bool frontAndBackBuffers;
@@ -24,66 +23,52 @@ struct ofGlFeatures {
     bool wideLines;
     // Multisampled framebuffers, resolved by a blit, where the context has them (WebGL 2, not WebGL 1).
     bool multisampledFramebuffers;
-    // Drawing by 32-bit indices, from client arrays and from buffers; without it a mesh's vertices are laid out in
-    // index order.
-    bool indexedDrawing;
-    // A buffer that holds each of a vertex's arrays as a block of its own; without it they are interleaved, a vertex
-    // at a time.
-    bool arraysInBlocks;
-    // The most bytes of client-array vertices one draw can take (Emscripten's GL_MAX_TEMP_BUFFER_SIZE); 0 for no
-    // bound.
-    std::size_t clientArrayBytes;
-    // What a shader's source is compiled with in front of it (where it names no version): the GLSL version's line
-    // (none for the browser's GLSL ES 1.00), and the line that makes the source's first line count as line 1.
-    const char* shaderVersion;
-    const char* shaderFirstLine;
-    // Points sized by the vertex stage (gl_PointSize, from the emulation's u_pointSize) rather than by glPointSize.
+    // Points sized by the vertex stage always (gl_PointSize), with no switch to turn that on.
     bool vertexStageSizesPoints;
-    // Round points of the fixed stages (GL_POINT_SMOOTH).
-    bool smoothPoints;
     // What the programmable renderer compiles its sources with in front of them: GLSL 3.30 on the desktop, GLSL ES
-    // 3.00 in WebGL 2 (with the fragment stage's precision).
+    // 3.00 in WebGL 2 (with the fragment stage's precision); and where the context's version is below
+    // `programmableFullVersion` (WebGL 1), GLSL ES 1.00, which needs no version line.
     const char* programmableVersion;
     const char* programmableFragmentPrecision;
+    int programmableFullVersion;
     // Whether the programmable renderer is the one a program draws with where it asks for none.
     bool programmableByDefault;
     // What the programmable renderer needs: its name, and the least version (major times 10 plus minor) of it.
     const char* programmableNeeds;
     int programmableLeastVersion;
-    // Vertex array objects, which a core profile draws through (the browser's emulation of the fixed pipeline makes
-    // its own of them: there the programmable renderer does without).
+    // Vertex array objects, which a core profile draws through (WebGL draws through a vertex array of its own where
+    // none is bound: there the programmable renderer does without).
     bool vertexArrays;
+    // Whether the context can be taken away and given back (the browser's), everything in it lost: the programmable
+    // renderer then keeps what it needs to make its textures, buffers, targets and programs again.
+    bool contextCanBeLost;
 };
 
-// The browser's: WebGL 2 (or 1) under Emscripten's emulation of the fixed pipeline.
+// The browser's: WebGL 2, or WebGL 1 where the browser has no WebGL 2, drawn by the programmable renderer alone.
 constexpr ofGlFeatures ofWebGlFeatures() {
     ofGlFeatures webGl{};
     webGl.name = "the browser's WebGL";
     webGl.multisampledFramebuffers = true;
-    webGl.clientArrayBytes = std::size_t{2} << 20;
-    webGl.shaderVersion = "";
-    webGl.shaderFirstLine = "#line 1\n";
     webGl.vertexStageSizesPoints = true;
     webGl.programmableVersion = "#version 300 es\n";
     webGl.programmableFragmentPrecision = "precision highp float;\n";
+    webGl.programmableFullVersion = 30;
     webGl.programmableByDefault = true;
-    webGl.programmableNeeds = "WebGL 2";
-    webGl.programmableLeastVersion = 30;
+    webGl.programmableNeeds = "WebGL 1";
+    webGl.programmableLeastVersion = 20;
+    webGl.contextCanBeLost = true;
     return webGl;
 }
 
-// The desktop's: a compatibility OpenGL with GLEW's functions beyond 1.1.
+// The desktop's: a compatibility OpenGL with GLEW's functions beyond 1.1, or a core profile of 3.3 or later.
 constexpr ofGlFeatures ofDesktopGlFeatures() {
     ofGlFeatures desktop{};
     desktop.name = "this OpenGL";
-    desktop.bitmaps = desktop.frontAndBackBuffers = desktop.fullPixelStore = desktop.wideLines = true;
-    desktop.multisampledFramebuffers = desktop.indexedDrawing = desktop.arraysInBlocks = true;
-    desktop.clientArrayBytes = 0;
-    desktop.shaderVersion = "#version 120\n";
-    desktop.shaderFirstLine = "#line 0\n";
-    desktop.smoothPoints = true;
+    desktop.fixedStages = desktop.frontAndBackBuffers = desktop.fullPixelStore = desktop.wideLines = true;
+    desktop.multisampledFramebuffers = true;
     desktop.programmableVersion = "#version 330\n";
     desktop.programmableFragmentPrecision = "";
+    desktop.programmableFullVersion = 33;
     desktop.programmableNeeds = "OpenGL 3.3";
     desktop.programmableLeastVersion = 33;
     desktop.vertexArrays = true;

@@ -57,7 +57,7 @@ unsigned ofGlRenderer::makeProgram(const std::string& vertexSource, const std::s
     }
     const GLuint linked = glCreateProgram();
     bindAttributes(linked);
-    // The stages stay attached for the program's life: the browser's GL emulation finds them through it.
+    // The stages stay attached for the program's life, to be deleted with it.
     glAttachShader(linked, vertex);
     glAttachShader(linked, fragment);
     glLinkProgram(linked);

@@ -1,6 +1,7 @@
 #include "ofProgrammableRenderer.h"
 
 #include <cstddef>
+#include <cstdio>
 
 #include "../core/ofLog.h"
 #include "../platform/platformGlFunctions.h"
@@ -16,7 +17,9 @@ namespace {
 // program's arrays costs no copy on the CPU beyond the upload.
 constexpr int mostBatchedVertices = 4096;
 
-// What the layer hands every vertex stage, and what the fragment stage receives from its own.
+// What the layer hands every vertex stage, and what the fragment stage receives from its own: in GLSL 3.30 and GLSL
+// ES 3.00, and in GLSL ES 1.00 (WebGL 1), whose fragment stage also takes the later names of its output and its
+// texture lookup.
 const char* const vertexPrelude = R"(in vec4 position;
 in vec4 color;
 in vec2 texcoord;
@@ -31,6 +34,27 @@ const char* const fragmentPrelude = R"(in vec4 colorVarying;
 in vec2 texcoordVarying;
 uniform sampler2D tex0;
 out vec4 fragColor;
+)";
+const char* const olderVertexPrelude = R"(attribute vec4 position;
+attribute vec4 color;
+attribute vec2 texcoord;
+uniform mat4 projectionMatrix;
+uniform mat4 modelViewMatrix;
+uniform mat4 modelViewProjectionMatrix;
+uniform float pointSize;
+varying vec4 colorVarying;
+varying vec2 texcoordVarying;
+)";
+const char* const olderFragmentPrelude = R"(#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec4 colorVarying;
+varying vec2 texcoordVarying;
+uniform sampler2D tex0;
+#define fragColor gl_FragColor
+#define texture texture2D
 )";
 
 // The renderer's own stages: the colour times the texture's (a white texel where the draw has none); only what a
@@ -52,6 +76,20 @@ void main() {
 }
 )";
 
+// The context's OpenGL as it names itself, and its version (major times 10 plus minor) from the first number in the
+// name: "4.5 (Core Profile) Mesa ...", "OpenGL ES 3.0 (WebGL 2.0 ...)"; 0 where it names none.
+std::string versionName() {
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return name ? name : "of no version it names";
+}
+
+int versionOf(const std::string& name) {
+    const std::size_t digit = name.find_first_of("0123456789");
+    int major = 0, minor = 0;
+    if (digit == std::string::npos || std::sscanf(name.c_str() + digit, "%d.%d", &major, &minor) != 2) return 0;
+    return major * 10 + minor;
+}
+
 }  // namespace
 
 bool ofProgrammableRenderer::runsOnThisContext(std::string& why) {
@@ -60,13 +98,9 @@ bool ofProgrammableRenderer::runsOnThisContext(std::string& why) {
         why = "this OpenGL lacks vertex arrays, shaders, buffers or framebuffers";
         return false;
     }
-    GLint major = 0, minor = 0;
-    glGetIntegerv(GL_MAJOR_VERSION, &major);
-    glGetIntegerv(GL_MINOR_VERSION, &minor);
-    glGetError();  // an OpenGL before 3.0 has no such query
-    if (major * 10 + minor < ofGl.programmableLeastVersion) {
-        const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-        why = std::string("this OpenGL is ") + (version ? version : "of no version it names");
+    const std::string version = versionName();
+    if (versionOf(version) < ofGl.programmableLeastVersion) {
+        why = "this OpenGL is " + version;
         return false;
     }
     return true;
@@ -79,6 +113,11 @@ bool ofProgrammableRenderer::State::operator==(const State& other) const {
 }
 
 void ofProgrammableRenderer::beginContext() {
+    const std::string version = versionName();
+    olderShading = versionOf(version) < ofGl.programmableFullVersion;
+    if (olderShading)
+        ofLogText(OF_WARNING, std::string(ofGl.name) + " is " + version +
+                                  ": the programmable renderer compiles shaders as GLSL ES 1.00");
     if constexpr (ofGl.vertexArrays) glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &streamBuffer);
     glGenBuffers(1, &streamIndices);
@@ -96,6 +135,7 @@ std::string ofProgrammableRenderer::preparedSource(bool vertex, const std::strin
     const std::size_t start = source.find_first_not_of(" \t\r\n");
     if (start != std::string::npos && source.compare(start, 8, "#version") == 0) return source;
     const std::string& stage = vertex && source.empty() ? std::string(ownVertexStage) : source;
+    if (olderShading) return std::string(vertex ? olderVertexPrelude : olderFragmentPrelude) + "#line 1\n" + stage;
     return std::string(ofGl.programmableVersion) + (vertex ? "" : ofGl.programmableFragmentPrecision) +
            (vertex ? vertexPrelude : fragmentPrelude) + "#line 1\n" + stage;
 }
@@ -408,24 +448,12 @@ void ofProgrammableRenderer::flush() {
     const GLenum mode = batchState.kind == Kind::points  ? GL_POINTS
                         : batchState.kind == Kind::lines ? GL_LINES
                                                          : GL_TRIANGLES;
-    if constexpr (ofGl.vertexArrays) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(),
-                     GL_STREAM_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(unsigned)),
-                     batchIndices.data(), GL_STREAM_DRAW);
-        apply(batchState, batchState.program ? batchModelView : ofMatrix4::identity());
-        glDrawElements(mode, static_cast<GLsizei>(batchIndices.size()), GL_UNSIGNED_INT, nullptr);
-    } else {
-        // The page's emulation of the fixed pipeline takes over a draw by indices, copying vertex after vertex:
-        // there the batch goes in index order, drawn as it lies.
-        scratch.clear();
-        for (const unsigned index : batchIndices) scratch.push_back(batch[index]);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(Vertex)), scratch.data(),
-                     GL_STREAM_DRAW);
-        apply(batchState, batchState.program ? batchModelView : ofMatrix4::identity());
-        glDrawArrays(mode, 0, static_cast<GLsizei>(scratch.size()));
-    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(unsigned)),
+                 batchIndices.data(), GL_STREAM_DRAW);
+    apply(batchState, batchState.program ? batchModelView : ofMatrix4::identity());
+    glDrawElements(mode, static_cast<GLsizei>(batchIndices.size()), GL_UNSIGNED_INT, nullptr);
     ++calls;
     batch.clear();
     batchIndices.clear();

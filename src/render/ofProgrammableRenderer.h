@@ -57,7 +57,6 @@ public:
     void drawBitmap(int, const unsigned char*, float) override {}
     void draw(ofPrimitive primitive, const ofVertices& vertices) override;
     void drawTextured(ofPrimitive primitive, const ofVertices& vertices) override;
-    bool drawsAnyArrays() override { return true; }
     bool keepsBuffers() override { return true; }
     void upload(unsigned& handle, const ofVertices& vertices) override;
     void drawBuffer(ofPrimitive primitive, unsigned handle, bool textured) override;
@@ -113,6 +112,8 @@ private:
     const Uniforms& uniformsOf(unsigned program);
     Vertex vertexOf(const ofVertices& vertices, int index, bool textured) const;
 
+    // Shaders compiled as GLSL ES 1.00, the context's being older than the renderer's own language (WebGL 1).
+    bool olderShading = false;
     float colour[4] = {1, 1, 1, 1};
     ofMatrix4 projection, modelView;
     bool modelViewAffine = true;

@@ -145,9 +145,6 @@ public:
     virtual void draw(ofPrimitive primitive, const ofVertices& vertices) = 0;
     // The same with the bound texture: its colours (or its alpha) times the vertices' or the current colour.
     virtual void drawTextured(ofPrimitive primitive, const ofVertices& vertices) = 0;
-    // Whether it draws the caller's arrays of any size, by their indices where given; where not, ofGl says what a draw
-    // takes (clientArrayBytes, indexedDrawing).
-    virtual bool drawsAnyArrays() = 0;
     // Vertices kept in the GL's memory, uploaded once and drawn many times, by a handle of the renderer's (0 for
     // none). Whether it can keep them; where not, they are drawn from the caller's arrays each time.
     virtual bool keepsBuffers() = 0;

@@ -13,13 +13,19 @@ namespace {
 
 // Made once and kept for the process's life: meshes, images and fonts of static storage let their GL objects go
 // through the renderer after every unit's statics may have gone.
-sparkfield::ofGl1Renderer& gl1Renderer() {
-    static auto* renderer = new sparkfield::ofGl1Renderer;
-    return *renderer;
-}
 sparkfield::ofProgrammableRenderer& programmableRenderer() {
     static auto* renderer = new sparkfield::ofProgrammableRenderer;
     return *renderer;
+}
+// OpenGL 1.1's renderer where the GL has fixed stages (the OpenGL 1.1 renderer is built only there); elsewhere the
+// programmable one stands in.
+sparkfield::ofRenderer& fixedStagesRenderer() {
+    if constexpr (sparkfield::ofGl.fixedStages) {
+        static auto* renderer = new sparkfield::ofGl1Renderer;
+        return *renderer;
+    } else {
+        return programmableRenderer();
+    }
 }
 sparkfield::ofRenderer* chosen = nullptr;
 sparkfield::ofRenderer* inUse = nullptr;
@@ -44,7 +50,7 @@ bool programmableByEnvironment() {
 }  // namespace
 
 sparkfield::ofRenderer& sparkfield::ofRendererInUse() {
-    if (!inUse) inUse = chosen = &gl1Renderer();
+    if (!inUse) inUse = chosen = &fixedStagesRenderer();
     return *inUse;
 }
 
@@ -65,9 +71,14 @@ bool sparkfield::ofProgrammableRendererInUse() { return inUse == &programmableRe
 
 void sparkfield::ofBeginRendererForContext() {
     const bool replaced = &ofRendererInUse() != chosen;
-    chosen = &gl1Renderer();
+    chosen = &fixedStagesRenderer();
     std::string why;
-    if (ofProgrammableRendererWanted()) {
+    if constexpr (!ofGl.fixedStages) {
+        if (!ofProgrammableRendererWanted())
+            ofLogText(OF_WARNING, std::string("ofSetRenderer: ") + ofGl.name +
+                                      " has no fixed stages for OpenGL 1.1's renderer; the layer draws with the "
+                                      "programmable renderer");
+    } else if (ofProgrammableRendererWanted()) {
         if (ofProgrammableRenderer::runsOnThisContext(why))
             chosen = &programmableRenderer();
         else

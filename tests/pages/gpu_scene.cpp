@@ -53,11 +53,10 @@ public:
         buffered = ofVboMesh(meshOf(OF_PRIMITIVE_TRIANGLES, {{150, 70}, {200, 70}, {150, 120}}));
         buffered.addColors({ofColor::blue, ofColor::blue, ofColor::blue});
 
-        // Above the window: a strip larger than one draw of WebGL 1's emulation takes, not drawn there, said once (the
-        // programmable renderer draws it).
+        // Above the window: a strip larger than a batch, drawn on its own.
         for (int vertex = 0; vertex < 100000; ++vertex) {
-            tooLarge.addVertex(ofPoint(static_cast<float>(vertex % 640), -10.0f - static_cast<float>(vertex % 2)));
-            tooLarge.addColor(ofColor::white);
+            largeStrip.addVertex(ofPoint(static_cast<float>(vertex % 640), -10.0f - static_cast<float>(vertex % 2)));
+            largeStrip.addColor(ofColor::white);
         }
 
         smooth.allocate(20, 20, 4);
@@ -76,7 +75,7 @@ public:
         coloured.draw();
         textured.draw(halves);
         buffered.draw();
-        tooLarge.draw();
+        largeStrip.draw();
 
         outer.clear(ofColor::blue);
         inner.clear(ofColor::red);
@@ -113,7 +112,7 @@ public:
 private:
     std::vector<ofMesh> modes;
     ofMesh coloured, textured;
-    ofMesh tooLarge{OF_PRIMITIVE_TRIANGLE_STRIP};
+    ofMesh largeStrip{OF_PRIMITIVE_TRIANGLE_STRIP};
     ofImage halves;
     ofVboMesh buffered;
     ofFbo outer, inner, writing, smooth;

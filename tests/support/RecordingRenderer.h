@@ -90,7 +90,6 @@ public:
     void drawTextured(sparkfield::ofPrimitive primitive, const sparkfield::ofVertices& vertices) override {
         record(primitive, vertices, true);
     }
-    bool drawsAnyArrays() override { return true; }
     bool keepsBuffers() override { return false; }
     void upload(unsigned&, const sparkfield::ofVertices&) override {}
     void drawBuffer(sparkfield::ofPrimitive, unsigned, bool) override {}

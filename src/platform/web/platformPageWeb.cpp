@@ -3,8 +3,8 @@
 #include "../platformPage.h"
 
 // clang-format off
-// The canvas's context comes from Emscripten's own maker (Module.createContext), which also readies its emulation
-// of the fixed pipeline: WebGL 2, or WebGL 1 where the browser has no WebGL 2. The listeners only queue what they saw, in order; the program takes it in at its next
+// The canvas's context comes from Emscripten's own maker (Module.createContext), which also makes it the current one
+// of Emscripten's GL functions: WebGL 2, or WebGL 1 where the browser has no WebGL 2. The listeners only queue what they saw, in order; the program takes it in at its next
 // frame, inside the browser's animation frame, so a program that ends on a key ends there and not inside a
 // listener. Module.sparkfieldStopPage takes the listeners away again (the program has ended).
 EM_JS(int, sparkfield_page_open, (int width, int height), {

@@ -19,10 +19,9 @@
 
 namespace {
 
-// The page `page` shows every pixel of `checks`, and its console says nothing amiss; gives what the program wrote.
-std::string expectShowsItsChecks(const std::string& page, const std::vector<PixelCheck>& checks) {
-    EXPECT_FALSE(checks.empty()) << page;
-    BrowserPage browser(page);
+// The page in `browser` shows every pixel of `checks` (at once or soon).
+void expectShows(BrowserPage& browser, const std::vector<PixelCheck>& checks) {
+    EXPECT_FALSE(checks.empty());
     WindowView view;
     const bool shown = eventually(
         [&] {
@@ -35,9 +34,16 @@ std::string expectShowsItsChecks(const std::string& page, const std::vector<Pixe
     for (const PixelCheck& check : checks) {
         const auto seen = view.at(check.x, check.y);
         EXPECT_TRUE(closeTo(seen, check.colour))
-            << page << " at " << check.x << "," << check.y << ": " << seen.r << " " << seen.g << " " << seen.b;
+            << "at " << check.x << "," << check.y << ": " << seen.r << " " << seen.g << " " << seen.b;
     }
     EXPECT_TRUE(shown);
+}
+
+// The page `page` shows every pixel of `checks`, and its console says nothing amiss; gives what the program wrote.
+std::string expectShowsItsChecks(const std::string& page, const std::vector<PixelCheck>& checks) {
+    SCOPED_TRACE(page);
+    BrowserPage browser(page);
+    expectShows(browser, checks);
     EXPECT_EQ(browser.consoleComplaints(), "");
     return browser.output();
 }
@@ -106,6 +112,29 @@ TEST(GpuScenePage, ShowsTheDesktopsPixelsOverWebGl2AndOverWebGl1WithOneLine) {
         "OF_WARNING: the browser's WebGL is OpenGL ES 2.0 (WebGL 1.0 (OpenGL ES 2.0 Chromium)): the programmable "
         "renderer compiles shaders as GLSL ES 1.00\n"
         "OF_WARNING: ofFbo::allocate: the browser's WebGL has no multisampled targets; 4 samples asked, 1 drawn\n");
+}
+
+// The browser takes the WebGL context away: the page's frames wait and its line says so; given back, the scene's
+// textures, targets, meshes and shaders are made again and it shows its pixels again, with one line.
+TEST(GpuScenePage, ALostContextComesBackAndTheSceneShowsItsPixelsAgain) {
+    std::vector<PixelCheck> checks = checksOf(sourceDir + "/tests/pages/checks.txt", "gpu_scene");
+    for (const PixelCheck& check : checksOf(sourceDir + "/tests/pages/checks.txt", "gpu_scene_samples"))
+        checks.push_back(check);
+    BrowserPage page("gpu_scene.html");
+    expectShows(page, checks);
+    page.runScript(
+        "(Module.sparkfieldLoseContext = Module.canvas.getContext('webgl2')"
+        ".getExtension('WEBGL_lose_context')).loseContext(), 1");
+    EXPECT_TRUE(eventually(
+        [&] { return page.state().rfind("paused: the browser took the WebGL context away", 0) == 0; }, pageTimeout))
+        << page.state();
+    page.runScript("Module.sparkfieldLoseContext.restoreContext(), 1");
+    expectShows(page, checks);
+    EXPECT_EQ(page.state(), "running: the browser took the WebGL context away and gave it back");
+    EXPECT_EQ(page.output(),
+              "OF_WARNING: the browser's WebGL was lost and is back: the layer made its textures, meshes and shaders "
+              "again, and its offscreen targets again, cleared\n");
+    EXPECT_EQ(page.consoleComplaints(), "");
 }
 
 TEST(ShaderGradePage, TheShadersUniformFollowsTheMouse) {
@@ -246,11 +275,24 @@ TEST(DemoPage, AButtonReleasedOutsideTheCanvasIsReleased) {
     EXPECT_TRUE(eventually([&] { return demo::shownParticleCount(page.look()) == 0; }, pageTimeout));
 }
 
-TEST(DemoPage, AWebGLContextTakenAwayStopsTheProgramAndThePageSaysSo) {
+// Taken away, the context leaves the demo paused, the page saying so (and, where the browser never gives it back,
+// how to start again); given back, the demo goes on with one line.
+TEST(DemoPage, AWebGLContextTakenAwayPausesTheProgramUntilItComesBack) {
     BrowserPage page("sparkfield.html");
-    page.runScript("Module.ctx.getExtension('WEBGL_lose_context').loseContext()");
-    EXPECT_TRUE(page.stateBecomes("stopped: the browser took the WebGL context away; reload the page to start again"))
+    page.runScript("(Module.sparkfieldLoseContext = Module.ctx.getExtension('WEBGL_lose_context')).loseContext(), 1");
+    EXPECT_TRUE(
+        page.stateBecomes("paused: the browser took the WebGL context away; the program goes on if it gives it "
+                          "back, or reload the page to start again"))
         << page.state();
+    page.runScript("Module.sparkfieldLoseContext.restoreContext(), 1");
+    EXPECT_TRUE(page.stateBecomes("running: the browser took the WebGL context away and gave it back")) << page.state();
+    EXPECT_TRUE(
+        eventually([&] { return page.output().find("OF_WARNING: the browser's WebGL was lost") != std::string::npos; },
+                   pageTimeout));
+    EXPECT_NE(page.output().find("OF_WARNING: the browser's WebGL was lost and is back: the layer made its textures, "
+                                 "meshes and shaders again\n"),
+              std::string::npos)
+        << page.output();
     EXPECT_EQ(page.pageErrors(), "");
 }
 

@@ -12,7 +12,19 @@ bool platformOpenPageCanvas(int width, int height);
 
 // One thing the page saw, with the browser's own values.
 struct PageEvent {
-    enum Kind { keyDown, keyUp, buttonDown, buttonUp, pointerMoved, wheel, inputLost, fullScreenChanged };
+    // The context: taken away by the browser (frames cannot draw), and given back empty.
+    enum Kind {
+        keyDown,
+        keyUp,
+        buttonDown,
+        buttonUp,
+        pointerMoved,
+        wheel,
+        inputLost,
+        fullScreenChanged,
+        contextLost,
+        contextRestored
+    };
     Kind kind = keyDown;
     // Keys: the key's value (UTF-8: "a", "A", "F1", "Shift", "Enter"), its location (0 the main keys, 1 on the
     // left, 2 on the right, 3 the keypad), its legacy key code (0 where the browser gives none), the modifiers held.

@@ -1,6 +1,7 @@
 // Programs compiled, linked and given their uniforms, the same in every OpenGL; each renderer says what a source is
 // compiled with.
 #include <string>
+#include <utility>
 
 #include "../platform/platformGlFunctions.h"
 #include "ofGl.h"
@@ -44,6 +45,19 @@ bool ofGlRenderer::hasPrograms() { return ofGlHasShaders(); }
 
 unsigned ofGlRenderer::makeProgram(const std::string& vertexSource, const std::string& fragmentSource,
                                    std::string& failedStage, std::string& log) {
+    const unsigned linked = linkedProgram(vertexSource, fragmentSource, failedStage, log);
+    if (!linked) return 0;
+    Program& program = programs[++lastProgram];
+    program.name = linked;
+    if constexpr (ofGl.contextCanBeLost) {
+        program.vertexSource = vertexSource;
+        program.fragmentSource = fragmentSource;
+    }
+    return lastProgram;
+}
+
+unsigned ofGlRenderer::linkedProgram(const std::string& vertexSource, const std::string& fragmentSource,
+                                     std::string& failedStage, std::string& log) {
     const GLuint vertex = compiled(GL_VERTEX_SHADER, preparedSource(true, vertexSource), log);
     if (!vertex) {
         failedStage = "vertex";
@@ -74,16 +88,24 @@ unsigned ofGlRenderer::makeProgram(const std::string& vertexSource, const std::s
     return linked;
 }
 
-void ofGlRenderer::releaseProgram(unsigned& program) {
-    if (program && platformGlContextCurrent()) {
-        if (boundProgram == program) bindProgram(0);
+void ofGlRenderer::releaseProgram(unsigned& handle) {
+    const auto kept = programs.find(std::exchange(handle, 0u));
+    if (kept == programs.end()) return;
+    if (platformGlContextCurrent()) {
+        if (boundProgram == kept->first) bindProgram(0);
+        const GLuint program = kept->second.name;
         GLuint stages[2];
         GLsizei count = 0;
         glGetAttachedShaders(program, 2, &count, stages);
         glDeleteProgram(program);
         for (GLsizei stage = 0; stage < count; ++stage) glDeleteShader(stages[stage]);
     }
-    program = 0;
+    programs.erase(kept);
+}
+
+unsigned ofGlRenderer::programName(unsigned handle) const {
+    const auto kept = programs.find(handle);
+    return kept == programs.end() ? 0 : kept->second.name;
 }
 
 void ofGlRenderer::useProgram(unsigned program) { bindProgram(program); }
@@ -91,20 +113,20 @@ void ofGlRenderer::useProgram(unsigned program) { bindProgram(program); }
 // Asked of OpenGL every time, whatever a program's own OpenGL calls bound in between.
 void ofGlRenderer::bindProgram(unsigned program) {
     if (!platformGlContextCurrent()) return;
-    glUseProgram(program);
+    glUseProgram(programName(program));
     boundProgram = program;
 }
 
 int ofGlRenderer::uniformLocation(unsigned program, const std::string& name) {
-    return glGetUniformLocation(program, name.c_str());
+    return glGetUniformLocation(programName(program), name.c_str());
 }
 
 // Runs `set` with `program` in use, putting back the program that was.
 template <typename Set>
 void ofGlRenderer::setUniformOf(unsigned program, Set set) {
-    if (boundProgram != program) glUseProgram(program);
+    if (boundProgram != program) glUseProgram(programName(program));
     set();
-    if (boundProgram != program) glUseProgram(boundProgram);
+    if (boundProgram != program) glUseProgram(programName(boundProgram));
 }
 
 void ofGlRenderer::setUniform(unsigned program, int location, const float* values, int count) {

@@ -1,9 +1,10 @@
 #pragma once
-// What both OpenGL renderers do alike: the viewport and clearing, textures, offscreen targets and programs by their
-// GL objects, and the window's pixels read back. Each renderer draws in its own way on top.
+// What both OpenGL renderers do alike: the viewport and clearing, textures, offscreen targets and programs by handles
+// over their GL objects, and the window's pixels read back. Each renderer draws in its own way on top.
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ofRenderer.h"
 
@@ -53,25 +54,49 @@ protected:
     virtual void bindAttributes(unsigned program) = 0;
     // The program OpenGL runs now.
     void bindProgram(unsigned program);
-    // The texture a target's pixels are (0 for no target).
+    // The GL names behind the renderer's handles of a texture, a target's texture and a program (0 for none).
+    unsigned textureName(unsigned texture) const;
     unsigned targetTexture(unsigned target) const;
+    unsigned programName(unsigned program) const;
+    // Where the context can be lost, it is given back empty: every texture, target and program made again as it was
+    // kept, with the handles it had (a target's pixels cleared); gives how many targets there were.
+    int remakeObjects();
     unsigned boundProgram = 0;
 
 private:
+    // A texture's GL name, and where the context can be lost, what makes it again: its size, its texels as RGBA
+    // (none for a texture left undefined) and its filter (0 until one is set).
+    struct Texture {
+        unsigned name = 0;
+        int width = 0, height = 0;
+        std::vector<unsigned char> rgba;
+        int filter = 0;
+    };
     // A target's GL objects: the framebuffer with its texture and depth, and where drawing goes while multisampled
     // (colour and depth samples, resolved into the texture).
     struct Target {
         unsigned framebuffer = 0, texture = 0, depth = 0;
         unsigned sampledFramebuffer = 0, sampledColour = 0, sampledDepth = 0;
-        int width = 0, height = 0;
+        int width = 0, height = 0, samples = 0;
     };
-    bool makeSamples(Target& target, int samples);
+    // A program's GL name, and where the context can be lost, the sources it was made from.
+    struct Program {
+        unsigned name = 0;
+        std::string vertexSource, fragmentSource;
+    };
+    void fillTexture(const Texture& texture, const void* rgba);
+    bool makeTargetObjects(Target& target);
+    bool makeSamples(Target& target);
     void releaseTarget(const Target& target);
+    unsigned linkedProgram(const std::string& vertexSource, const std::string& fragmentSource, std::string& failedStage,
+                           std::string& log);
     template <typename Set>
     void setUniformOf(unsigned program, Set set);
 
+    std::unordered_map<unsigned, Texture> textures;
     std::unordered_map<unsigned, Target> targets;
-    unsigned lastTarget = 0;
+    std::unordered_map<unsigned, Program> programs;
+    unsigned lastTexture = 0, lastTarget = 0, lastProgram = 0;
 };
 
 }  // namespace sparkfield

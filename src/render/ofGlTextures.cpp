@@ -1,6 +1,7 @@
-// What every OpenGL does alike: the viewport, clearing, textures by their GL names, and the window's pixels read
-// back.
+// What every OpenGL does alike: the viewport, clearing, textures by handles over their GL names, and the window's
+// pixels read back.
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "../platform/platformGlFunctions.h"
@@ -65,31 +66,57 @@ int ofGlRenderer::largestTextureSide() {
 }
 
 void ofGlRenderer::uploadTexture(unsigned& handle, int width, int height, ofTexels format, const void* texels) {
-    if (!handle) glGenTextures(1, &handle);
-    glBindTexture(GL_TEXTURE_2D, handle);
-    const TightUnpacking tightly;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (!handle) handle = ++lastTexture;
+    Texture& texture = textures[handle];
+    if (!texture.name) glGenTextures(1, &texture.name);
+    texture.width = width;
+    texture.height = height;
     std::vector<unsigned char> expanded;
     if (format == ofTexels::luminanceAlpha && texels)
         texels = asRgba(width, height, static_cast<const unsigned char*>(texels), expanded);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    if constexpr (ofGl.contextCanBeLost) {
+        const auto* bytes = static_cast<const unsigned char*>(texels);
+        texture.rgba.assign(bytes, bytes ? bytes + 4 * static_cast<std::size_t>(width) * height : bytes);
+    }
+    fillTexture(texture, texels);
+}
+
+// The texture bound, clamped at its edges, its filter where one is set, and its texels.
+void ofGlRenderer::fillTexture(const Texture& texture, const void* rgba) {
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    const TightUnpacking tightly;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (texture.filter) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.filter);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
 void ofGlRenderer::setTextureSmoothing(unsigned handle, bool smooth) {
-    glBindTexture(GL_TEXTURE_2D, handle);
-    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    const auto kept = textures.find(handle);
+    if (kept == textures.end()) return;
+    kept->second.filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glBindTexture(GL_TEXTURE_2D, kept->second.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kept->second.filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, kept->second.filter);
 }
 
-void ofGlRenderer::bindTexture(unsigned handle) { glBindTexture(GL_TEXTURE_2D, handle); }
+unsigned ofGlRenderer::textureName(unsigned handle) const {
+    const auto kept = textures.find(handle);
+    return kept == textures.end() ? 0 : kept->second.name;
+}
+
+void ofGlRenderer::bindTexture(unsigned handle) { glBindTexture(GL_TEXTURE_2D, textureName(handle)); }
 
 void ofGlRenderer::setTextureUnit(int unit) { glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit)); }
 
 void ofGlRenderer::releaseTexture(unsigned& handle) {
-    if (handle && platformGlContextCurrent()) glDeleteTextures(1, &handle);
-    handle = 0;
+    const auto kept = textures.find(std::exchange(handle, 0u));
+    if (kept == textures.end()) return;
+    if (platformGlContextCurrent()) glDeleteTextures(1, &kept->second.name);
+    textures.erase(kept);
 }
 
 void ofGlRenderer::readWindow(int x, int y, int width, int height, unsigned char* rgba) {

@@ -118,17 +118,45 @@ void ofProgrammableRenderer::beginContext() {
     if (olderShading)
         ofLogText(OF_WARNING, std::string(ofGl.name) + " is " + version +
                                   ": the programmable renderer compiles shaders as GLSL ES 1.00");
-    if constexpr (ofGl.vertexArrays) glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(1, &streamBuffer);
-    glGenBuffers(1, &streamIndices);
-    // WebGL sizes points by the vertex stage always.
-    if constexpr (!ofGl.vertexStageSizesPoints) glEnable(GL_PROGRAM_POINT_SIZE);
+    makeStream();
     std::string failedStage, log;
     ownProgram = makeProgram(ownVertexStage, ownFragmentStage, failedStage, log);
     if (!ownProgram)
         ofLogText(OF_ERROR, "the programmable renderer's own " + failedStage + " stage does not build: " + log);
     const unsigned char white[4] = {255, 255, 255, 255};
     ofGlRenderer::uploadTexture(whiteTexture, 1, 1, ofTexels::rgba, white);
+}
+
+// The batch's buffers, and the context's state the renderer draws in.
+void ofProgrammableRenderer::makeStream() {
+    if constexpr (ofGl.vertexArrays) glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &streamBuffer);
+    glGenBuffers(1, &streamIndices);
+    // WebGL sizes points by the vertex stage always.
+    if constexpr (!ofGl.vertexStageSizesPoints) glEnable(GL_PROGRAM_POINT_SIZE);
+}
+
+void ofProgrammableRenderer::restoreContext() {
+    batch.clear();  // drawn for the context that went
+    batchIndices.clear();
+    const int targetCount = remakeObjects();
+    makeStream();
+    uniforms.clear();
+    boundTexture = 0;
+    for (auto& kept : buffers) {
+        Buffer& buffer = kept.second;
+        glGenBuffers(1, &buffer.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.kept.size() * sizeof(float)), buffer.kept.data(),
+                     GL_DYNAMIC_DRAW);
+        if (!buffer.indexed) continue;
+        glGenBuffers(1, &buffer.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.keptIndices.size() * sizeof(unsigned)),
+                     buffer.keptIndices.data(), GL_DYNAMIC_DRAW);
+    }
+    ofLogf(OF_WARNING, "%s was lost and is back: the layer made its textures, meshes and shaders again%s", ofGl.name,
+           targetCount ? ", and its offscreen targets again, cleared" : "");
 }
 
 std::string ofProgrammableRenderer::preparedSource(bool vertex, const std::string& source) {
@@ -205,19 +233,19 @@ void ofProgrammableRenderer::uploadTexture(unsigned& handle, int width, int heig
                                            const void* texels) {
     flush();
     ofGlRenderer::uploadTexture(handle, width, height, format, texels);
-    if (textureUnit == 0) boundTexture = handle;
+    if (textureUnit == 0) boundTexture = textureName(handle);
 }
 
 void ofProgrammableRenderer::setTextureSmoothing(unsigned handle, bool smooth) {
     flush();
     ofGlRenderer::setTextureSmoothing(handle, smooth);
-    if (textureUnit == 0) boundTexture = handle;
+    if (textureUnit == 0) boundTexture = textureName(handle);
 }
 
 void ofProgrammableRenderer::bindTexture(unsigned handle) {
     if (textureUnit != 0) flush();
     ofGlRenderer::bindTexture(handle);
-    if (textureUnit == 0) boundTexture = handle;
+    if (textureUnit == 0) boundTexture = textureName(handle);
 }
 
 void ofProgrammableRenderer::setTextureUnit(int unit) {
@@ -228,7 +256,7 @@ void ofProgrammableRenderer::setTextureUnit(int unit) {
 void ofProgrammableRenderer::releaseTexture(unsigned& handle) {
     if (!handle) return;
     flush();
-    if (boundTexture == handle) boundTexture = 0;
+    if (boundTexture == textureName(handle)) boundTexture = 0;
     ofGlRenderer::releaseTexture(handle);
 }
 
@@ -248,7 +276,9 @@ void ofProgrammableRenderer::clearTarget(unsigned target, float r, float g, floa
 }
 
 void ofProgrammableRenderer::bindTarget(unsigned target) {
-    if (const unsigned texture = targetTexture(target)) bindTexture(texture);
+    if (textureUnit != 0) flush();
+    ofGlRenderer::bindTarget(target);
+    if (const unsigned texture = targetTexture(target); texture && textureUnit == 0) boundTexture = texture;
 }
 
 void ofProgrammableRenderer::readTarget(unsigned target, unsigned char* rgba) {
@@ -463,13 +493,13 @@ const ofProgrammableRenderer::Uniforms& ofProgrammableRenderer::uniformsOf(unsig
     const auto known = uniforms.find(program);
     if (known != uniforms.end()) return known->second;
     Uniforms u;
-    u.projection = glGetUniformLocation(program, "projectionMatrix");
-    u.modelView = glGetUniformLocation(program, "modelViewMatrix");
-    u.modelViewProjection = glGetUniformLocation(program, "modelViewProjectionMatrix");
-    u.pointSize = glGetUniformLocation(program, "pointSize");
-    u.texture = glGetUniformLocation(program, "tex0");
-    u.coverage = glGetUniformLocation(program, "coverageOnly");
-    u.roundPoints = glGetUniformLocation(program, "roundPoints");
+    u.projection = uniformLocation(program, "projectionMatrix");
+    u.modelView = uniformLocation(program, "modelViewMatrix");
+    u.modelViewProjection = uniformLocation(program, "modelViewProjectionMatrix");
+    u.pointSize = uniformLocation(program, "pointSize");
+    u.texture = uniformLocation(program, "tex0");
+    u.coverage = uniformLocation(program, "coverageOnly");
+    u.roundPoints = uniformLocation(program, "roundPoints");
     return uniforms.emplace(program, u).first->second;
 }
 
@@ -494,7 +524,7 @@ void ofProgrammableRenderer::apply(const State& state, const ofMatrix4& drawnMod
     if (u.coverage >= 0) glUniform1i(u.coverage, state.coverageOnly ? 1 : 0);
     if (u.roundPoints >= 0) glUniform1i(u.roundPoints, state.roundPoints ? 1 : 0);
     if (textureUnit != 0) glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, state.texture ? state.texture : whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, state.texture ? state.texture : textureName(whiteTexture));
     if (textureUnit != 0) glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + textureUnit));
 }
 
@@ -529,6 +559,14 @@ void ofProgrammableRenderer::upload(unsigned& handle, const ofVertices& vertices
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.indexCount * sizeof(unsigned)),
                      vertices.indices, GL_DYNAMIC_DRAW);
+    }
+    if constexpr (ofGl.contextCanBeLost) {
+        const auto count = static_cast<std::size_t>(vertices.count);
+        buffer.kept.assign(vertices.positions, vertices.positions + 3 * count);
+        if (vertices.colours) buffer.kept.insert(buffer.kept.end(), vertices.colours, vertices.colours + 4 * count);
+        if (vertices.texCoords)
+            buffer.kept.insert(buffer.kept.end(), vertices.texCoords, vertices.texCoords + 2 * count);
+        buffer.keptIndices.assign(vertices.indices, vertices.indices + (buffer.indexed ? buffer.drawn : 0));
     }
 }
 

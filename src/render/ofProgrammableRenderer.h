@@ -63,6 +63,9 @@ public:
     void releaseBuffer(unsigned& handle) override;
     void flush() override;
 
+    // The context was taken away and is given back empty (the browser's): everything the renderer made in it is made
+    // again from what it kept, under the same handles (a target's pixels cleared), and one line says so.
+    void restoreContext();
     // How many draw calls went to OpenGL since the context began (for the benchmarks and the tests).
     long drawCalls() const { return calls; }
 
@@ -94,14 +97,18 @@ private:
         int projection = -1, modelView = -1, modelViewProjection = -1, pointSize = -1, texture = -1, coverage = -1,
             roundPoints = -1;
     };
-    // A mesh kept in OpenGL: its buffers, where its colours and texture coordinates lie, and what a draw takes.
+    // A mesh kept in OpenGL: its buffers, where its colours and texture coordinates lie, and what a draw takes;
+    // where the context can be lost, its blocks and indices as uploaded.
     struct Buffer {
         unsigned vertices = 0, indices = 0;
         std::size_t colourAt = 0, texCoordAt = 0;  // 0: none
         int drawn = 0;
         bool indexed = false;
+        std::vector<float> kept;
+        std::vector<unsigned> keptIndices;
     };
 
+    void makeStream();
     void add(ofPrimitive primitive, const ofVertices& vertices, bool textured);
     void drawAlone(ofPrimitive primitive, const ofVertices& vertices, bool textured);
     void bindStream();
@@ -118,7 +125,7 @@ private:
     ofMatrix4 projection, modelView;
     bool modelViewAffine = true;
     State current;
-    unsigned boundTexture = 0;
+    unsigned boundTexture = 0;  // the GL name of the texture bound on unit 0
     int textureUnit = 0;
     unsigned ownProgram = 0, whiteTexture = 0;
     unsigned vertexArray = 0, streamBuffer = 0, streamIndices = 0;

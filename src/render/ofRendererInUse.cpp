@@ -88,3 +88,7 @@ void sparkfield::ofBeginRendererForContext() {
     if (!replaced) inUse = chosen;
     chosen->beginContext();
 }
+
+void sparkfield::ofRestoreRendererContext() {
+    if (ofProgrammableRendererInUse()) programmableRenderer().restoreContext();
+}

@@ -21,5 +21,8 @@ bool ofProgrammableRendererInUse();
 // A freshly made context (the window's) is current: the renderer asked for is chosen where the context can take it
 // (one OF_WARNING line where not), and put into its starting state.
 void ofBeginRendererForContext();
+// The window's context was taken away and is given back empty: the renderer in use makes again what it had in it
+// (only the programmable renderer draws in contexts that can be lost).
+void ofRestoreRendererContext();
 
 }  // namespace sparkfield

@@ -3,6 +3,7 @@
 #include "../core/ofExit.h"
 #include "../core/ofLog.h"
 #include "../platform/platformFrames.h"
+#include "../render/ofRendererInUse.h"
 #include "ofFrameLoop.h"
 #include "ofInputDispatch.h"
 #include "ofScriptedRun.h"
@@ -14,6 +15,8 @@ struct ofAppCoreWindow::Core {
     sparkfield::ofInputDispatch input;
     sparkfield::ofWindowModeSwitch mode;
     bool open = false;
+    // Whether the window's OpenGL context is away (taken by the browser), frames waiting for it.
+    bool contextAway = false;
     // The size asked for, which the window keeps to when it leaves full screen, as sizeWindow counts it.
     int requestedWidth = 0;
     int requestedHeight = 0;
@@ -110,6 +113,7 @@ void ofAppCoreWindow::stepFrame() {
         ofLogf(OF_ERROR, "stepFrame: the window is not open; call ofSetupWindow with it first");
         return;
     }
+    if (core->contextAway) return;
     if (core->loop.framesCompleted() > 0) core->loop.update();
     followMode();
     if (core->loop.drawFrame()) windowToolkit->swapBuffers();
@@ -157,6 +161,13 @@ void ofWindowReports::pointerMoved(int x, int y) { window.core->input.pointerMov
 void ofWindowReports::scrolled(int x, int y, float dx, float dy) { window.core->input.scrolled(x, y, dx, dy); }
 
 void ofWindowReports::inputLost() { window.core->input.letGo(); }
+
+void ofWindowReports::contextLost() { window.core->contextAway = true; }
+
+void ofWindowReports::contextRestored() {
+    sparkfield::ofRestoreRendererContext();
+    window.core->contextAway = false;
+}
 
 void ofWindowReports::closed() { ofExit(0); }
 

@@ -208,6 +208,12 @@ void PageToolkit::report(const sparkfield::PageEvent& event) {
             if (!event.fullScreen) fullScreenWanted = false;
             reports->fullScreenChanged(event.fullScreen);
             return;
+        case Kind::contextLost:
+            reports->contextLost();
+            return;
+        case Kind::contextRestored:
+            reports->contextRestored();
+            return;
     }
 }
 

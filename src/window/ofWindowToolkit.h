@@ -45,6 +45,12 @@ public:
     void scrolled(int x, int y, float dx, float dy);
     /// The window was hidden or lost the keyboard: what is held is let go, as its releases may never come.
     void inputLost();
+    /// The window's OpenGL context was taken away with everything in it (the browser's, at a GPU reset or when it
+    /// has too many): frames wait, neither updated nor drawn, until it comes back.
+    void contextLost();
+    /// The context is back, empty: the renderer makes its textures, targets, meshes and shaders again (a target's
+    /// pixels cleared), and frames go on.
+    void contextRestored();
     /// The window was closed, or destroyed by another client: the program ends with status 0.
     void closed();
 

@@ -84,6 +84,17 @@ EM_JS(int, sparkfield_page_open, (int width, int height), {
         [document, 'fullscreenchange', function() {
             push(7, {fullScreen: document.fullscreenElement == canvas});
         }],
+        // A context taken away is given back only where the page asks for that (preventDefault); given back, it has
+        // none of the extensions Emscripten turned on, which are asked for again. Neither is dropped at the bound.
+        [canvas, 'webglcontextlost', function(event) {
+            event.preventDefault();
+            events.push({kind: 8});
+        }],
+        [canvas, 'webglcontextrestored', function() {
+            GL.currentContext.initExtensionsDone = false;
+            GL.initExtensions(GL.currentContext);
+            events.push({kind: 9});
+        }],
     ];
     listeners.forEach(function(listener) {
         listener[0].addEventListener(listener[1], listener[2], {capture: true, passive: false});

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 #include "../core/ofLog.h"
 #include "../platform/platformGlFunctions.h"
@@ -16,6 +17,14 @@ namespace {
 // Draws of more vertices than this go to OpenGL on their own, moved by the GPU: a large mesh drawn from the
 // program's arrays costs no copy on the CPU beyond the upload.
 constexpr int mostBatchedVertices = 4096;
+
+// A colour of 0..1 floats as the bytes a vertex carries it in (clamped, as OpenGL clamps a vertex's colour).
+void colourBytes(const float* colour, unsigned char* bytes) {
+    for (int k = 0; k < 4; ++k) {
+        const float c = colour[k];
+        bytes[k] = static_cast<unsigned char>(c <= 0.0f ? 0.0f : c >= 1.0f ? 255.0f : c * 255.0f + 0.5f);
+    }
+}
 
 // What the layer hands every vertex stage, and what the fragment stage receives from its own: in GLSL 3.30 and GLSL
 // ES 3.00, and in GLSL ES 1.00 (WebGL 1), whose fragment stage also takes the later names of its output and its
@@ -179,6 +188,7 @@ void ofProgrammableRenderer::setColour(float r, float g, float b, float a) {
     colour[1] = g;
     colour[2] = b;
     colour[3] = a;
+    colourBytes(colour, currentBytes);
 }
 
 void ofProgrammableRenderer::setBlending(bool on) { current.blending = on; }
@@ -200,6 +210,7 @@ void ofProgrammableRenderer::setModelView(const ofMatrix4& matrix) {
     modelView = matrix;
     const float* m = matrix.m;
     modelViewAffine = m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f;
+    modelViewIdentity = matrix == ofMatrix4::identity();
 }
 
 void ofProgrammableRenderer::setViewport(int x, int y, int width, int height) {
@@ -340,11 +351,10 @@ ofProgrammableRenderer::Vertex ofProgrammableRenderer::vertexOf(const ofVertices
     v.x = p[0];
     v.y = p[1];
     v.z = vertices.dimensions == 3 ? p[2] : 0.0f;
-    const float* c = vertices.colours ? vertices.colours + 4 * static_cast<std::ptrdiff_t>(index) : colour;
-    v.r = c[0];
-    v.g = c[1];
-    v.b = c[2];
-    v.a = c[3];
+    if (vertices.colours)
+        colourBytes(vertices.colours + 4 * static_cast<std::ptrdiff_t>(index), v.rgba);
+    else
+        std::memcpy(v.rgba, currentBytes, sizeof v.rgba);
     const bool texCoords = textured && vertices.texCoords;
     v.u = texCoords ? vertices.texCoords[2 * index] : 0.0f;
     v.v = texCoords ? vertices.texCoords[2 * index + 1] : 0.0f;
@@ -389,7 +399,7 @@ void ofProgrammableRenderer::add(ofPrimitive primitive, const ofVertices& vertic
     batchModelView = modelView;
     const auto at = [&](int k) {
         Vertex v = vertexOf(vertices, vertices.indices ? static_cast<int>(vertices.indices[k]) : k, textured);
-        if (!moveHere) return v;
+        if (!moveHere || modelViewIdentity) return v;
         float moved[4];
         modelView.transform(v.x, v.y, v.z, moved);
         v.x = moved[0];
@@ -400,7 +410,7 @@ void ofProgrammableRenderer::add(ofPrimitive primitive, const ofVertices& vertic
     // Each vertex once into the batch, and the triangles, lines or points it makes as indices into it.
     const auto first = static_cast<unsigned>(batch.size());
     for (int k = 0; k < count; ++k) batch.push_back(at(k));
-    const auto put = [&](int k) { batchIndices.push_back(first + static_cast<unsigned>(k)); };
+    const auto put = [&](int k) { batchIndices.push_back(static_cast<Index>(first + static_cast<unsigned>(k))); };
     switch (primitive) {
         case ofPrimitive::points:
         case ofPrimitive::lines:
@@ -480,7 +490,7 @@ void ofProgrammableRenderer::flush() {
                                                          : GL_TRIANGLES;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(unsigned)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(Index)),
                  batchIndices.data(), GL_STREAM_DRAW);
     apply(batchState, batchState.program ? batchModelView : ofMatrix4::identity());
     glDrawElements(mode, static_cast<GLsizei>(batchIndices.size()), GL_UNSIGNED_INT, nullptr);
@@ -536,7 +546,7 @@ void ofProgrammableRenderer::bindStream() {
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, ofGlByteOffset(offsetof(Vertex, x)));
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, ofGlByteOffset(offsetof(Vertex, r)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, ofGlByteOffset(offsetof(Vertex, rgba)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, ofGlByteOffset(offsetof(Vertex, u)));
 }
 

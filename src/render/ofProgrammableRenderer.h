@@ -74,9 +74,13 @@ protected:
     void bindAttributes(unsigned program) override;
 
 private:
+    // A vertex as the batch keeps it: its colour in bytes, which the GL reads as 0..1.
     struct Vertex {
-        float x, y, z, r, g, b, a, u, v;
+        float x, y, z;
+        unsigned char rgba[4];
+        float u, v;
     };
+    using Index = unsigned;
     // What a batch is drawn as.
     enum class Kind { triangles, lines, points };
     // The state a batch is drawn in; a draw in another state starts a new batch.
@@ -124,13 +128,15 @@ private:
     float colour[4] = {1, 1, 1, 1};
     ofMatrix4 projection, modelView;
     bool modelViewAffine = true;
+    bool modelViewIdentity = true;
+    unsigned char currentBytes[4] = {255, 255, 255, 255};  // the colour as a vertex carries it
     State current;
     unsigned boundTexture = 0;  // the GL name of the texture bound on unit 0
     int textureUnit = 0;
     unsigned ownProgram = 0, whiteTexture = 0;
     unsigned vertexArray = 0, streamBuffer = 0, streamIndices = 0;
     std::vector<Vertex> batch;
-    std::vector<unsigned> batchIndices;
+    std::vector<Index> batchIndices;
     State batchState;
     ofMatrix4 batchModelView;
     std::unordered_map<unsigned, Uniforms> uniforms;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "../core/ofLog.h"
 #include "../platform/platformGlFunctions.h"
@@ -66,8 +67,9 @@ uniform sampler2D tex0;
 #define texture texture2D
 )";
 
-// The renderer's own stages: the colour times the texture's (a white texel where the draw has none); only what a
-// texture covers leaves fragments while coverage is asked for, and only a round point's disc.
+// The renderer's own stages: the colour; the colour of round points, only within their disc; and the colour times
+// the texture's, only what a texture covers while coverage is asked for (and a round point's disc). Untextured
+// fragments sample nothing and discard nothing, which a software GL spends most of a shape's time on.
 const char* const ownVertexStage = R"(void main() {
     gl_Position = modelViewProjectionMatrix * position;
     colorVarying = color;
@@ -75,7 +77,16 @@ const char* const ownVertexStage = R"(void main() {
     gl_PointSize = pointSize;
 }
 )";
-const char* const ownFragmentStage = R"(uniform bool coverageOnly;
+const char* const plainFragmentStage = R"(void main() {
+    fragColor = colorVarying;
+}
+)";
+const char* const roundPointsFragmentStage = R"(void main() {
+    if (length(gl_PointCoord - vec2(0.5)) > 0.5) discard;
+    fragColor = colorVarying;
+}
+)";
+const char* const texturedFragmentStage = R"(uniform bool coverageOnly;
 uniform bool roundPoints;
 void main() {
     if (roundPoints && length(gl_PointCoord - vec2(0.5)) > 0.5) discard;
@@ -128,10 +139,14 @@ void ofProgrammableRenderer::beginContext() {
         ofLogText(OF_WARNING, std::string(ofGl.name) + " is " + version +
                                   ": the programmable renderer compiles shaders as GLSL ES 1.00");
     makeStream();
-    std::string failedStage, log;
-    ownProgram = makeProgram(ownVertexStage, ownFragmentStage, failedStage, log);
-    if (!ownProgram)
-        ofLogText(OF_ERROR, "the programmable renderer's own " + failedStage + " stage does not build: " + log);
+    for (const auto& [program, fragmentStage] : {std::pair{&plainProgram, plainFragmentStage},
+                                                 {&roundPointsProgram, roundPointsFragmentStage},
+                                                 {&texturedProgram, texturedFragmentStage}}) {
+        std::string failedStage, log;
+        *program = makeProgram(ownVertexStage, fragmentStage, failedStage, log);
+        if (!*program)
+            ofLogText(OF_ERROR, "the programmable renderer's own " + failedStage + " stage does not build: " + log);
+    }
     const unsigned char white[4] = {255, 255, 255, 255};
     ofGlRenderer::uploadTexture(whiteTexture, 1, 1, ofTexels::rgba, white);
 }
@@ -522,7 +537,10 @@ void ofProgrammableRenderer::apply(const State& state, const ofMatrix4& drawnMod
         glDisable(GL_BLEND);
     }
     if (state.kind == Kind::lines) glLineWidth(state.lineWidth);
-    const unsigned program = state.program ? state.program : ownProgram;
+    const unsigned program = state.program                                     ? state.program
+                             : state.texture                                   ? texturedProgram
+                             : state.kind == Kind::points && state.roundPoints ? roundPointsProgram
+                                                                               : plainProgram;
     bindProgram(program);
     const Uniforms& u = uniformsOf(program);
     if (u.projection >= 0) glUniformMatrix4fv(u.projection, 1, GL_FALSE, projection.m);

@@ -133,7 +133,7 @@ private:
     State current;
     unsigned boundTexture = 0;  // the GL name of the texture bound on unit 0
     int textureUnit = 0;
-    unsigned ownProgram = 0, whiteTexture = 0;
+    unsigned plainProgram = 0, roundPointsProgram = 0, texturedProgram = 0, whiteTexture = 0;
     unsigned vertexArray = 0, streamBuffer = 0, streamIndices = 0;
     std::vector<Vertex> batch;
     std::vector<Index> batchIndices;

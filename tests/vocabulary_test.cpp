@@ -14,7 +14,6 @@
 
 namespace {
 
-using sparkfield::ofMatrix4;
 using sparkfield::ofPrimitive;
 using Points = std::vector<std::pair<float, float>>;
 

@@ -1,9 +1,9 @@
 #pragma once
 /// @file
 /// A point of three floats, and the 2-D vector the particles use for positions and velocities (z stays 0), with the
-/// arithmetic of vectors: sums, differences, scaling, lengths, dot products, rotation and interpolation. Every
-/// operation is defined for every input: a vector of length 0 normalises to (0, 0, 0), and NaN or an infinity in a
-/// coordinate goes through the arithmetic as IEEE floats say.
+/// arithmetic of vectors: sums, differences, scaling, lengths, dot and cross products, rotation and interpolation.
+/// Every operation is defined for every input: a vector of length 0 normalises to (0, 0, 0), and NaN or an infinity in
+/// a coordinate goes through the arithmetic as IEEE floats say.
 #include <cmath>
 
 /// \headerfile ofPoint.h <sparkfield/sparkfield.h>
@@ -55,6 +55,11 @@ public:
     float distance(const ofPoint& other) const { return ofPoint(x - other.x, y - other.y, z - other.z).length(); }
     /// The dot product with `other`.
     float dot(const ofPoint& other) const { return x * other.x + y * other.y + z * other.z; }
+    /// The cross product with `other`: at right angles to both, as long as the area they span, its direction by the
+    /// right-hand rule (x cross y is z).
+    ofPoint cross(const ofPoint& other) const {
+        return ofPoint(y * other.z - z * other.y, z * other.x - x * other.z, x * other.y - y * other.x);
+    }
     /// The same direction at length 1; (0, 0, 0) for a vector of length 0.
     ofPoint normalized() const {
         const float size = length();

@@ -8,6 +8,7 @@
 #include "../core/ofLog.h"
 #include "../render/ofGlFeatures.h"
 #include "../render/ofRendererInUse.h"
+#include "../render/ofSurfacePoint.h"
 #include "ofBitmapFont.h"
 #include "ofGlyphAtlas.h"
 #include "ofGlyphPath.h"
@@ -106,7 +107,7 @@ void sparkfield::ofDrawTextBy(ofGlyphPath path, std::string_view text, float x, 
         return;
     }
     // Placed before the atlas sets up its own surface-pixel matrices.
-    const ofMatrix4 projection = ofProjectionMatrix(), modelView = ofModelViewMatrix();
+    const ofMatrix4x4 projection = ofProjectionMatrix(), modelView = ofModelViewMatrix();
     int viewport[4];
     renderer().getViewport(viewport);
     ofBeginAtlasText();

@@ -27,7 +27,7 @@ struct OpenTarget {
     unsigned target;
     int width, height;
     int viewport[4];
-    sparkfield::ofMatrix4 projection, modelView;
+    ofMatrix4x4 projection, modelView;
 };
 OpenTarget openTargets[OF_MAX_NESTED_FBOS];
 int openCount = 0;

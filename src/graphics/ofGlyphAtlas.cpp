@@ -26,7 +26,7 @@ int batched = 0;
 
 // What the text's window-pixel drawing stands in for, back after it.
 int savedViewport[4];
-sparkfield::ofMatrix4 savedProjection, savedModelView;
+ofMatrix4x4 savedProjection, savedModelView;
 
 void buildAtlas() {
     // Luminance and alpha, white everywhere and the glyph's bits as alpha: what every OpenGL (WebGL's too)
@@ -63,7 +63,7 @@ void sparkfield::ofBeginAtlasText() {
     savedModelView = ofModelViewMatrix();
     const int width = ofSurfaceWidth(), height = ofSurfaceHeight();
     renderer.setViewport(0, 0, width, height);
-    ofSetMatrices(ofMatrix4::orthographic(0.0, width, 0.0, height), ofMatrix4::identity());
+    ofSetMatrices(ofMatrix4x4::orthographic(0.0, width, 0.0, height), ofMatrix4x4::identity());
     // Only the set bits leave fragments, as a bitmap's do.
     renderer.setCoverageOnly(true);
 }

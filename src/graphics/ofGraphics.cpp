@@ -19,8 +19,8 @@ constexpr int circlePoints = 22;
 ofStyle currentStyle;
 bool shapesFilled = true;
 // The transform on the CPU: what the renderer draws through, and the model-views saved.
-sparkfield::ofMatrix4 projection, modelView;
-sparkfield::ofMatrix4 savedModelViews[OF_MAX_SAVED_TRANSFORMS];
+ofMatrix4x4 projection, modelView;
+ofMatrix4x4 savedModelViews[OF_MAX_SAVED_TRANSFORMS];
 int savedTransforms = 0;
 ofStyle savedStyles[OF_MAX_SAVED_TRANSFORMS];
 int savedStyleCount = 0;
@@ -195,6 +195,10 @@ void ofEnableRoundPoints() {
     currentStyle.roundPoints = true;
 }
 
+void ofEnableDepthTest() { renderer().setDepthTest(true); }
+
+void ofDisableDepthTest() { renderer().setDepthTest(false); }
+
 void ofDisableRoundPoints() {
     renderer().setRoundPoints(false);
     currentStyle.roundPoints = false;
@@ -287,11 +291,11 @@ ofRendererType ofGetRenderer() {
 
 void ofFlushDrawing() { renderer().flush(); }
 
-const sparkfield::ofMatrix4& sparkfield::ofProjectionMatrix() { return projection; }
+const ofMatrix4x4& sparkfield::ofProjectionMatrix() { return projection; }
 
-const sparkfield::ofMatrix4& sparkfield::ofModelViewMatrix() { return modelView; }
+const ofMatrix4x4& sparkfield::ofModelViewMatrix() { return modelView; }
 
-void sparkfield::ofSetMatrices(const ofMatrix4& projectionMatrix, const ofMatrix4& modelViewMatrix) {
+void sparkfield::ofSetMatrices(const ofMatrix4x4& projectionMatrix, const ofMatrix4x4& modelViewMatrix) {
     projection = projectionMatrix;
     modelView = modelViewMatrix;
     renderer().setProjection(projection);

@@ -81,11 +81,17 @@ void ofSetLineWidth(float width);
 /// The side in pixels of the square points a mesh draws (1 at the start); a size that is no number above 0 is logged
 /// and ignored. OpenGL may draw points only up to a size of its own.
 void ofSetPointSize(float size);
-/// A mesh's points are drawn from now on as discs ofSetPointSize pixels across, on both renderers (in the page's
-/// WebGL 1, which has no round points, one OF_WARNING line the first time and squares).
+/// A mesh's points are drawn from now on as discs ofSetPointSize pixels across, on both renderers and in the page.
 void ofEnableRoundPoints();
 /// A mesh's points are squares of ofSetPointSize pixels from now on (the start).
 void ofDisableRoundPoints();
+/// From now on a pixel is drawn only where it is as near as what is there or nearer (its depth at most the depth
+/// kept), so that near shapes hide far ones whatever the order they are drawn in; shapes of one depth (all of 2-D)
+/// go over each other in order as without it. Off at the start. Every frame, and every target's clear, clears depth
+/// to the farthest.
+void ofEnableDepthTest();
+/// Pixels are drawn over what is there whatever its depth (the start).
+void ofDisableDepthTest();
 /// The most transforms (and, apart, styles) saved at once: OpenGL's model-view stack holds at least 32, of which
 /// the current transform takes one and the layer's text drawing one more.
 constexpr int OF_MAX_SAVED_TRANSFORMS = 30;

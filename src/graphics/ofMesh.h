@@ -6,11 +6,8 @@
 /// OpenGL's buffers, uploaded again only after a change. Change either freely between draws.
 /// Drawing checks a mesh once after each change: colours or texture coordinates whose count is not the vertices'
 /// are one OF_ERROR line and left out of the drawing; an index past the last vertex is one OF_ERROR line and the
-/// mesh is not drawn (nothing is read out of bounds). A mesh of no vertices draws nothing. In the browser's WebGL 1
-/// (OpenGL 1.1's renderer) a mesh larger than Emscripten's 2 MiB upload buffer is drawn in parts where it is made of
-/// separate points, lines or triangles; a larger strip, fan or indexed mesh is not drawn, with one OF_ERROR line
-/// after each change of its vertices' count (an ofVboMesh, and the programmable renderer, have no such limit). The
-/// browser's lines are one pixel wide: the lines of a buffered, indexed or coloured mesh drawn wider say so once.
+/// mesh is not drawn (nothing is read out of bounds). A mesh of no vertices draws nothing. The browser's lines are
+/// one pixel wide: the lines of a buffered, indexed or coloured mesh drawn wider say so once.
 #include <vector>
 
 #include "../core/ofPoint.h"

@@ -73,9 +73,9 @@ void sparkfield::ofSetUpPixelDrawing(int w, int height) {
 
     // The eye at (halfW, halfH, dist) looking down the z axis at the window's middle, y up: what a look-at gives for
     // these points, written as the translation it comes to.
-    ofMatrix4 modelView;
+    ofMatrix4x4 modelView;
     modelView.translate(-halfW, -halfH, -dist);
     modelView.scale(1.0f, -1.0f, 1.0f);
     modelView.translate(0.0f, static_cast<float>(-h), 0.0f);
-    ofSetMatrices(ofMatrix4::perspective(60.0, aspect, nearDist, farDist), modelView);
+    ofSetMatrices(ofMatrix4x4::perspective(60.0, aspect, nearDist, farDist), modelView);
 }

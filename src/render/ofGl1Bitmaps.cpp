@@ -3,6 +3,7 @@
 
 #include "ofGl.h"
 #include "ofGl1Renderer.h"
+#include "ofSurfacePoint.h"
 
 namespace sparkfield {
 

@@ -45,14 +45,23 @@ void ofGl1Renderer::setRoundPoints(bool round) {
         glDisable(GL_POINT_SMOOTH);
 }
 
-void ofGl1Renderer::setProjection(const ofMatrix4& matrix) {
+void ofGl1Renderer::setDepthTest(bool on) {
+    if (on) {
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+}
+
+void ofGl1Renderer::setProjection(const ofMatrix4x4& matrix) {
     projection = matrix;
     glMatrixMode(GL_PROJECTION);
     glLoadMatrixf(projection.m);
     glMatrixMode(GL_MODELVIEW);
 }
 
-void ofGl1Renderer::setModelView(const ofMatrix4& matrix) {
+void ofGl1Renderer::setModelView(const ofMatrix4x4& matrix) {
     modelView = matrix;
     glLoadMatrixf(modelView.m);
 }

@@ -19,8 +19,9 @@ public:
     void setLineWidth(float width) override;
     void setPointSize(float size) override;
     void setRoundPoints(bool round) override;
-    void setProjection(const ofMatrix4& projection) override;
-    void setModelView(const ofMatrix4& modelView) override;
+    void setDepthTest(bool on) override;
+    void setProjection(const ofMatrix4x4& projection) override;
+    void setModelView(const ofMatrix4x4& modelView) override;
     void setCoverageOnly(bool on) override;
     void beginFrame(bool intoFrontBuffer) override;
     void submitFrame() override;
@@ -59,7 +60,7 @@ private:
     void colourArrayDone();
 
     float colour[4] = {1, 1, 1, 1};
-    ofMatrix4 projection, modelView;
+    ofMatrix4x4 projection, modelView;
     // A program's own alpha test, kept while the renderer's covers it.
     bool alphaTestWasOn = false;
     int savedAlphaFunction = 0;

@@ -129,7 +129,7 @@ bool ofProgrammableRenderer::runsOnThisContext(std::string& why) {
 bool ofProgrammableRenderer::State::operator==(const State& other) const {
     return kind == other.kind && texture == other.texture && program == other.program && blending == other.blending &&
            blendFunction == other.blendFunction && pointSize == other.pointSize && lineWidth == other.lineWidth &&
-           coverageOnly == other.coverageOnly && roundPoints == other.roundPoints;
+           coverageOnly == other.coverageOnly && roundPoints == other.roundPoints && depthTest == other.depthTest;
 }
 
 void ofProgrammableRenderer::beginContext() {
@@ -216,16 +216,18 @@ void ofProgrammableRenderer::setPointSize(float size) { current.pointSize = size
 
 void ofProgrammableRenderer::setRoundPoints(bool round) { current.roundPoints = round; }
 
-void ofProgrammableRenderer::setProjection(const ofMatrix4& matrix) {
+void ofProgrammableRenderer::setDepthTest(bool on) { current.depthTest = on; }
+
+void ofProgrammableRenderer::setProjection(const ofMatrix4x4& matrix) {
     if (!batch.empty() && matrix != projection) flush();
     projection = matrix;
 }
 
-void ofProgrammableRenderer::setModelView(const ofMatrix4& matrix) {
+void ofProgrammableRenderer::setModelView(const ofMatrix4x4& matrix) {
     modelView = matrix;
     const float* m = matrix.m;
     modelViewAffine = m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f;
-    modelViewIdentity = matrix == ofMatrix4::identity();
+    modelViewIdentity = matrix == ofMatrix4x4::identity();
 }
 
 void ofProgrammableRenderer::setViewport(int x, int y, int width, int height) {
@@ -507,7 +509,7 @@ void ofProgrammableRenderer::flush() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(Index)),
                  batchIndices.data(), GL_STREAM_DRAW);
-    apply(batchState, batchState.program ? batchModelView : ofMatrix4::identity());
+    apply(batchState, batchState.program ? batchModelView : ofMatrix4x4::identity());
     glDrawElements(mode, static_cast<GLsizei>(batchIndices.size()), GL_UNSIGNED_INT, nullptr);
     ++calls;
     batch.clear();
@@ -528,13 +530,19 @@ const ofProgrammableRenderer::Uniforms& ofProgrammableRenderer::uniformsOf(unsig
     return uniforms.emplace(program, u).first->second;
 }
 
-void ofProgrammableRenderer::apply(const State& state, const ofMatrix4& drawnModelView) {
+void ofProgrammableRenderer::apply(const State& state, const ofMatrix4x4& drawnModelView) {
     // Set at each draw, whatever a program's own OpenGL calls did between the layer's.
     if (state.blending) {
         glEnable(GL_BLEND);
         applyBlendFunction(state.blendFunction);
     } else {
         glDisable(GL_BLEND);
+    }
+    if (state.depthTest) {
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
     }
     if (state.kind == Kind::lines) glLineWidth(state.lineWidth);
     const unsigned program = state.program                                     ? state.program

@@ -27,8 +27,9 @@ public:
     void setLineWidth(float width) override;
     void setPointSize(float size) override;
     void setRoundPoints(bool round) override;
-    void setProjection(const ofMatrix4& projection) override;
-    void setModelView(const ofMatrix4& modelView) override;
+    void setDepthTest(bool on) override;
+    void setProjection(const ofMatrix4x4& projection) override;
+    void setModelView(const ofMatrix4x4& modelView) override;
     void setViewport(int x, int y, int width, int height) override;
     void setCoverageOnly(bool on) override;
     void beginFrame(bool intoFrontBuffer) override;
@@ -94,6 +95,7 @@ private:
         float lineWidth = 1.0f;
         bool coverageOnly = false;
         bool roundPoints = false;
+        bool depthTest = false;
         bool operator==(const State& other) const;
     };
     // Where a program's uniforms of the layer are (-1 for those it has not got).
@@ -117,7 +119,7 @@ private:
     void drawAlone(ofPrimitive primitive, const ofVertices& vertices, bool textured);
     void bindStream();
     // Makes the GL's state the batch's (or `state`) for a draw with `modelView` as its model-view.
-    void apply(const State& state, const ofMatrix4& modelView);
+    void apply(const State& state, const ofMatrix4x4& modelView);
     static Kind kindOf(ofPrimitive primitive);
     State stateFor(Kind kind, bool textured) const;
     const Uniforms& uniformsOf(unsigned program);
@@ -126,7 +128,7 @@ private:
     // Shaders compiled as GLSL ES 1.00, the context's being older than the renderer's own language (WebGL 1).
     bool olderShading = false;
     float colour[4] = {1, 1, 1, 1};
-    ofMatrix4 projection, modelView;
+    ofMatrix4x4 projection, modelView;
     bool modelViewAffine = true;
     bool modelViewIdentity = true;
     unsigned char currentBytes[4] = {255, 255, 255, 255};  // the colour as a vertex carries it
@@ -138,7 +140,7 @@ private:
     std::vector<Vertex> batch;
     std::vector<Index> batchIndices;
     State batchState;
-    ofMatrix4 batchModelView;
+    ofMatrix4x4 batchModelView;
     std::unordered_map<unsigned, Uniforms> uniforms;
     std::unordered_map<unsigned, Buffer> buffers;
     unsigned lastBuffer = 0;

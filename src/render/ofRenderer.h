@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ofMatrix4.h"
+#include "../utils/ofMatrix4x4.h"
 
 namespace sparkfield {
 
@@ -58,8 +58,10 @@ public:
     virtual void setPointSize(float size) = 0;
     // Points drawn as discs of the point size across (`round`), or as squares of that side.
     virtual void setRoundPoints(bool round) = 0;
-    virtual void setProjection(const ofMatrix4& projection) = 0;
-    virtual void setModelView(const ofMatrix4& modelView) = 0;
+    // Pixels drawn only where their depth is at most the depth kept (`on`), or whatever it is.
+    virtual void setDepthTest(bool on) = 0;
+    virtual void setProjection(const ofMatrix4x4& projection) = 0;
+    virtual void setModelView(const ofMatrix4x4& modelView) = 0;
     // The rectangle of the surface the unit square of the projection spans, in pixels from its bottom-left corner.
     virtual void setViewport(int x, int y, int width, int height) = 0;
     // The viewport as it is (x, y, width, height), whoever set it.

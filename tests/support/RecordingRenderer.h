@@ -16,7 +16,8 @@ struct RecordedState {
     float lineWidth = 1.0f;
     float pointSize = 1.0f;
     bool roundPoints = false;
-    sparkfield::ofMatrix4 projection, modelView;
+    bool depthTest = false;
+    ofMatrix4x4 projection, modelView;
 };
 
 struct RecordedDraw {
@@ -44,8 +45,9 @@ public:
     void setLineWidth(float width) override { state.lineWidth = width; }
     void setPointSize(float size) override { state.pointSize = size; }
     void setRoundPoints(bool round) override { state.roundPoints = round; }
-    void setProjection(const sparkfield::ofMatrix4& projection) override { state.projection = projection; }
-    void setModelView(const sparkfield::ofMatrix4& modelView) override { state.modelView = modelView; }
+    void setDepthTest(bool on) override { state.depthTest = on; }
+    void setProjection(const ofMatrix4x4& projection) override { state.projection = projection; }
+    void setModelView(const ofMatrix4x4& modelView) override { state.modelView = modelView; }
     void beginContext() override {}
     void setViewport(int x, int y, int width, int height) override { viewport = {x, y, width, height}; }
     void getViewport(int out[4]) override { std::copy(viewport.begin(), viewport.end(), out); }

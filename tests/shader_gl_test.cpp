@@ -142,6 +142,42 @@ TEST_F(GlTest, MeshesPassThroughAShaderWithTheirColoursAndDrawingIntoATargetDoes
     EXPECT_EQ(pixelAt(155, 55), (Rgba{0, 0, 0, 0}));
 }
 
+// A mesh's normals reach a fragment stage in the eye's space, turned with the model-view, from the client arrays and
+// from buffers alike.
+TEST_F(GlTest, NormalsReachTheFragmentStageTurnedByTheModelView) {
+    ofShader shader;
+    ASSERT_TRUE(
+        shader.loadFromSource("", "void main() { fragColor = vec4(normalize(normalVarying) * 0.5 + 0.5, 1.0); }\n"));
+    ofMesh square(OF_PRIMITIVE_TRIANGLE_FAN);
+    square.addVertices({{-10, -10}, {10, -10}, {10, 10}, {-10, 10}});
+    square.addNormals({{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
+    ofVboMesh buffered(square);
+    shader.begin();
+    ofPushTransform();
+    ofTranslateBy(20, 20, 0);
+    square.draw();
+    ofTranslateBy(40, 0, 0);
+    ofRotateBy(90);  // x into the window's y, which grows downwards: the eye's -y
+    square.draw();
+    ofTranslateBy(0, -40, 0);
+    buffered.draw();
+    ofPopTransform();
+    shader.end();
+    const auto near = [](Rgba seen, Rgba wanted) {
+        return std::abs(seen.r - wanted.r) <= 1 && std::abs(seen.g - wanted.g) <= 1 && std::abs(seen.b - wanted.b) <= 1;
+    };
+    EXPECT_TRUE(near(pixelAt(20, 20), {255, 128, 128, 255})) << pixelAt(20, 20);
+    EXPECT_TRUE(near(pixelAt(60, 20), {128, 0, 128, 255})) << pixelAt(60, 20);
+    EXPECT_TRUE(near(pixelAt(100, 20), {128, 0, 128, 255})) << pixelAt(100, 20);
+    const std::string said = captureStdout([&] {
+        ofMesh short_(OF_PRIMITIVE_TRIANGLES);
+        short_.addVertices({{0, 0}, {1, 0}, {0, 1}});
+        short_.addNormal({0, 0, 1});
+        short_.draw();
+    });
+    EXPECT_EQ(said, "OF_ERROR: ofMesh::draw: 1 normals for 3 vertices; the mesh is drawn without them\n");
+}
+
 TEST_F(GlTest, ShadersNestAndTheOuterOneComesBack) {
     ofShader outer, inner;
     ASSERT_TRUE(outer.loadFromSource("", tinted));

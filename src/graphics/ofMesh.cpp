@@ -101,6 +101,26 @@ void ofMesh::addTexCoord(float u, float v) {
     changed();
 }
 
+void ofMesh::addNormal(const ofPoint& normal) {
+    normals.insert(normals.end(), {normal.x, normal.y, normal.z});
+    changed();
+}
+
+void ofMesh::addNormals(const std::vector<ofPoint>& more) {
+    normals.reserve(normals.size() + 3 * more.size());
+    for (const ofPoint& normal : more) normals.insert(normals.end(), {normal.x, normal.y, normal.z});
+    changed();
+}
+
+ofPoint ofMesh::getNormal(int index) const {
+    if (index < 0 || index >= getNumNormals()) {
+        ofLogf(OF_ERROR, "ofMesh::getNormal: %d is no normal of the %d", index, getNumNormals());
+        return ofPoint();
+    }
+    const float* at = &normals[3 * static_cast<std::size_t>(index)];
+    return ofPoint(at[0], at[1], at[2]);
+}
+
 void ofMesh::addIndex(unsigned index) {
     indices.push_back(index);
     changed();
@@ -115,6 +135,7 @@ void ofMesh::clear() {
     positions.clear();
     colours.clear();
     texCoords.clear();
+    normals.clear();
     indices.clear();
     changed();
 }
@@ -132,6 +153,10 @@ bool ofMesh::check() const {
     if (!texCoords.empty() && !useTexCoords)
         ofLogf(OF_ERROR, "ofMesh::draw: %d texture coordinates for %d vertices; the mesh is drawn without them",
                getNumTexCoords(), vertices);
+    useNormals = getNumNormals() == vertices;
+    if (!normals.empty() && !useNormals)
+        ofLogf(OF_ERROR, "ofMesh::draw: %d normals for %d vertices; the mesh is drawn without them", getNumNormals(),
+               vertices);
     indicesInside = true;
     for (const unsigned index : indices)
         if (index >= static_cast<unsigned>(vertices)) {
@@ -203,6 +228,7 @@ void ofMesh::drawArrays(bool textured) const {
         vertices.count = getNumVertices();
         vertices.colours = useColours ? colours.data() : nullptr;
         vertices.texCoords = useTexCoords ? texCoords.data() : nullptr;
+        vertices.normals = useNormals ? normals.data() : nullptr;
         vertices.indices = indices.empty() ? nullptr : indices.data();
         vertices.indexCount = getNumIndices();
         renderer().upload(gpu.handle, vertices);
@@ -218,6 +244,7 @@ void ofMesh::drawFromClientArrays(bool textured) const {
     vertices.count = getNumVertices();
     if (useColours) vertices.colours = colours.data();
     if (useTexCoords && textured) vertices.texCoords = texCoords.data();
+    if (useNormals) vertices.normals = normals.data();
     if (!indices.empty()) {
         vertices.indices = indices.data();
         vertices.indexCount = getNumIndices();

@@ -1,12 +1,12 @@
 #pragma once
 /// @file
-/// Meshes: vertices, with colours, texture coordinates and indices where the program gives them, drawn in one
+/// Meshes: vertices, with colours, texture coordinates, normals and indices where the program gives them, drawn in one
 /// OpenGL call as points, lines or triangles, in window pixels like every shape and under the current transform. An
 /// ofMesh is plain data on the CPU, handed to OpenGL from client arrays at each draw; an ofVboMesh keeps a copy in
 /// OpenGL's buffers, uploaded again only after a change. Change either freely between draws.
-/// Drawing checks a mesh once after each change: colours or texture coordinates whose count is not the vertices'
-/// are one OF_ERROR line and left out of the drawing; an index past the last vertex is one OF_ERROR line and the
-/// mesh is not drawn (nothing is read out of bounds). A mesh of no vertices draws nothing. The browser's lines are
+/// Drawing checks a mesh once after each change: colours, texture coordinates or normals whose count is not the
+/// vertices' are one OF_ERROR line and left out of the drawing; an index past the last vertex is one OF_ERROR line and
+/// the mesh is not drawn (nothing is read out of bounds). A mesh of no vertices draws nothing. The browser's lines are
 /// one pixel wide: the lines of a buffered, indexed or coloured mesh drawn wider say so once.
 #include <vector>
 
@@ -56,6 +56,11 @@ public:
     /// Adds the texture coordinates of the next vertex without them: fractions of the image it is drawn with, (0, 0)
     /// its top-left corner and (1, 1) its bottom-right one.
     void addTexCoord(float u, float v);
+    /// Adds the normal of the next vertex without one: the direction its surface faces, which lighting and shaders
+    /// (as `normal`) take; given at any length (the lighting normalises it).
+    void addNormal(const ofPoint& normal);
+    /// Adds the normals `normals`, in order.
+    void addNormals(const std::vector<ofPoint>& normals);
     /// Adds the index of a vertex: with indices, the mesh takes its vertices in their order (a vertex may be used
     /// many times) instead of its own.
     void addIndex(unsigned index);
@@ -70,6 +75,10 @@ public:
     int getNumColors() const { return static_cast<int>(colours.size() / 4); }
     /// How many texture coordinates it has.
     int getNumTexCoords() const { return static_cast<int>(texCoords.size() / 2); }
+    /// How many normals it has.
+    int getNumNormals() const { return static_cast<int>(normals.size() / 3); }
+    /// The normal `index`; (0, 0, 0) and one OF_ERROR line for an index that is no normal.
+    ofPoint getNormal(int index) const;
     /// How many indices it has.
     int getNumIndices() const { return static_cast<int>(indices.size()); }
 
@@ -115,11 +124,13 @@ private:
     std::vector<float> positions;  // x, y, z a vertex
     std::vector<float> colours;    // red, green, blue, alpha a vertex, 0..1
     std::vector<float> texCoords;  // u, v a vertex
+    std::vector<float> normals;    // x, y, z a vertex
     std::vector<unsigned> indices;
     mutable bool checked = false;
     mutable bool indicesInside = true;
     mutable bool useColours = false;
     mutable bool useTexCoords = false;
+    mutable bool useNormals = false;
     mutable Buffers gpu{false};
 };
 

@@ -7,10 +7,12 @@
 /// - no `#version` line and no `precision` statement: the layer adds what each GL needs, and the names below
 ///   (`#line` keeps the driver's line numbers those of the file);
 /// - the vertex stage reads `position` (vec4), `color` (vec4), `texcoord` (vec2), `modelViewMatrix`,
-///   `projectionMatrix`, `modelViewProjectionMatrix` and `pointSize`, and writes `gl_Position`, `colorVarying`
-///   (vec4), `texcoordVarying` (vec2) and, drawing points, `gl_PointSize`;
-/// - the fragment stage reads `colorVarying` (the colour drawn with, per vertex or the current one) and
-///   `texcoordVarying`, samples with `texture(sampler, coordinates)` and writes `fragColor`;
+///   `projectionMatrix`, `modelViewProjectionMatrix`, `normal` (vec3), `normalMatrix` (mat3: a normal into the
+///   eye's space) and `pointSize`, and writes `gl_Position`, `colorVarying` (vec4), `texcoordVarying` (vec2),
+///   `normalVarying` (vec3) and, drawing points, `gl_PointSize`;
+/// - the fragment stage reads `colorVarying` (the colour drawn with, per vertex or the current one),
+///   `texcoordVarying` and `normalVarying` (the normal in the eye's space, not normalised), samples with
+///   `texture(sampler, coordinates)` and writes `fragColor`;
 /// - float constants with a point (`1.0`, not `1`): the browser's GLSL turns no int into a float.
 ///
 /// A source with a `#version` line is compiled as it stands (OpenGL 1.1's built-ins such as `gl_Vertex` and

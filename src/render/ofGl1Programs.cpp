@@ -14,15 +14,19 @@ namespace {
 const char* const vertexPrelude = R"(#define position gl_Vertex
 #define color gl_Color
 #define texcoord (gl_MultiTexCoord0.xy)
+#define normal gl_Normal
+#define normalMatrix gl_NormalMatrix
 #define modelViewMatrix gl_ModelViewMatrix
 #define projectionMatrix gl_ProjectionMatrix
 #define modelViewProjectionMatrix gl_ModelViewProjectionMatrix
 #define colorVarying gl_FrontColor
 #define pointSize gl_Point.size
 varying vec2 texcoordVarying;
+varying vec3 normalVarying;
 )";
 const char* const fragmentPrelude = R"(#define colorVarying gl_Color
 varying vec2 texcoordVarying;
+varying vec3 normalVarying;
 uniform sampler2D tex0;
 #define fragColor gl_FragColor
 #define texture texture2D
@@ -34,6 +38,7 @@ const char* const ownVertexStage = R"(void main() {
     gl_Position = modelViewProjectionMatrix * position;
     colorVarying = color;
     texcoordVarying = texcoord;
+    normalVarying = normalMatrix * normal;
     gl_TexCoord[0] = gl_MultiTexCoord0;
 }
 )";

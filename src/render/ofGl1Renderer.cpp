@@ -123,11 +123,16 @@ void ofGl1Renderer::drawArrays(ofPrimitive primitive, const ofVertices& vertices
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glTexCoordPointer(2, GL_FLOAT, 0, vertices.texCoords);
     }
+    if (vertices.normals) {
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glNormalPointer(GL_FLOAT, 0, vertices.normals);
+    }
     if (vertices.indices)
         glDrawElements(ofGlPrimitive(primitive), vertices.indexCount, GL_UNSIGNED_INT, vertices.indices);
     else
         glDrawArrays(ofGlPrimitive(primitive), 0, vertices.count);
     if (vertices.texCoords) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    if (vertices.normals) glDisableClientState(GL_NORMAL_ARRAY);
     if (vertices.colours) colourArrayDone();
 }
 
@@ -141,7 +146,7 @@ namespace {
 
 // Where each of a buffer's arrays lies: one block after another, as the caller keeps them.
 struct Layout {
-    std::size_t colourAt = 0, texCoordAt = 0;
+    std::size_t colourAt = 0, texCoordAt = 0, normalAt = 0;
 };
 
 template <class Buffer>
@@ -150,6 +155,7 @@ Layout layoutOf(const Buffer& buffer) {
     const std::size_t floatSize = sizeof(float);
     layout.colourAt = 3 * floatSize * static_cast<std::size_t>(buffer.count);
     layout.texCoordAt = layout.colourAt + (buffer.colours ? 4 * floatSize * buffer.count : 0);
+    layout.normalAt = layout.texCoordAt + (buffer.texCoords ? 2 * floatSize * buffer.count : 0);
     return layout;
 }
 
@@ -166,6 +172,7 @@ void ofGl1Renderer::upload(unsigned& handle, const ofVertices& vertices) {
     buffer.count = vertices.count;
     buffer.colours = vertices.colours != nullptr;
     buffer.texCoords = vertices.texCoords != nullptr;
+    buffer.normals = vertices.normals != nullptr;
     buffer.indexed = vertices.indices != nullptr;
     buffer.drawn = vertices.indices ? vertices.indexCount : vertices.count;
     uploadInBlocks(vertices);
@@ -200,6 +207,10 @@ void ofGl1Renderer::drawBuffer(ofPrimitive primitive, unsigned handle, bool text
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glTexCoordPointer(2, GL_FLOAT, 0, ofGlByteOffset(layout.texCoordAt));
     }
+    if (buffer.normals) {
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glNormalPointer(GL_FLOAT, 0, ofGlByteOffset(layout.normalAt));
+    }
     if (buffer.indexed) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
         glDrawElements(ofGlPrimitive(primitive), buffer.drawn, GL_UNSIGNED_INT, ofGlByteOffset(0));
@@ -207,6 +218,7 @@ void ofGl1Renderer::drawBuffer(ofPrimitive primitive, unsigned handle, bool text
     } else {
         glDrawArrays(ofGlPrimitive(primitive), 0, buffer.drawn);
     }
+    if (buffer.normals) glDisableClientState(GL_NORMAL_ARRAY);
     if (texCoords) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     if (buffer.colours) colourArrayDone();
     glBindBuffer(GL_ARRAY_BUFFER, 0);

@@ -52,6 +52,7 @@ private:
         bool indexed = false;
         bool colours = false;
         bool texCoords = false;
+        bool normals = false;
     };
 
     void drawArrays(ofPrimitive primitive, const ofVertices& vertices);

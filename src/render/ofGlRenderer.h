@@ -44,8 +44,8 @@ public:
 protected:
     // Sets OpenGL's blend factors and equations for `function`.
     static void applyBlendFunction(const ofBlendFunction& function);
-    // Into the bound array buffer: `vertices`' positions (3 floats each), then their colours and texture
-    // coordinates where they have them, one block after another as the caller keeps them.
+    // Into the bound array buffer: `vertices`' positions (3 floats each), then their colours, texture coordinates and
+    // normals where they have them, one block after another as the caller keeps them.
     static void uploadInBlocks(const ofVertices& vertices);
     // A source as this renderer's GL compiles it (`vertex` stage or fragment stage; an empty vertex source is the
     // renderer's own vertex stage).

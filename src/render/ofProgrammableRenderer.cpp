@@ -33,27 +33,34 @@ void colourBytes(const float* colour, unsigned char* bytes) {
 const char* const vertexPrelude = R"(in vec4 position;
 in vec4 color;
 in vec2 texcoord;
+in vec3 normal;
+uniform mat3 normalMatrix;
 uniform mat4 projectionMatrix;
 uniform mat4 modelViewMatrix;
 uniform mat4 modelViewProjectionMatrix;
 uniform float pointSize;
 out vec4 colorVarying;
 out vec2 texcoordVarying;
+out vec3 normalVarying;
 )";
 const char* const fragmentPrelude = R"(in vec4 colorVarying;
 in vec2 texcoordVarying;
+in vec3 normalVarying;
 uniform sampler2D tex0;
 out vec4 fragColor;
 )";
 const char* const olderVertexPrelude = R"(attribute vec4 position;
 attribute vec4 color;
 attribute vec2 texcoord;
+attribute vec3 normal;
+uniform mat3 normalMatrix;
 uniform mat4 projectionMatrix;
 uniform mat4 modelViewMatrix;
 uniform mat4 modelViewProjectionMatrix;
 uniform float pointSize;
 varying vec4 colorVarying;
 varying vec2 texcoordVarying;
+varying vec3 normalVarying;
 )";
 const char* const olderFragmentPrelude = R"(#ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -62,6 +69,7 @@ precision mediump float;
 #endif
 varying vec4 colorVarying;
 varying vec2 texcoordVarying;
+varying vec3 normalVarying;
 uniform sampler2D tex0;
 #define fragColor gl_FragColor
 #define texture texture2D
@@ -74,6 +82,7 @@ const char* const ownVertexStage = R"(void main() {
     gl_Position = modelViewProjectionMatrix * position;
     colorVarying = color;
     texcoordVarying = texcoord;
+    normalVarying = normalMatrix * normal;
     gl_PointSize = pointSize;
 }
 )";
@@ -196,6 +205,7 @@ void ofProgrammableRenderer::bindAttributes(unsigned program) {
     glBindAttribLocation(program, 0, "position");
     glBindAttribLocation(program, 1, "color");
     glBindAttribLocation(program, 2, "texcoord");
+    glBindAttribLocation(program, 3, "normal");
 }
 
 void ofProgrammableRenderer::setColour(float r, float g, float b, float a) {
@@ -402,6 +412,11 @@ void ofProgrammableRenderer::add(ofPrimitive primitive, const ofVertices& vertic
         add(ofPrimitive::triangles, quads, false);
         return;
     }
+    // Normals come with a mesh's own arrays (three floats a position, packed).
+    if (vertices.normals && vertices.dimensions == 3 && vertices.stride == 0) {
+        drawWithNormals(primitive, vertices, textured);
+        return;
+    }
     if (count > mostBatchedVertices || !modelViewAffine) {
         drawAlone(primitive, vertices, textured);
         return;
@@ -524,6 +539,7 @@ const ofProgrammableRenderer::Uniforms& ofProgrammableRenderer::uniformsOf(unsig
     u.modelView = uniformLocation(program, "modelViewMatrix");
     u.modelViewProjection = uniformLocation(program, "modelViewProjectionMatrix");
     u.pointSize = uniformLocation(program, "pointSize");
+    u.normalMatrix = uniformLocation(program, "normalMatrix");
     u.texture = uniformLocation(program, "tex0");
     u.coverage = uniformLocation(program, "coverageOnly");
     u.roundPoints = uniformLocation(program, "roundPoints");
@@ -556,6 +572,14 @@ void ofProgrammableRenderer::apply(const State& state, const ofMatrix4x4& drawnM
     if (u.modelViewProjection >= 0)
         glUniformMatrix4fv(u.modelViewProjection, 1, GL_FALSE, (projection * drawnModelView).m);
     if (u.pointSize >= 0) glUniform1f(u.pointSize, state.pointSize);
+    if (u.normalMatrix >= 0) {
+        // The inverse of the model-view's turning and scaling, transposed: normals stay at right angles to their
+        // surfaces under any scaling.
+        const ofMatrix4x4 inverse = drawnModelView.inverse();
+        const float normalMatrix[9] = {inverse.m[0], inverse.m[4], inverse.m[8], inverse.m[1], inverse.m[5],
+                                       inverse.m[9], inverse.m[2], inverse.m[6], inverse.m[10]};
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normalMatrix);
+    }
     if (u.texture >= 0) glUniform1i(u.texture, 0);
     if (u.coverage >= 0) glUniform1i(u.coverage, state.coverageOnly ? 1 : 0);
     if (u.roundPoints >= 0) glUniform1i(u.roundPoints, state.roundPoints ? 1 : 0);
@@ -571,6 +595,8 @@ void ofProgrammableRenderer::bindStream() {
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+    glDisableVertexAttribArray(3);
+    glVertexAttrib3f(3, 0.0f, 0.0f, 1.0f);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, ofGlByteOffset(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, ofGlByteOffset(offsetof(Vertex, rgba)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, ofGlByteOffset(offsetof(Vertex, u)));
@@ -584,10 +610,7 @@ void ofProgrammableRenderer::upload(unsigned& handle, const ofVertices& vertices
     if (!buffer.vertices) glGenBuffers(1, &buffer.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
     uploadInBlocks(vertices);
-    const std::size_t positionBytes = 3 * sizeof(float) * static_cast<std::size_t>(vertices.count);
-    const std::size_t colourBytes = vertices.colours ? 4 * sizeof(float) * static_cast<std::size_t>(vertices.count) : 0;
-    buffer.colourAt = vertices.colours ? positionBytes : 0;
-    buffer.texCoordAt = vertices.texCoords ? positionBytes + colourBytes : 0;
+    buffer.blocks = blocksOf(vertices);
     buffer.indexed = vertices.indices != nullptr;
     buffer.drawn = buffer.indexed ? vertices.indexCount : vertices.count;
     if (buffer.indexed) {
@@ -602,8 +625,74 @@ void ofProgrammableRenderer::upload(unsigned& handle, const ofVertices& vertices
         if (vertices.colours) buffer.kept.insert(buffer.kept.end(), vertices.colours, vertices.colours + 4 * count);
         if (vertices.texCoords)
             buffer.kept.insert(buffer.kept.end(), vertices.texCoords, vertices.texCoords + 2 * count);
+        if (vertices.normals) buffer.kept.insert(buffer.kept.end(), vertices.normals, vertices.normals + 3 * count);
         buffer.keptIndices.assign(vertices.indices, vertices.indices + (buffer.indexed ? buffer.drawn : 0));
     }
+}
+
+// Where uploadInBlocks puts each of `vertices`' arrays (0 for those it has not got).
+ofProgrammableRenderer::Blocks ofProgrammableRenderer::blocksOf(const ofVertices& vertices) {
+    const auto count = static_cast<std::size_t>(vertices.count);
+    Blocks blocks;
+    std::size_t at = 3 * sizeof(float) * count;
+    if (vertices.colours) {
+        blocks.colourAt = at;
+        at += 4 * sizeof(float) * count;
+    }
+    if (vertices.texCoords) {
+        blocks.texCoordAt = at;
+        at += 2 * sizeof(float) * count;
+    }
+    if (vertices.normals) blocks.normalAt = at;
+    return blocks;
+}
+
+// The attributes from the bound buffer's blocks; what the vertices have not got comes from the attribute's constant
+// value: the current colour, texture corner 0, a normal facing the eye.
+void ofProgrammableRenderer::pointAtBlocks(const Blocks& blocks, bool textured) {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, ofGlByteOffset(0));
+    if (blocks.colourAt) {
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, ofGlByteOffset(blocks.colourAt));
+    } else {
+        glDisableVertexAttribArray(1);
+        glVertexAttrib4f(1, colour[0], colour[1], colour[2], colour[3]);
+    }
+    if (blocks.texCoordAt && textured) {
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 0, ofGlByteOffset(blocks.texCoordAt));
+    } else {
+        glDisableVertexAttribArray(2);
+        glVertexAttrib2f(2, 0.0f, 0.0f);
+    }
+    if (blocks.normalAt) {
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, 0, ofGlByteOffset(blocks.normalAt));
+    } else {
+        glDisableVertexAttribArray(3);
+        glVertexAttrib3f(3, 0.0f, 0.0f, 1.0f);
+    }
+}
+
+// A mesh with normals on its own, its arrays in blocks in the stream buffer, moved by the model-view on the GPU (its
+// normals by the normal matrix).
+void ofProgrammableRenderer::drawWithNormals(ofPrimitive primitive, const ofVertices& vertices, bool textured) {
+    flush();
+    apply(stateFor(kindOf(primitive), textured), modelView);
+    if constexpr (ofGl.vertexArrays) glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
+    uploadInBlocks(vertices);
+    pointAtBlocks(blocksOf(vertices), textured);
+    if (vertices.indices) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.indexCount * sizeof(unsigned)),
+                     vertices.indices, GL_STREAM_DRAW);
+        glDrawElements(ofGlPrimitive(primitive), vertices.indexCount, GL_UNSIGNED_INT, nullptr);
+    } else {
+        glDrawArrays(ofGlPrimitive(primitive), 0, vertices.count);
+    }
+    ++calls;
 }
 
 void ofProgrammableRenderer::drawBuffer(ofPrimitive primitive, unsigned handle, bool textured) {
@@ -614,23 +703,7 @@ void ofProgrammableRenderer::drawBuffer(ofPrimitive primitive, unsigned handle, 
     apply(stateFor(kindOf(primitive), textured), modelView);
     if constexpr (ofGl.vertexArrays) glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, ofGlByteOffset(0));
-    // What the mesh has not got comes from the attribute's constant value: the current colour, texture corner 0.
-    if (buffer.colourAt) {
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, ofGlByteOffset(buffer.colourAt));
-    } else {
-        glDisableVertexAttribArray(1);
-        glVertexAttrib4f(1, colour[0], colour[1], colour[2], colour[3]);
-    }
-    if (buffer.texCoordAt && textured) {
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 0, ofGlByteOffset(buffer.texCoordAt));
-    } else {
-        glDisableVertexAttribArray(2);
-        glVertexAttrib2f(2, 0.0f, 0.0f);
-    }
+    pointAtBlocks(buffer.blocks, textured);
     if (buffer.indexed) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
         glDrawElements(ofGlPrimitive(primitive), buffer.drawn, GL_UNSIGNED_INT, ofGlByteOffset(0));

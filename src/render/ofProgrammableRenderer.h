@@ -101,13 +101,17 @@ private:
     // Where a program's uniforms of the layer are (-1 for those it has not got).
     struct Uniforms {
         int projection = -1, modelView = -1, modelViewProjection = -1, pointSize = -1, texture = -1, coverage = -1,
-            roundPoints = -1;
+            roundPoints = -1, normalMatrix = -1;
     };
-    // A mesh kept in OpenGL: its buffers, where its colours and texture coordinates lie, and what a draw takes;
-    // where the context can be lost, its blocks and indices as uploaded.
+    // Where a buffer's colours, texture coordinates and normals lie after its positions (0: none).
+    struct Blocks {
+        std::size_t colourAt = 0, texCoordAt = 0, normalAt = 0;
+    };
+    // A mesh kept in OpenGL: its buffers, where its arrays lie, and what a draw takes; where the context can be lost,
+    // its blocks and indices as uploaded.
     struct Buffer {
         unsigned vertices = 0, indices = 0;
-        std::size_t colourAt = 0, texCoordAt = 0;  // 0: none
+        Blocks blocks;
         int drawn = 0;
         bool indexed = false;
         std::vector<float> kept;
@@ -117,6 +121,9 @@ private:
     void makeStream();
     void add(ofPrimitive primitive, const ofVertices& vertices, bool textured);
     void drawAlone(ofPrimitive primitive, const ofVertices& vertices, bool textured);
+    void drawWithNormals(ofPrimitive primitive, const ofVertices& vertices, bool textured);
+    static Blocks blocksOf(const ofVertices& vertices);
+    void pointAtBlocks(const Blocks& blocks, bool textured);
     void bindStream();
     // Makes the GL's state the batch's (or `state`) for a draw with `modelView` as its model-view.
     void apply(const State& state, const ofMatrix4x4& modelView);

@@ -12,8 +12,8 @@ namespace sparkfield {
 enum class ofPrimitive { points, lines, lineStrip, lineLoop, triangles, triangleStrip, triangleFan, quads };
 
 // The vertices of one draw, read where the caller keeps them during the call: positions of `dimensions` floats (2 or
-// 3) every `stride` bytes (0: packed), and where given, packed colours (4 floats each, 0..1) and texture coordinates
-// (2 floats each); `indices`, where given, take the vertices in their order.
+// 3) every `stride` bytes (0: packed), and where given, packed colours (4 floats each, 0..1), texture coordinates
+// (2 floats each) and normals (3 floats each); `indices`, where given, take the vertices in their order.
 struct ofVertices {
     const float* positions = nullptr;
     int dimensions = 2;
@@ -21,6 +21,7 @@ struct ofVertices {
     int count = 0;
     const float* colours = nullptr;
     const float* texCoords = nullptr;
+    const float* normals = nullptr;
     const unsigned* indices = nullptr;
     int indexCount = 0;
 };

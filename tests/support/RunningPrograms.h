@@ -97,14 +97,21 @@ private:
         const std::string before = output();
         key("n");
         int answer = -1;
+        // The answer is a line of its own, "frames N": other lines may hold the word too ("in later frames").
         eventually([&] {
             const std::string now = output();
-            const std::size_t line = now.rfind("frames ");
-            if (line == std::string::npos || line < before.size()) return false;
-            const std::size_t end = now.find('\n', line);
-            if (end == std::string::npos) return false;
-            answer = std::stoi(now.substr(line + 7, end - line - 7));
-            return true;
+            for (std::size_t line = before.size(); line < now.size();) {
+                const std::size_t end = now.find('\n', line);
+                if (end == std::string::npos) return false;
+                const std::string text = now.substr(line, end - line);
+                if (text.size() > 7 && text.compare(0, 7, "frames ") == 0 &&
+                    text.find_first_not_of("0123456789", 7) == std::string::npos) {
+                    answer = std::stoi(text.substr(7));
+                    return true;
+                }
+                line = end + 1;
+            }
+            return false;
         });
         return answer;
     }

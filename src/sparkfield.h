@@ -14,6 +14,7 @@
 #include "core/ofKeys.h"
 #include "core/ofLog.h"
 #include "core/ofPoint.h"
+#include "graphics/of3dShapes.h"
 #include "graphics/ofBitmapText.h"
 #include "graphics/ofCamera.h"
 #include "graphics/ofColor.h"

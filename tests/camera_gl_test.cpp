@@ -1,5 +1,6 @@
 // 3-D drawing read back from a real GL context: a camera's view of the world (where its points land, which way it
 // turns), depth that hides far shapes behind near ones whatever the order, and the camera's values that cannot be.
+#include <sparkfield/graphics/of3dShapes.h>
 #include <sparkfield/graphics/ofCamera.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofMesh.h>
@@ -188,4 +189,55 @@ TEST_F(CameraGlTest, ValuesACameraCannotSeeWithAreOneLineEachAndKeepWhatWas) {
         EXPECT_EQ(camera.getFov(), 60.0f);
         EXPECT_TRUE(std::isfinite(camera.getPosition().x));
     }
+}
+
+// The shapes of 3-D under the default camera: a near box hides a far sphere drawn after it or before it.
+TEST_F(CameraGlTest, ANearBoxHidesAFarSphereWhateverTheOrder) {
+    for (const bool boxFirst : {true, false}) {
+        SCOPED_TRACE(boxFirst ? "the box first" : "the sphere first");
+        startFrame();
+        ofEnableDepthTest();
+        ofCamera camera;
+        camera.begin();
+        const auto box = [] {
+            ofSetColorRGBA(ofColor::red);
+            ofDrawBox({0, 0, 40}, 30);
+        };
+        const auto sphere = [] {
+            ofSetColorRGBA(ofColor::green);
+            ofDrawSphere({0, 0, -40}, 60);
+        };
+        if (boxFirst) {
+            box();
+            sphere();
+        } else {
+            sphere();
+            box();
+        }
+        camera.end();
+        ofDisableDepthTest();
+        EXPECT_EQ(pixelAt(100, 75), red);
+        EXPECT_EQ(pixelAt(100, 75 - 36), green);  // beyond the box's edge (26 pixels up), within the sphere's (46)
+    }
+}
+
+// Outlined, a box is the edges of its triangles: its corners lit, its middle empty.
+TEST_F(CameraGlTest, AnOutlinedBoxIsItsEdges) {
+    startFrame();
+    ofCamera camera;
+    ofOutlineShapes();
+    camera.begin();
+    ofSetColorRGBA(ofColor::green);
+    ofDrawBox({0, 0, 0}, 60);
+    camera.end();
+    ofFillShapes();
+    EXPECT_EQ(pixelAt(100, 75 + 10), black);
+    const ofPoint corner = camera.worldToScreen({30, 30, 30});
+    bool lit = false;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            lit = lit || pixelAt(static_cast<int>(corner.x) + dx, static_cast<int>(corner.y) + dy) == green;
+    EXPECT_TRUE(lit) << corner.x << "," << corner.y;
+    EXPECT_EQ(captureStdout([] { ofSetPrimitiveResolution(2); }),
+              "OF_ERROR: ofSetPrimitiveResolution: 2 is no resolution (3 to 256 segments); it stays 20\n");
 }

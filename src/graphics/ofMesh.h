@@ -81,6 +81,27 @@ public:
     ofPoint getNormal(int index) const;
     /// How many indices it has.
     int getNumIndices() const { return static_cast<int>(indices.size()); }
+    /// The indices, in order.
+    const std::vector<unsigned>& getIndices() const { return indices; }
+
+    /// Shapes of 3-D centred on the origin, as triangles with normals (facing out) and texture coordinates, wound
+    /// counter-clockwise seen from outside. Sizes below 0 count as their size; `segments` (around) and `rings`
+    /// (along) are clamped to 3..256 and 2..256, `iterations` to 0..6.
+    /// A box `width` along x, `height` along y, `depth` along z, each face the whole texture.
+    static ofMesh box(float width, float height, float depth);
+    /// A sphere of `segments` around the y axis and `rings` from pole to pole, the texture wrapped once around
+    /// (its top row at the north pole, +y).
+    static ofMesh sphere(float radius, int segments = 20, int rings = 10);
+    /// A sphere of an icosahedron's faces each split in four `iterations` times, normals from the centre.
+    static ofMesh icosphere(float radius, int iterations = 2);
+    /// A rectangle `width` along x and `height` along y, facing +z, of `columns` x `rows` squares.
+    static ofMesh plane(float width, float height, int columns = 1, int rows = 1);
+    /// A cylinder `height` along the y axis with its caps.
+    static ofMesh cylinder(float radius, float height, int segments = 20);
+    /// A cone `height` along the y axis, its point up, with its base.
+    static ofMesh cone(float radius, float height, int segments = 20);
+    /// A ring about the y axis (lying in the x-z plane), `radius` to the middle of its tube of `tubeRadius`.
+    static ofMesh torus(float radius, float tubeRadius, int segments = 20, int tubeSegments = 12);
 
     /// Draws the mesh in one call, untextured (texture coordinates unused).
     void draw() const;

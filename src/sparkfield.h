@@ -21,6 +21,7 @@
 #include "graphics/ofFbo.h"
 #include "graphics/ofGraphics.h"
 #include "graphics/ofImage.h"
+#include "graphics/ofLight.h"
 #include "graphics/ofMesh.h"
 #include "graphics/ofScreen.h"
 #include "graphics/ofShader.h"

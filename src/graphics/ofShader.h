@@ -12,7 +12,12 @@
 ///   `normalVarying` (vec3) and, drawing points, `gl_PointSize`;
 /// - the fragment stage reads `colorVarying` (the colour drawn with, per vertex or the current one),
 ///   `texcoordVarying` and `normalVarying` (the normal in the eye's space, not normalised), samples with
-///   `texture(sampler, coordinates)` and writes `fragColor`;
+///   `texture(sampler, coordinates)` and writes `fragColor`; on the programmable renderer and in the page it also
+///   reads `positionVarying` (the eye-space position) and the lighting: `lights[8]` (each with `position`,
+///   `ambient`, `diffuse`, `specular`, `spotDirection`, `spotCosCutoff`, `spotExponent` and the three
+///   attenuations, named as OpenGL's `gl_LightSource` has them, in the eye's space), `lightCount` (the first ones in
+///   effect), `material` (`emission`, `ambient`, `diffuse`, `specular`, `shininess`), `materialFromColor` (the
+///   drawing colour stands for the material's ambient and diffuse ones) and `globalAmbient`;
 /// - float constants with a point (`1.0`, not `1`): the browser's GLSL turns no int into a float.
 ///
 /// A source with a `#version` line is compiled as it stands (OpenGL 1.1's built-ins such as `gl_Vertex` and

@@ -11,6 +11,7 @@ bool ofGl1Renderer::drawsBitmaps() { return true; }
 
 void ofGl1Renderer::beginBitmaps() {
     endTexturing();
+    lightDraw(false);
     // The unpacking the glyphs' bitmaps are laid out for.
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_SWAP_BYTES, 0);

@@ -1,5 +1,6 @@
 #include "ofGl1Renderer.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "../platform/platformGlFunctions.h"
@@ -52,6 +53,62 @@ void ofGl1Renderer::setDepthTest(bool on) {
     } else {
         glDisable(GL_DEPTH_TEST);
     }
+}
+
+// The lights are handed to OpenGL under the identity, their positions being in the eye's space already; the eye
+// is where the highlights are seen from (a local viewer), and they go over the texture (a separate specular colour),
+// as the programmable renderer lights.
+void ofGl1Renderer::setLighting(const ofLighting& lighting) {
+    lightingOn = lighting.on;
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, lighting.globalAmbient);
+    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
+    glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
+    glEnable(GL_NORMALIZE);
+    glLoadIdentity();
+    for (int k = 0; k < ofLighting::mostLights; ++k) {
+        const auto light = static_cast<GLenum>(GL_LIGHT0 + k);
+        if (k >= lighting.lightCount) {
+            glDisable(light);
+            continue;
+        }
+        const ofLighting::Light& l = lighting.lights[k];
+        glEnable(light);
+        glLightfv(light, GL_POSITION, l.position);
+        glLightfv(light, GL_AMBIENT, l.ambient);
+        glLightfv(light, GL_DIFFUSE, l.diffuse);
+        glLightfv(light, GL_SPECULAR, l.specular);
+        glLightfv(light, GL_SPOT_DIRECTION, l.spotDirection);
+        glLightf(light, GL_SPOT_CUTOFF,
+                 l.spotCosCutoff < 0.0f ? 180.0f : std::acos(l.spotCosCutoff) * 180.0f / static_cast<float>(M_PI));
+        glLightf(light, GL_SPOT_EXPONENT, l.spotExponent);
+        glLightf(light, GL_CONSTANT_ATTENUATION, l.constantAttenuation);
+        glLightf(light, GL_LINEAR_ATTENUATION, l.linearAttenuation);
+        glLightf(light, GL_QUADRATIC_ATTENUATION, l.quadraticAttenuation);
+    }
+    glLoadMatrixf(modelView.m);
+    const ofLighting::Material& m = lighting.material;
+    if (m.fromColour) {
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        glEnable(GL_COLOR_MATERIAL);
+    } else {
+        glDisable(GL_COLOR_MATERIAL);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, m.ambient);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, m.diffuse);
+    }
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, m.specular);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, m.emission);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, m.shininess);
+    glColor4f(colour[0], colour[1], colour[2], colour[3]);
+}
+
+void ofGl1Renderer::lightDraw(bool withNormals) {
+    const bool lit = lightingOn && withNormals;
+    if (lit == lightingInGl) return;
+    if (lit)
+        glEnable(GL_LIGHTING);
+    else
+        glDisable(GL_LIGHTING);
+    lightingInGl = lit;
 }
 
 void ofGl1Renderer::setProjection(const ofMatrix4x4& matrix) {
@@ -113,6 +170,7 @@ void ofGl1Renderer::endTexturing() {
 }
 
 void ofGl1Renderer::drawArrays(ofPrimitive primitive, const ofVertices& vertices) {
+    lightDraw(vertices.normals != nullptr);
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(vertices.dimensions, GL_FLOAT, vertices.stride, vertices.positions);
     if (vertices.colours) {
@@ -190,6 +248,7 @@ void ofGl1Renderer::drawBuffer(ofPrimitive primitive, unsigned handle, bool text
     const auto kept = buffers.find(handle);
     if (kept == buffers.end()) return;
     const VertexBuffer& buffer = kept->second;
+    lightDraw(buffer.normals);
     if (textured)
         beginTexturing();
     else

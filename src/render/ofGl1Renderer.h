@@ -20,6 +20,7 @@ public:
     void setPointSize(float size) override;
     void setRoundPoints(bool round) override;
     void setDepthTest(bool on) override;
+    void setLighting(const ofLighting& lighting) override;
     void setProjection(const ofMatrix4x4& projection) override;
     void setModelView(const ofMatrix4x4& modelView) override;
     void setCoverageOnly(bool on) override;
@@ -59,8 +60,12 @@ private:
     void beginTexturing();
     void endTexturing();
     void colourArrayDone();
+    // Lighting on for a draw with normals while it is in effect, off for the rest.
+    void lightDraw(bool withNormals);
 
     float colour[4] = {1, 1, 1, 1};
+    bool lightingOn = false;    // the lighting in effect
+    bool lightingInGl = false;  // GL_LIGHTING as it is now
     ofMatrix4x4 projection, modelView;
     // A program's own alpha test, kept while the renderer's covers it.
     bool alphaTestWasOn = false;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "../core/ofLog.h"
@@ -27,53 +28,61 @@ void colourBytes(const float* colour, unsigned char* bytes) {
     }
 }
 
-// What the layer hands every vertex stage, and what the fragment stage receives from its own: in GLSL 3.30 and GLSL
-// ES 3.00, and in GLSL ES 1.00 (WebGL 1), whose fragment stage also takes the later names of its output and its
-// texture lookup.
-const char* const vertexPrelude = R"(in vec4 position;
-in vec4 color;
-in vec2 texcoord;
-in vec3 normal;
-uniform mat3 normalMatrix;
+// What the layer hands every vertex stage, and what the fragment stage receives from its own, in the words of GLSL
+// 3.30 and GLSL ES 3.00 (`in`, `out`) or of GLSL ES 1.00 (WebGL 1: `attribute`, `varying`, and the later names of the
+// fragment stage's output and texture lookup over its own); and the lights and material the fragment stage may
+// light with (ofLighting.h: positions in the eye's space, the first `lightCount` of `lights` in effect).
+std::string vertexPrelude(bool older) {
+    const std::string in = older ? "attribute " : "in ", out = older ? "varying " : "out ";
+    return in + "vec4 position;\n" + in + "vec4 color;\n" + in + "vec2 texcoord;\n" + in + "vec3 normal;\n" +
+           R"(uniform mat3 normalMatrix;
 uniform mat4 projectionMatrix;
 uniform mat4 modelViewMatrix;
 uniform mat4 modelViewProjectionMatrix;
 uniform float pointSize;
-out vec4 colorVarying;
-out vec2 texcoordVarying;
-out vec3 normalVarying;
-)";
-const char* const fragmentPrelude = R"(in vec4 colorVarying;
-in vec2 texcoordVarying;
-in vec3 normalVarying;
-uniform sampler2D tex0;
-out vec4 fragColor;
-)";
-const char* const olderVertexPrelude = R"(attribute vec4 position;
-attribute vec4 color;
-attribute vec2 texcoord;
-attribute vec3 normal;
-uniform mat3 normalMatrix;
-uniform mat4 projectionMatrix;
-uniform mat4 modelViewMatrix;
-uniform mat4 modelViewProjectionMatrix;
-uniform float pointSize;
-varying vec4 colorVarying;
-varying vec2 texcoordVarying;
-varying vec3 normalVarying;
-)";
-const char* const olderFragmentPrelude = R"(#ifdef GL_FRAGMENT_PRECISION_HIGH
+)" + out + "vec4 colorVarying;\n" +
+           out + "vec2 texcoordVarying;\n" + out + "vec3 normalVarying;\n" + out + "vec3 positionVarying;\n";
+}
+
+std::string fragmentPrelude(bool older) {
+    const std::string in = older ? "varying " : "in ";
+    const std::string output = older ? R"(#ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
-varying vec4 colorVarying;
-varying vec2 texcoordVarying;
-varying vec3 normalVarying;
-uniform sampler2D tex0;
 #define fragColor gl_FragColor
 #define texture texture2D
+)"
+                                     : std::string(ofGl.programmableFragmentPrecision) + "out vec4 fragColor;\n";
+    return output + in + "vec4 colorVarying;\n" + in + "vec2 texcoordVarying;\n" + in + "vec3 normalVarying;\n" + in +
+           "vec3 positionVarying;\n" + R"(uniform sampler2D tex0;
+struct ofLightSource {
+    vec4 position;
+    vec4 ambient;
+    vec4 diffuse;
+    vec4 specular;
+    vec3 spotDirection;
+    float spotCosCutoff;
+    float spotExponent;
+    float constantAttenuation;
+    float linearAttenuation;
+    float quadraticAttenuation;
+};
+struct ofMaterialSurface {
+    vec4 emission;
+    vec4 ambient;
+    vec4 diffuse;
+    vec4 specular;
+    float shininess;
+};
+uniform ofLightSource lights[8];
+uniform int lightCount;
+uniform ofMaterialSurface material;
+uniform bool materialFromColor;
+uniform vec4 globalAmbient;
 )";
+}
 
 // The renderer's own stages: the colour; the colour of round points, only within their disc; and the colour times
 // the texture's, only what a texture covers while coverage is asked for (and a round point's disc). Untextured
@@ -83,6 +92,7 @@ const char* const ownVertexStage = R"(void main() {
     colorVarying = color;
     texcoordVarying = texcoord;
     normalVarying = normalMatrix * normal;
+    positionVarying = (modelViewMatrix * position).xyz;
     gl_PointSize = pointSize;
 }
 )";
@@ -102,6 +112,44 @@ void main() {
     vec4 colour = colorVarying * texture(tex0, texcoordVarying);
     if (coverageOnly && colour.a <= 0.0) discard;
     fragColor = colour;
+}
+)";
+
+// Lit surfaces: each light's ambient, diffuse and (Blinn's) specular light, weakened with distance and outside a
+// spot's cone, as OpenGL's fixed stages light a vertex, for each pixel; the texture (white where none) times what is
+// lit, the highlights over it.
+const char* const litFragmentStage = R"(void main() {
+    vec3 n = normalize(normalVarying);
+    vec3 toEye = normalize(-positionVarying);
+    vec4 surface = materialFromColor ? colorVarying : material.diffuse;
+    vec3 ambientSurface = materialFromColor ? colorVarying.rgb : material.ambient.rgb;
+    vec3 lit = material.emission.rgb + globalAmbient.rgb * ambientSurface;
+    vec3 shine = vec3(0.0);
+    for (int i = 0; i < 8; ++i) {
+        if (i >= lightCount) break;
+        vec3 toLight = lights[i].position.xyz;
+        float strength = 1.0;
+        if (lights[i].position.w != 0.0) {
+            toLight -= positionVarying;
+            float d = length(toLight);
+            strength = 1.0 / (lights[i].constantAttenuation + lights[i].linearAttenuation * d +
+                              lights[i].quadraticAttenuation * d * d);
+            if (lights[i].spotCosCutoff >= 0.0) {
+                float along = dot(normalize(-toLight), normalize(lights[i].spotDirection));
+                strength *= along < lights[i].spotCosCutoff ? 0.0 : pow(max(along, 0.0), lights[i].spotExponent);
+            }
+        }
+        toLight = normalize(toLight);
+        float diffuse = max(dot(n, toLight), 0.0);
+        lit += strength * (lights[i].ambient.rgb * ambientSurface + diffuse * lights[i].diffuse.rgb * surface.rgb);
+        if (diffuse > 0.0) {
+            float halfway = max(dot(n, normalize(toLight + toEye)), 0.0);
+            float highlight = material.shininess > 0.0 ? pow(halfway, material.shininess) : 1.0;
+            shine += strength * highlight * lights[i].specular.rgb * material.specular.rgb;
+        }
+    }
+    vec4 texel = texture(tex0, texcoordVarying);
+    fragColor = vec4(lit * texel.rgb + shine, surface.a * texel.a);
 }
 )";
 
@@ -138,7 +186,8 @@ bool ofProgrammableRenderer::runsOnThisContext(std::string& why) {
 bool ofProgrammableRenderer::State::operator==(const State& other) const {
     return kind == other.kind && texture == other.texture && program == other.program && blending == other.blending &&
            blendFunction == other.blendFunction && pointSize == other.pointSize && lineWidth == other.lineWidth &&
-           coverageOnly == other.coverageOnly && roundPoints == other.roundPoints && depthTest == other.depthTest;
+           coverageOnly == other.coverageOnly && roundPoints == other.roundPoints && depthTest == other.depthTest &&
+           lit == other.lit;
 }
 
 void ofProgrammableRenderer::beginContext() {
@@ -150,7 +199,8 @@ void ofProgrammableRenderer::beginContext() {
     makeStream();
     for (const auto& [program, fragmentStage] : {std::pair{&plainProgram, plainFragmentStage},
                                                  {&roundPointsProgram, roundPointsFragmentStage},
-                                                 {&texturedProgram, texturedFragmentStage}}) {
+                                                 {&texturedProgram, texturedFragmentStage},
+                                                 {&litProgram, litFragmentStage}}) {
         std::string failedStage, log;
         *program = makeProgram(ownVertexStage, fragmentStage, failedStage, log);
         if (!*program)
@@ -196,9 +246,8 @@ std::string ofProgrammableRenderer::preparedSource(bool vertex, const std::strin
     const std::size_t start = source.find_first_not_of(" \t\r\n");
     if (start != std::string::npos && source.compare(start, 8, "#version") == 0) return source;
     const std::string& stage = vertex && source.empty() ? std::string(ownVertexStage) : source;
-    if (olderShading) return std::string(vertex ? olderVertexPrelude : olderFragmentPrelude) + "#line 1\n" + stage;
-    return std::string(ofGl.programmableVersion) + (vertex ? "" : ofGl.programmableFragmentPrecision) +
-           (vertex ? vertexPrelude : fragmentPrelude) + "#line 1\n" + stage;
+    const std::string version = olderShading ? "" : ofGl.programmableVersion;
+    return version + (vertex ? vertexPrelude(olderShading) : fragmentPrelude(olderShading)) + "#line 1\n" + stage;
 }
 
 void ofProgrammableRenderer::bindAttributes(unsigned program) {
@@ -227,6 +276,27 @@ void ofProgrammableRenderer::setPointSize(float size) { current.pointSize = size
 void ofProgrammableRenderer::setRoundPoints(bool round) { current.roundPoints = round; }
 
 void ofProgrammableRenderer::setDepthTest(bool on) { current.depthTest = on; }
+
+void ofProgrammableRenderer::setLighting(const ofLighting& now) { lighting = now; }
+
+// The lights and material into a program's uniforms, in the order uniformsOf looked them up.
+void ofProgrammableRenderer::applyLighting(const Uniforms& u) {
+    const int* at = u.lighting.data();
+    const ofLighting::Material& m = lighting.material;
+    glUniform1i(u.lightCount, lighting.lightCount);
+    glUniform1i(*at++, m.fromColour ? 1 : 0);
+    glUniform4fv(*at++, 1, lighting.globalAmbient);
+    for (const float* colour : {m.emission, m.ambient, m.diffuse, m.specular}) glUniform4fv(*at++, 1, colour);
+    glUniform1f(*at++, m.shininess);
+    for (int k = 0; k < lighting.lightCount; ++k) {
+        const ofLighting::Light& l = lighting.lights[k];
+        for (const float* vector : {l.position, l.ambient, l.diffuse, l.specular}) glUniform4fv(*at++, 1, vector);
+        glUniform3fv(*at++, 1, l.spotDirection);
+        for (const float value :
+             {l.spotCosCutoff, l.spotExponent, l.constantAttenuation, l.linearAttenuation, l.quadraticAttenuation})
+            glUniform1f(*at++, value);
+    }
+}
 
 void ofProgrammableRenderer::setProjection(const ofMatrix4x4& matrix) {
     if (!batch.empty() && matrix != projection) flush();
@@ -540,6 +610,21 @@ const ofProgrammableRenderer::Uniforms& ofProgrammableRenderer::uniformsOf(unsig
     u.modelViewProjection = uniformLocation(program, "modelViewProjectionMatrix");
     u.pointSize = uniformLocation(program, "pointSize");
     u.normalMatrix = uniformLocation(program, "normalMatrix");
+    u.lightCount = uniformLocation(program, "lightCount");
+    if (u.lightCount >= 0) {
+        static const char* const lighting[] = {"materialFromColor", "globalAmbient",    "material.emission",
+                                               "material.ambient",  "material.diffuse", "material.specular",
+                                               "material.shininess"};
+        static const char* const light[] = {"position",          "ambient",
+                                            "diffuse",           "specular",
+                                            "spotDirection",     "spotCosCutoff",
+                                            "spotExponent",      "constantAttenuation",
+                                            "linearAttenuation", "quadraticAttenuation"};
+        for (const char* name : lighting) u.lighting.push_back(uniformLocation(program, name));
+        for (int k = 0; k < ofLighting::mostLights; ++k)
+            for (const char* name : light)
+                u.lighting.push_back(uniformLocation(program, "lights[" + std::to_string(k) + "]." + name));
+    }
     u.texture = uniformLocation(program, "tex0");
     u.coverage = uniformLocation(program, "coverageOnly");
     u.roundPoints = uniformLocation(program, "roundPoints");
@@ -561,10 +646,15 @@ void ofProgrammableRenderer::apply(const State& state, const ofMatrix4x4& drawnM
         glDisable(GL_DEPTH_TEST);
     }
     if (state.kind == Kind::lines) glLineWidth(state.lineWidth);
-    const unsigned program = state.program                                     ? state.program
-                             : state.texture                                   ? texturedProgram
-                             : state.kind == Kind::points && state.roundPoints ? roundPointsProgram
-                                                                               : plainProgram;
+    unsigned program = plainProgram;
+    if (state.program)
+        program = state.program;
+    else if (state.lit)
+        program = litProgram;
+    else if (state.texture)
+        program = texturedProgram;
+    else if (state.kind == Kind::points && state.roundPoints)
+        program = roundPointsProgram;
     bindProgram(program);
     const Uniforms& u = uniformsOf(program);
     if (u.projection >= 0) glUniformMatrix4fv(u.projection, 1, GL_FALSE, projection.m);
@@ -581,6 +671,7 @@ void ofProgrammableRenderer::apply(const State& state, const ofMatrix4x4& drawnM
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normalMatrix);
     }
     if (u.texture >= 0) glUniform1i(u.texture, 0);
+    if (u.lightCount >= 0) applyLighting(u);
     if (u.coverage >= 0) glUniform1i(u.coverage, state.coverageOnly ? 1 : 0);
     if (u.roundPoints >= 0) glUniform1i(u.roundPoints, state.roundPoints ? 1 : 0);
     if (textureUnit != 0) glActiveTexture(GL_TEXTURE0);
@@ -679,7 +770,9 @@ void ofProgrammableRenderer::pointAtBlocks(const Blocks& blocks, bool textured) 
 // normals by the normal matrix).
 void ofProgrammableRenderer::drawWithNormals(ofPrimitive primitive, const ofVertices& vertices, bool textured) {
     flush();
-    apply(stateFor(kindOf(primitive), textured), modelView);
+    State state = stateFor(kindOf(primitive), textured);
+    state.lit = lighting.on;
+    apply(state, modelView);
     if constexpr (ofGl.vertexArrays) glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
     uploadInBlocks(vertices);
@@ -700,7 +793,9 @@ void ofProgrammableRenderer::drawBuffer(ofPrimitive primitive, unsigned handle, 
     if (kept == buffers.end()) return;
     flush();
     const Buffer& buffer = kept->second;
-    apply(stateFor(kindOf(primitive), textured), modelView);
+    State state = stateFor(kindOf(primitive), textured);
+    state.lit = lighting.on && buffer.blocks.normalAt;
+    apply(state, modelView);
     if constexpr (ofGl.vertexArrays) glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
     pointAtBlocks(buffer.blocks, textured);

@@ -28,6 +28,7 @@ public:
     void setPointSize(float size) override;
     void setRoundPoints(bool round) override;
     void setDepthTest(bool on) override;
+    void setLighting(const ofLighting& lighting) override;
     void setProjection(const ofMatrix4x4& projection) override;
     void setModelView(const ofMatrix4x4& modelView) override;
     void setViewport(int x, int y, int width, int height) override;
@@ -96,12 +97,14 @@ private:
         bool coverageOnly = false;
         bool roundPoints = false;
         bool depthTest = false;
+        bool lit = false;  // drawn with normals while lighting is on
         bool operator==(const State& other) const;
     };
     // Where a program's uniforms of the layer are (-1 for those it has not got).
     struct Uniforms {
         int projection = -1, modelView = -1, modelViewProjection = -1, pointSize = -1, texture = -1, coverage = -1,
-            roundPoints = -1, normalMatrix = -1;
+            roundPoints = -1, normalMatrix = -1, lightCount = -1;
+        std::vector<int> lighting;  // where the program has lights: the rest of what applyLighting sets
     };
     // Where a buffer's colours, texture coordinates and normals lie after its positions (0: none).
     struct Blocks {
@@ -130,6 +133,7 @@ private:
     static Kind kindOf(ofPrimitive primitive);
     State stateFor(Kind kind, bool textured) const;
     const Uniforms& uniformsOf(unsigned program);
+    void applyLighting(const Uniforms& u);
     Vertex vertexOf(const ofVertices& vertices, int index, bool textured) const;
 
     // Shaders compiled as GLSL ES 1.00, the context's being older than the renderer's own language (WebGL 1).
@@ -142,7 +146,8 @@ private:
     State current;
     unsigned boundTexture = 0;  // the GL name of the texture bound on unit 0
     int textureUnit = 0;
-    unsigned plainProgram = 0, roundPointsProgram = 0, texturedProgram = 0, whiteTexture = 0;
+    unsigned plainProgram = 0, roundPointsProgram = 0, texturedProgram = 0, litProgram = 0, whiteTexture = 0;
+    ofLighting lighting;
     unsigned vertexArray = 0, streamBuffer = 0, streamIndices = 0;
     std::vector<Vertex> batch;
     std::vector<Index> batchIndices;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../utils/ofMatrix4x4.h"
+#include "ofLighting.h"
 
 namespace sparkfield {
 
@@ -61,6 +62,8 @@ public:
     virtual void setRoundPoints(bool round) = 0;
     // Pixels drawn only where their depth is at most the depth kept (`on`), or whatever it is.
     virtual void setDepthTest(bool on) = 0;
+    // The lighting in effect from now on, for what is drawn with normals.
+    virtual void setLighting(const ofLighting& lighting) = 0;
     virtual void setProjection(const ofMatrix4x4& projection) = 0;
     virtual void setModelView(const ofMatrix4x4& modelView) = 0;
     // The rectangle of the surface the unit square of the projection spans, in pixels from its bottom-left corner.

@@ -46,6 +46,7 @@ public:
     void setPointSize(float size) override { state.pointSize = size; }
     void setRoundPoints(bool round) override { state.roundPoints = round; }
     void setDepthTest(bool on) override { state.depthTest = on; }
+    void setLighting(const sparkfield::ofLighting&) override {}
     void setProjection(const ofMatrix4x4& projection) override { state.projection = projection; }
     void setModelView(const ofMatrix4x4& modelView) override { state.modelView = modelView; }
     void beginContext() override {}

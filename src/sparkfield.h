@@ -17,6 +17,7 @@
 #include "graphics/of3dShapes.h"
 #include "graphics/ofBitmapText.h"
 #include "graphics/ofCamera.h"
+#include "graphics/ofEasyCam.h"
 #include "graphics/ofColor.h"
 #include "graphics/ofFbo.h"
 #include "graphics/ofGraphics.h"

@@ -1,7 +1,9 @@
 // 3-D drawing read back from a real GL context: a camera's view of the world (where its points land, which way it
 // turns), depth that hides far shapes behind near ones whatever the order, and the camera's values that cannot be.
+#include <sparkfield/core/ofEvents.h>
 #include <sparkfield/graphics/of3dShapes.h>
 #include <sparkfield/graphics/ofCamera.h>
+#include <sparkfield/graphics/ofEasyCam.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofMesh.h>
 
@@ -240,4 +242,52 @@ TEST_F(CameraGlTest, AnOutlinedBoxIsItsEdges) {
     EXPECT_TRUE(lit) << corner.x << "," << corner.y;
     EXPECT_EQ(captureStdout([] { ofSetPrimitiveResolution(2); }),
               "OF_ERROR: ofSetPrimitiveResolution: 2 is no resolution (3 to 256 segments); it stays 20\n");
+}
+
+namespace {
+
+void mouse(ofEvent<ofMouseEventArgs>& event, int x, int y, int button = 0) {
+    ofMouseEventArgs args{x, y, button};
+    event.notify(nullptr, args);
+}
+
+}  // namespace
+
+// The orbiting camera as the core events move it: a drag across turns it about the target (the world's y), the
+// right button moves it with the target, the wheel brings it nearer, a double click puts it back, and with its
+// input disabled it stays.
+TEST_F(CameraGlTest, AnEasyCamOrbitsMovesAndComesNearerWithTheMouse) {
+    ofEasyCam camera;
+    const float start = camera.getDistance();
+    EXPECT_NEAR(start, 75 / std::tan(M_PI / 6), 1e-3);
+    // Half the window's height across: a quarter turn, the camera now on the -x side looking at the origin.
+    mouse(appEvents.mouseDownEvent, 100, 75);
+    mouse(appEvents.mouseDragEvent, 100 + 75, 75);
+    mouse(appEvents.mouseUpEvent, 100 + 75, 75);
+    const ofPoint turned = camera.getPosition();
+    EXPECT_NEAR(turned.x, -start, 1e-2);
+    EXPECT_NEAR(turned.z, 0, 1e-2);
+    EXPECT_NEAR(camera.worldToScreen({0, 0, 0}).x, 100, 1e-2);  // still looking at the target
+    // The right button moves the camera and its target across the view, the scene following the pointer: 10 pixels
+    // left at the target's plane are 10 units to the camera's right, now the world's +z.
+    mouse(appEvents.mouseDownEvent, 100, 75, 2);
+    mouse(appEvents.mouseDragEvent, 90, 75, 2);
+    mouse(appEvents.mouseUpEvent, 90, 75, 2);
+    EXPECT_NEAR(camera.getTarget().z, 10, 1e-2);
+    ofScrollEventArgs wheel{100, 75, 0, 1};
+    appEvents.mouseScrollEvent.notify(nullptr, wheel);
+    EXPECT_NEAR(camera.getDistance(), start * 0.9f, 1e-2);
+    const ofPoint before = camera.getPosition();
+    camera.disableMouseInput();
+    mouse(appEvents.mouseDownEvent, 100, 75);
+    mouse(appEvents.mouseDragEvent, 150, 75);
+    mouse(appEvents.mouseUpEvent, 150, 75);
+    EXPECT_EQ(camera.getPosition(), before);
+    camera.enableMouseInput();
+    for (int click = 0; click < 2; ++click) {
+        mouse(appEvents.mouseDownEvent, 40, 40);
+        mouse(appEvents.mouseUpEvent, 40, 40);
+    }
+    EXPECT_NEAR(camera.getDistance(), start, 1e-3);
+    EXPECT_NEAR(camera.getPosition().z, start + camera.getTarget().z, 1e-2);
 }

@@ -94,7 +94,8 @@ TEST_P(ExamplePage, ShowsTheDesktopsCheckedPixels) {
 INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
                          ::testing::Values("shapes", "lines", "text", "truetype", "input", "held_keys", "images",
                                            "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch",
-                                           "mesh_points", "trails", "shader_grade", "sound_stream", "sound_player"));
+                                           "mesh_points", "trails", "shader_grade", "sound_stream", "sound_player",
+                                           "scene3d"));
 
 // The scene of meshes, offscreen targets and shaders (and a strip of 100 000 vertices above the window) shows what it
 // shows on the desktop, over WebGL 2 with nothing said; a browser without WebGL 2 gives WebGL 1, and the page says so
@@ -134,6 +135,19 @@ TEST(GpuScenePage, ALostContextComesBackAndTheSceneShowsItsPixelsAgain) {
     EXPECT_EQ(page.output(),
               "OF_WARNING: the browser's WebGL was lost and is back: the layer made its textures, meshes and shaders "
               "again, and its offscreen targets again, cleared\n");
+    EXPECT_EQ(page.consoleComplaints(), "");
+}
+
+// A drag across the scene turns the camera about it: the cone that stood in the middle has gone from there.
+TEST(Scene3dPage, ADragTurnsTheCamera) {
+    BrowserPage page("scene3d.html");
+    const Screenshot::Pixel cone{0x75, 0xc2, 0x75};
+    ASSERT_TRUE(eventually([&] { return closeTo(page.look().at(512, 300), cone); }, pageTimeout));
+    page.moveMouse(300, 500);
+    page.mouseDown(0);
+    for (int x = 320; x <= 700; x += 20) page.moveMouse(x, 500);
+    page.mouseUp(0);
+    EXPECT_TRUE(eventually([&] { return !closeTo(page.look().at(512, 300), cone); }, pageTimeout));
     EXPECT_EQ(page.consoleComplaints(), "");
 }
 

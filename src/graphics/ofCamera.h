@@ -45,7 +45,7 @@ public:
     bool getOrtho() const { return ortho; }
 
     /// Drawing goes through the camera from now (into the window, or the target begun), until end().
-    void begin();
+    virtual void begin();
     /// Drawing in window pixels again, the transform as it was at begin().
     void end();
 
@@ -58,11 +58,14 @@ public:
     /// The point of the world that shows at window pixel (x, y) at depth z (0 near, 1 far).
     ofPoint screenToWorld(const ofPoint& screen) const;
 
-private:
+protected:
     // The distance at which the view's height spans `height` pixels.
     float fillingDistance(float height) const;
-    ofPoint positionFor(float height) const;
+    // The size of the surface drawing goes to (the window's, or a target's while it is begun).
     void surfaceSize(float& width, float& height) const;
+
+private:
+    ofPoint positionFor(float height) const;
 
     ofPoint position;
     bool placed = false;  // set by setPosition or lookAt; until then on the z axis at the filling distance

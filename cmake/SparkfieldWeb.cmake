@@ -39,6 +39,12 @@ add_library(sparkfield_web_stb STATIC ${PROJECT_BINARY_DIR}/stb/stb.c)
 target_include_directories(sparkfield_web_stb SYSTEM PUBLIC /usr/include/stb)
 add_library(PkgConfig::STB ALIAS sparkfield_web_stb)
 
+# tinyobjloader's header from Debian's package (libtinyobjloader-dev), which holds its code, in a folder of its own: the
+# rest of the system's headers are not the page's.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/tinyobjloader)
+file(CREATE_LINK /usr/include/tiny_obj_loader.h ${PROJECT_BINARY_DIR}/tinyobjloader/tiny_obj_loader.h SYMBOLIC)
+set(SPARKFIELD_WEB_TINYOBJLOADER ${PROJECT_BINARY_DIR}/tinyobjloader)
+
 add_library(sparkfield_web_gl INTERFACE)
 target_link_options(sparkfield_web_gl INTERFACE -sMAX_WEBGL_VERSION=2)
 add_library(OpenGL::GL ALIAS sparkfield_web_gl)

@@ -24,6 +24,7 @@
 #include "graphics/ofImage.h"
 #include "graphics/ofLight.h"
 #include "graphics/ofMesh.h"
+#include "graphics/ofModel.h"
 #include "graphics/ofScreen.h"
 #include "graphics/ofShader.h"
 #include "graphics/ofTrueTypeFont.h"

@@ -39,11 +39,13 @@ add_library(sparkfield_web_stb STATIC ${PROJECT_BINARY_DIR}/stb/stb.c)
 target_include_directories(sparkfield_web_stb SYSTEM PUBLIC /usr/include/stb)
 add_library(PkgConfig::STB ALIAS sparkfield_web_stb)
 
-# tinyobjloader's header from Debian's package (libtinyobjloader-dev), which holds its code, in a folder of its own: the
-# rest of the system's headers are not the page's.
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/tinyobjloader)
-file(CREATE_LINK /usr/include/tiny_obj_loader.h ${PROJECT_BINARY_DIR}/tinyobjloader/tiny_obj_loader.h SYMBOLIC)
-set(SPARKFIELD_WEB_TINYOBJLOADER ${PROJECT_BINARY_DIR}/tinyobjloader)
+# The model readers' headers from Debian's packages (libtinyobjloader-dev, libtinygltf-dev, nlohmann-json3-dev), which
+# hold their code, in a folder of their own: the rest of the system's headers are not the page's.
+set(SPARKFIELD_WEB_MODEL_HEADERS ${PROJECT_BINARY_DIR}/model-headers)
+file(MAKE_DIRECTORY ${SPARKFIELD_WEB_MODEL_HEADERS})
+foreach(header tiny_obj_loader.h tiny_gltf.h nlohmann)
+  file(CREATE_LINK /usr/include/${header} ${SPARKFIELD_WEB_MODEL_HEADERS}/${header} SYMBOLIC)
+endforeach()
 
 add_library(sparkfield_web_gl INTERFACE)
 target_link_options(sparkfield_web_gl INTERFACE -sMAX_WEBGL_VERSION=2)

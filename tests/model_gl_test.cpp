@@ -34,6 +34,45 @@ f 4 3 7 8
 f 5 6 2 1
 )";
 
+std::string base64(const std::vector<unsigned char>& bytes) {
+    static const char* const digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t k = 0; k < bytes.size(); k += 3) {
+        const unsigned n =
+            bytes[k] << 16 | (k + 1 < bytes.size() ? bytes[k + 1] << 8 : 0) | (k + 2 < bytes.size() ? bytes[k + 2] : 0);
+        text += digits[n >> 18 & 63];
+        text += digits[n >> 12 & 63];
+        text += k + 1 < bytes.size() ? digits[n >> 6 & 63] : '=';
+        text += k + 2 < bytes.size() ? digits[n & 63] : '=';
+    }
+    return text;
+}
+
+// A square of side 60 facing +z, in a buffer of its four corners (floats) and six 16-bit indices, held by a node moved
+// by `translation`; `accessors`, `nodes` and `indices` as given (the file's lies go there).
+std::string gltf(const std::string& translation = "[0, 0, 0]", int positionCount = 4, unsigned lastIndex = 3,
+                 const std::string& children = "") {
+    std::vector<unsigned char> buffer;
+    const float corners[] = {-30, -30, 0, 30, -30, 0, 30, 30, 0, -30, 30, 0};
+    const unsigned short indices[] = {0, 1, 2, 0, 2, static_cast<unsigned short>(lastIndex)};
+    buffer.insert(buffer.end(), reinterpret_cast<const unsigned char*>(corners),
+                  reinterpret_cast<const unsigned char*>(corners) + sizeof corners);
+    buffer.insert(buffer.end(), reinterpret_cast<const unsigned char*>(indices),
+                  reinterpret_cast<const unsigned char*>(indices) + sizeof indices);
+    return R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
+"nodes": [{"mesh": 0, "translation": )" +
+           translation + children + R"(}],
+"meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "material": 0}]}],
+"materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0, 1, 0, 1]}}],
+"buffers": [{"byteLength": 60, "uri": "data:application/octet-stream;base64,)" +
+           base64(buffer) + R"("}],
+"bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 48}, {"buffer": 0, "byteOffset": 48, "byteLength": 12}],
+"accessors": [{"bufferView": 0, "componentType": 5126, "count": )" +
+           std::to_string(positionCount) + R"(, "type": "VEC3"},
+              {"bufferView": 1, "componentType": 5123, "count": 6, "type": "SCALAR"}]}
+)";
+}
+
 class ModelGlTest : public GlTest {
 protected:
     std::string write(const std::string& name, const std::string& text) {
@@ -103,5 +142,49 @@ TEST_F(ModelGlTest, FilesThatCannotBeReadOrThatLieAreOneLineAndAnEmptyModel) {
     EXPECT_EQ(captureStdout([&] {
                   EXPECT_FALSE(model.load((folder / "missing.obj").string()));
               }).rfind("OF_ERROR: ofModel::load: ", 0),
+              0u);
+}
+
+TEST_F(ModelGlTest, AGltfSquareIsDrawnWhereItsNodePutsItInItsMaterialsColour) {
+    ofModel model;
+    ASSERT_TRUE(model.load(write("square.gltf", gltf("[40, 0, 0]"))));
+    ASSERT_EQ(model.getNumMeshes(), 1);
+    EXPECT_EQ(model.getMesh(0).getNumVertices(), 6);
+    EXPECT_EQ(model.getMesh(0).getNormal(0), ofPoint(0, 0, 1));  // computed: the file has none
+    EXPECT_EQ(model.getBoundsMin(), ofPoint(10, -30, 0));
+    startFrame();
+    ofCamera camera;
+    camera.begin();
+    model.draw();
+    camera.end();
+    EXPECT_EQ(pixelAt(100 + 40, 75), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(pixelAt(100 - 40, 75), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(ModelGlTest, GltfFilesThatLieAreOneLineAndAnEmptyModel) {
+    const std::string lies =
+        "names data it does not hold (an accessor, buffer, node or index past what it has); the model is empty\n";
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"an accessor past its buffer's end", gltf("[0, 0, 0]", 1000)},
+        {"an index past the vertices", gltf("[0, 0, 0]", 4, 9)},
+        {"a node that holds itself", gltf("[0, 0, 0]", 4, 3, R"(, "children": [0])")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = write("lying.gltf", c.text);
+        ofModel model;
+        EXPECT_EQ(captureStdout([&] { EXPECT_FALSE(model.load(path)); }),
+                  "OF_ERROR: ofModel::load: " + path + " " + lies);
+        EXPECT_EQ(model.getNumMeshes(), 0);
+    }
+    const std::string notJson = write("not.gltf", "{ this is not JSON");
+    ofModel model;
+    EXPECT_EQ(captureStdout([&] {
+                  EXPECT_FALSE(model.load(notJson));
+              }).rfind("OF_ERROR: ofModel::load: " + notJson + " cannot be read as glTF (", 0),
               0u);
 }

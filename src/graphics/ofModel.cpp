@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "../core/ofLog.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr long mostObjBytes = 256L << 20;
+constexpr long mostFileBytes = 256L << 20;
 
 // The folder a file lies in, with its slash ("" for a bare name).
 std::string folderOf(const std::string& path) {
@@ -37,11 +38,20 @@ bool ofModel::load(const std::string& path) {
     if (!file) return false;
     const long bytes = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
     std::fclose(file);
-    if (bytes < 0 || bytes > mostObjBytes) {
+    if (bytes < 0 || bytes > mostFileBytes) {
         ofLogf(OF_ERROR, "ofModel::load: %s is larger than %ld MiB; the model is empty", path.c_str(),
-               mostObjBytes >> 20);
+               mostFileBytes >> 20);
         return false;
     }
+    const auto endsWith = [&](const char* ending) {
+        const std::size_t length = std::strlen(ending);
+        return path.size() >= length && path.compare(path.size() - length, length, ending) == 0;
+    };
+    if (endsWith(".gltf") || endsWith(".glb")) return loadGltf(path, endsWith(".glb"));
+    return loadObj(path);
+}
+
+bool ofModel::loadObj(const std::string& path) {
     tinyobj::ObjReaderConfig config;
     config.triangulate = true;
     config.vertex_color = false;
@@ -128,6 +138,10 @@ bool ofModel::load(const std::string& path) {
             at += 3;
         }
     }
+    return adopt(std::move(made), path);
+}
+
+bool ofModel::adopt(std::vector<Part> made, const std::string& path) {
     if (made.empty()) {
         ofLogf(OF_ERROR, "ofModel::load: %s has no faces; the model is empty", path.c_str());
         return false;

@@ -9,7 +9,8 @@ set(SPARKFIELD_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Sparkfield)
 set(sparkfield_exported_targets sparkfield_layer)
 if(EMSCRIPTEN)
   set(SPARKFIELD_WEB ON)
-  list(APPEND sparkfield_exported_targets sparkfield_web_poco sparkfield_web_stb freetype sparkfield_web_gl)
+  list(APPEND sparkfield_exported_targets sparkfield_web_poco sparkfield_web_stb sparkfield_web_models freetype
+    sparkfield_web_gl)
   install(DIRECTORY ${SPARKFIELD_WEB_SOURCES}/poco/Foundation/include/Poco DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
     COMPONENT development)
   install(FILES web/shell.html DESTINATION ${SPARKFIELD_CMAKE_DIR} COMPONENT development)
@@ -46,7 +47,7 @@ if(NOT EMSCRIPTEN)
   # pkg-config. The toolkits and the other libraries the layer uses inside are private: a program linked against the
   # shared library never sees them, and `pkg-config --static` adds them for the static one. Programs call OpenGL and
   # use Poco's delegates themselves, so those are public; Debian's Poco has no pkg-config module of its own.
-  set(sparkfield_pc_modules glew glu glx x11 stb freetype2 rtaudio alsa)
+  set(sparkfield_pc_modules glew glu glx x11 stb freetype2 rtaudio alsa tinyobjloader)
   if(SPARKFIELD_GLUT_WINDOW)
     list(PREPEND sparkfield_pc_modules glut)
   endif()
@@ -56,7 +57,8 @@ if(NOT EMSCRIPTEN)
   list(JOIN sparkfield_pc_modules " " SPARKFIELD_PC_REQUIRES_PRIVATE)
   # libsndfile is named by its library, not its module: Debian's module lists, for a static link, libraries whose
   # development files its package does not bring (-lmp3lame), while the shared libsndfile needs none of them.
-  set(SPARKFIELD_PC_LIBS_PRIVATE -lsndfile)
+  # tinygltf has no module.
+  set(SPARKFIELD_PC_LIBS_PRIVATE "-lsndfile -ltinygltf")
   # Under /usr the paths are written out, as distributions' tools expect; elsewhere the file finds its prefix from
   # where it lies, so that the install can be moved (cmake --install --prefix).
   if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")

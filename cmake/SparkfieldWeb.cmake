@@ -39,13 +39,23 @@ add_library(sparkfield_web_stb STATIC ${PROJECT_BINARY_DIR}/stb/stb.c)
 target_include_directories(sparkfield_web_stb SYSTEM PUBLIC /usr/include/stb)
 add_library(PkgConfig::STB ALIAS sparkfield_web_stb)
 
-# The model readers' headers from Debian's packages (libtinyobjloader-dev, libtinygltf-dev, nlohmann-json3-dev), which
-# hold their code, in a folder of their own: the rest of the system's headers are not the page's.
-set(SPARKFIELD_WEB_MODEL_HEADERS ${PROJECT_BINARY_DIR}/model-headers)
-file(MAKE_DIRECTORY ${SPARKFIELD_WEB_MODEL_HEADERS})
+# The model readers, tinyobjloader and tinygltf, compiled here from Debian's headers (libtinyobjloader-dev,
+# libtinygltf-dev, with nlohmann-json3-dev), which hold their code; the headers in a folder of their own, the rest of
+# the system's headers not being the page's. tinygltf reads images with the stb_image above.
+set(headers ${PROJECT_BINARY_DIR}/model-headers)
+file(MAKE_DIRECTORY ${headers})
 foreach(header tiny_obj_loader.h tiny_gltf.h nlohmann)
-  file(CREATE_LINK /usr/include/${header} ${SPARKFIELD_WEB_MODEL_HEADERS}/${header} SYMBOLIC)
+  file(CREATE_LINK /usr/include/${header} ${headers}/${header} SYMBOLIC)
 endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/model-readers/models.cpp
+  "#define TINYOBJLOADER_IMPLEMENTATION\n#include <tiny_obj_loader.h>\n"
+  "#define TINYGLTF_IMPLEMENTATION\n#define TINYGLTF_NO_STB_IMAGE_WRITE\n#include <tiny_gltf.h>\n")
+add_library(sparkfield_web_models STATIC ${PROJECT_BINARY_DIR}/model-readers/models.cpp)
+target_include_directories(sparkfield_web_models SYSTEM PUBLIC $<BUILD_INTERFACE:${headers}>)
+target_link_libraries(sparkfield_web_models PRIVATE sparkfield_web_stb)
+target_compile_features(sparkfield_web_models PUBLIC cxx_std_17)
+add_library(tinyobjloader::tinyobjloader ALIAS sparkfield_web_models)
+add_library(TinyGLTF::TinyGLTF ALIAS sparkfield_web_models)
 
 add_library(sparkfield_web_gl INTERFACE)
 target_link_options(sparkfield_web_gl INTERFACE -sMAX_WEBGL_VERSION=2)

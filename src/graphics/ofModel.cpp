@@ -1,7 +1,5 @@
 #include "ofModel.h"
 
-// tinyobjloader's code, which its header holds, is compiled here into the layer.
-#define TINYOBJLOADER_IMPLEMENTATION
 #include <tiny_obj_loader.h>
 
 #include <algorithm>

@@ -6,9 +6,6 @@
 #include <cstring>
 #include <functional>
 
-// tinygltf's code, which its header holds, compiled here into the layer (its images read by the layer's stb_image).
-#define TINYGLTF_IMPLEMENTATION
-#define TINYGLTF_NO_STB_IMAGE_WRITE
 #include <tiny_gltf.h>
 
 #include "../core/ofLog.h"

@@ -219,6 +219,29 @@ TEST_P(Runner, MeshesTargetsAndShadersDrawOnTheWindow) {
               "app setup\nevent setup\napp windowResized 640 480\nevent resize 640 480\n" + probeShutdownLines);
 }
 
+// The example's scene of 3-D, turned by a real drag across its window: the cone in the middle goes from there, and
+// comes back where the drag goes back.
+TEST(Scene3d, ARealDragTurnsTheCameraAboutTheScene) {
+    ProgramRun scene(SCENE3D, SPARKFIELD_BIN_DIR, {});
+    ASSERT_TRUE(scene.waitForWindow());
+    const Screenshot::Pixel cone{0x75, 0xc2, 0x75};
+    const auto coneShows = [&] {
+        const WindowGeometry where = scene.geometry();
+        return closeTo(scene.screenshot().at(where.x + 512, where.y + 300), cone);
+    };
+    ASSERT_TRUE(eventually(coneShows));
+    scene.moveMouse(300, 600);
+    scene.mouseDown(1);
+    for (int x = 320; x <= 700; x += 20) scene.moveMouse(x, 600);
+    EXPECT_TRUE(eventually([&] { return !coneShows(); }));
+    for (int x = 680; x >= 300; x -= 20) scene.moveMouse(x, 600);
+    scene.mouseUp(1);
+    EXPECT_TRUE(eventually(coneShows));
+    scene.sendCloseRequest();
+    EXPECT_EQ(scene.waitForExit(), 0);
+    EXPECT_EQ(scene.output(), "");
+}
+
 // A scene of meshes, offscreen targets and shaders shows the pixels its table names; its page in the browser must
 // show the same.
 TEST(GpuScene, ShowsThePixelsOfItsTable) {

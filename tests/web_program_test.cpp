@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
                          ::testing::Values("shapes", "lines", "text", "truetype", "input", "held_keys", "images",
                                            "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch",
                                            "mesh_points", "trails", "shader_grade", "sound_stream", "sound_player",
-                                           "scene3d"));
+                                           "scene3d", "model_viewer"));
 
 // The scene of meshes, offscreen targets and shaders (and a strip of 100 000 vertices above the window) shows what it
 // shows on the desktop, over WebGL 2 with nothing said; a browser without WebGL 2 gives WebGL 1, and the page says so

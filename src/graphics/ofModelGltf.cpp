@@ -6,6 +6,8 @@
 #include <cstring>
 #include <functional>
 
+// The layer writes no glTF: the reader keeps no image writer.
+#define TINYGLTF_NO_STB_IMAGE_WRITE
 #include <tiny_gltf.h>
 
 #include "../core/ofLog.h"

@@ -277,7 +277,10 @@ void ofProgrammableRenderer::setRoundPoints(bool round) { current.roundPoints = 
 
 void ofProgrammableRenderer::setDepthTest(bool on) { current.depthTest = on; }
 
-void ofProgrammableRenderer::setLighting(const ofLighting& now) { lighting = now; }
+void ofProgrammableRenderer::setLighting(const ofLighting& now) {
+    lighting = now;
+    ++lightingChanges;
+}
 
 // The lights and material into a program's uniforms, in the order uniformsOf looked them up.
 void ofProgrammableRenderer::applyLighting(const Uniforms& u) {
@@ -671,7 +674,11 @@ void ofProgrammableRenderer::apply(const State& state, const ofMatrix4x4& drawnM
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normalMatrix);
     }
     if (u.texture >= 0) glUniform1i(u.texture, 0);
-    if (u.lightCount >= 0) applyLighting(u);
+    // The lights go into a program once after each change of them.
+    if (u.lightCount >= 0 && u.lightingSet != lightingChanges) {
+        applyLighting(u);
+        u.lightingSet = lightingChanges;
+    }
     if (u.coverage >= 0) glUniform1i(u.coverage, state.coverageOnly ? 1 : 0);
     if (u.roundPoints >= 0) glUniform1i(u.roundPoints, state.roundPoints ? 1 : 0);
     if (textureUnit != 0) glActiveTexture(GL_TEXTURE0);

@@ -105,6 +105,7 @@ private:
         int projection = -1, modelView = -1, modelViewProjection = -1, pointSize = -1, texture = -1, coverage = -1,
             roundPoints = -1, normalMatrix = -1, lightCount = -1;
         std::vector<int> lighting;  // where the program has lights: the rest of what applyLighting sets
+        mutable long lightingSet = -1;  // the change of the lighting the program's uniforms hold
     };
     // Where a buffer's colours, texture coordinates and normals lie after its positions (0: none).
     struct Blocks {
@@ -148,6 +149,7 @@ private:
     int textureUnit = 0;
     unsigned plainProgram = 0, roundPointsProgram = 0, texturedProgram = 0, litProgram = 0, whiteTexture = 0;
     ofLighting lighting;
+    long lightingChanges = 0;
     unsigned vertexArray = 0, streamBuffer = 0, streamIndices = 0;
     std::vector<Vertex> batch;
     std::vector<Index> batchIndices;

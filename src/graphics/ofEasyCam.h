@@ -22,9 +22,11 @@ public:
 
     /// The point it orbits and looks at.
     void setTarget(const ofPoint& target);
+    /// The point it orbits.
     ofPoint getTarget() const { return target; }
     /// How far it is from the target (above 0); 0, the start, for the distance of one unit a pixel.
     void setDistance(float distance);
+    /// How far it is from the target now.
     float getDistance() const;
     /// Looking at the target from +z again, at the distance it started with.
     void reset();
@@ -33,7 +35,9 @@ public:
     void begin() override;
     /// Whether drags, the wheel and double clicks turn, move and bring it nearer.
     void enableMouseInput() { input = true; }
+    /// The mouse moves it no more (a drag under way ends).
     void disableMouseInput();
+    /// Whether the mouse moves it.
     bool getMouseInputEnabled() const { return input; }
 
 private:

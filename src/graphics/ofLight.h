@@ -26,23 +26,33 @@ class ofLight {
 public:
     ofLight() = default;
     ~ofLight();
+    /// A light of `other`'s kind, place and colours, not enabled.
     ofLight(const ofLight& other);
+    /// `other`'s kind, place and colours, this light enabled or not as it was.
     ofLight& operator=(const ofLight& other);
 
+    /// A light from its position, all around.
     void setPointLight() { setType(OF_LIGHT_POINT); }
+    /// A light from far away along its direction.
     void setDirectional() { setType(OF_LIGHT_DIRECTIONAL); }
     /// A spot light whose cone spreads `cutoffDegrees` from its direction (0 to 90), its light falling off towards
     /// the edge by `concentration` (0, even, to 128).
     void setSpotlight(float cutoffDegrees = 45.0f, float concentration = 0.0f);
+    /// What kind of light it is.
     ofLightType getType() const { return type; }
     /// Where a point or spot light is.
     void setPosition(const ofPoint& position);
+    /// Where it is.
     ofPoint getPosition() const { return position; }
     /// Which way a directional or spot light shines (of any length but 0).
     void setDirection(const ofPoint& direction);
+    /// Which way it shines.
     ofPoint getDirection() const { return direction; }
+    /// The light it adds everywhere it reaches.
     void setAmbientColor(const ofColor& colour);
+    /// The light surfaces facing it reflect.
     void setDiffuseColor(const ofColor& colour);
+    /// The light of the highlights it makes.
     void setSpecularColor(const ofColor& colour);
     /// A point or spot light's falling off with distance d: divided by constant + linear d + quadratic d^2 (each at
     /// least 0, not all 0).
@@ -52,6 +62,7 @@ public:
     void enable();
     /// The light shines no more.
     void disable();
+    /// Whether it shines.
     bool getIsEnabled() const { return slot >= 0; }
 
 private:
@@ -72,9 +83,13 @@ private:
 /// and how tight its highlights are. The start: ambient 51, diffuse 204 (grey), no specular, no emission, shininess 0.
 class ofMaterial {
 public:
+    /// The colour ambient light is reflected in.
     void setAmbientColor(const ofColor& colour) { ambient = colour; }
+    /// The colour diffuse light is reflected in.
     void setDiffuseColor(const ofColor& colour) { diffuse = colour; }
+    /// The colour of highlights.
     void setSpecularColor(const ofColor& colour) { specular = colour; }
+    /// The light the surface gives off itself.
     void setEmissiveColor(const ofColor& colour) { emissive = colour; }
     /// 0 (broad) to 128 (tight).
     void setShininess(float shininess);
@@ -92,6 +107,7 @@ private:
 void ofEnableLighting();
 /// Lighting off: everything in its colours.
 void ofDisableLighting();
+/// Whether lighting is on.
 bool ofGetLightingEnabled();
 /// The light that falls everywhere in the scene, whatever lights shine (51, 51, 51 at the start).
 void ofSetGlobalAmbientColor(const ofColor& colour);

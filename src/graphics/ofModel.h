@@ -27,10 +27,13 @@ public:
     void draw() const;
     /// The meshes, one for each material of each object in the file.
     int getNumMeshes() const { return static_cast<int>(parts.size()); }
+    /// The mesh `index`; an empty one and one OF_ERROR line for an index that is no mesh.
     const ofMesh& getMesh(int index) const;
     /// The corners of the box that holds every vertex ((0, 0, 0) for an empty model).
     ofPoint getBoundsMin() const { return least; }
+    /// The far corner of that box.
     ofPoint getBoundsMax() const { return most; }
+    /// No meshes any more.
     void clear();
 
 private:

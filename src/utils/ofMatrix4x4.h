@@ -42,14 +42,18 @@ public:
     ofMatrix4x4 operator*(const ofMatrix4x4& right) const;
     /// Where this matrix takes the point (`point`, 1), divided by w (unchanged where w is 0).
     ofPoint operator*(const ofPoint& point) const;
+    /// Whether every entry is equal.
     bool operator==(const ofMatrix4x4& other) const;
+    /// Whether any entry differs.
     bool operator!=(const ofMatrix4x4& other) const { return !(*this == other); }
 
     /// Each multiplies this matrix on the right, as the transform calls of OpenGL's fixed stages do.
     void translate(float x, float y, float z);
+    /// Scales along the axes, multiplying on the right.
     void scale(float x, float y, float z);
     /// About the axis (`x`, `y`, `z`), which is normalised; an axis of length 0 turns nothing.
     void rotate(float degrees, float x, float y, float z);
+    /// Turns as `rotation` turns, multiplying on the right.
     void rotate(const ofQuaternion& rotation);
 
     /// Whether the matrix has an inverse in floats (its determinant not 0, no entry of the inverse beyond a float).

@@ -29,10 +29,11 @@ public:
     ofQuaternion slerp(const ofQuaternion& other, float amount) const;
     /// The angle turned, 0 to 180 degrees, and the axis it turns about ((1, 0, 0) for no rotation).
     float angleDegrees() const;
+    /// The axis it turns about, at length 1 ((1, 0, 0) for no rotation).
     ofPoint axis() const;
 
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    float w = 1.0f;
+    float x = 0.0f;  ///< the i part
+    float y = 0.0f;  ///< the j part
+    float z = 0.0f;  ///< the k part
+    float w = 1.0f;  ///< the real part
 };

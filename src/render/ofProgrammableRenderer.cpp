@@ -515,7 +515,7 @@ void ofProgrammableRenderer::add(ofPrimitive primitive, const ofVertices& vertic
     // Each vertex once into the batch, and the triangles, lines or points it makes as indices into it.
     const auto first = static_cast<unsigned>(batch.size());
     for (int k = 0; k < count; ++k) batch.push_back(at(k));
-    const auto put = [&](int k) { batchIndices.push_back(static_cast<Index>(first + static_cast<unsigned>(k))); };
+    const auto put = [&](int k) { batchIndices.push_back(first + static_cast<unsigned>(k)); };
     switch (primitive) {
         case ofPrimitive::points:
         case ofPrimitive::lines:
@@ -595,7 +595,7 @@ void ofProgrammableRenderer::flush() {
                                                          : GL_TRIANGLES;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(Index)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(unsigned)),
                  batchIndices.data(), GL_STREAM_DRAW);
     apply(batchState, batchState.program ? batchModelView : ofMatrix4x4::identity());
     glDrawElements(mode, static_cast<GLsizei>(batchIndices.size()), GL_UNSIGNED_INT, nullptr);

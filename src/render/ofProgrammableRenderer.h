@@ -1,10 +1,12 @@
 #pragma once
-// The renderer over shaders and buffers (OpenGL 3.3, in a core or a compatibility profile): consecutive draws that
-// share a state (texture, program, blending, line width, point size, projection) go into one buffer and one draw
-// call, their vertices moved by the model-view on the CPU so that a transform between them starts no new draw (under
-// a program's own shader, whose vertex stage takes them as drawn, a new model-view does). The batch is drawn when the
-// state changes, at a target's begin and end, a shader's begin and end, a read-back, a flush and the end of the
-// frame. Large draws go to OpenGL on their own, moved on the GPU.
+// The renderer over shaders and buffers (OpenGL 3.3, in a core or a compatibility profile; WebGL 2, or WebGL 1 with
+// GLSL ES 1.00): consecutive draws that share a state (texture, program, blending, line width, point size, depth,
+// projection) go into one buffer and one draw call, their vertices moved by the model-view on the CPU so that a
+// transform between them starts no new draw (under a program's own shader, whose vertex stage takes them as drawn, a
+// new model-view does). The batch is drawn when the state changes, at a target's begin and end, a shader's begin and
+// end, a read-back, a flush and the end of the frame. Large draws, and meshes with normals (lit where lighting is
+// on, each pixel), go to OpenGL on their own, moved on the GPU. Where the context can be lost, it keeps what it needs
+// to make everything again.
 
 #include <cstddef>
 #include <string>
@@ -82,7 +84,6 @@ private:
         unsigned char rgba[4];
         float u, v;
     };
-    using Index = unsigned;
     // What a batch is drawn as.
     enum class Kind { triangles, lines, points };
     // The state a batch is drawn in; a draw in another state starts a new batch.
@@ -104,7 +105,7 @@ private:
     struct Uniforms {
         int projection = -1, modelView = -1, modelViewProjection = -1, pointSize = -1, texture = -1, coverage = -1,
             roundPoints = -1, normalMatrix = -1, lightCount = -1;
-        std::vector<int> lighting;  // where the program has lights: the rest of what applyLighting sets
+        std::vector<int> lighting;      // where the program has lights: the rest of what applyLighting sets
         mutable long lightingSet = -1;  // the change of the lighting the program's uniforms hold
     };
     // Where a buffer's colours, texture coordinates and normals lie after its positions (0: none).
@@ -152,7 +153,7 @@ private:
     long lightingChanges = 0;
     unsigned vertexArray = 0, streamBuffer = 0, streamIndices = 0;
     std::vector<Vertex> batch;
-    std::vector<Index> batchIndices;
+    std::vector<unsigned> batchIndices;
     State batchState;
     ofMatrix4x4 batchModelView;
     std::unordered_map<unsigned, Uniforms> uniforms;

@@ -222,6 +222,9 @@ TEST_P(Runner, MeshesTargetsAndShadersDrawOnTheWindow) {
 // The example's scene of 3-D, turned by a real drag across its window: the cone in the middle goes from there, and
 // comes back where the drag goes back.
 TEST(Scene3d, ARealDragTurnsTheCameraAboutTheScene) {
+#ifndef SCENE3D
+    GTEST_SKIP() << "the examples are not built here";
+#else
     ProgramRun scene(SCENE3D, SPARKFIELD_BIN_DIR, {});
     ASSERT_TRUE(scene.waitForWindow());
     const Screenshot::Pixel cone{0x75, 0xc2, 0x75};
@@ -240,6 +243,7 @@ TEST(Scene3d, ARealDragTurnsTheCameraAboutTheScene) {
     scene.sendCloseRequest();
     EXPECT_EQ(scene.waitForExit(), 0);
     EXPECT_EQ(scene.output(), "");
+#endif
 }
 
 // A scene of meshes, offscreen targets and shaders shows the pixels its table names; its page in the browser must

@@ -5,6 +5,7 @@
 #include <sparkfield/graphics/of3dShapes.h>
 #include <sparkfield/graphics/ofCamera.h>
 #include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/graphics/ofImage.h>
 #include <sparkfield/graphics/ofLight.h>
 #include <sparkfield/graphics/ofMesh.h>
 
@@ -129,6 +130,23 @@ TEST_F(LightingGlTest, APointLightFallsOffWithDistance) {
     ofSetGlobalAmbientColor(ofColor(51, 51, 51));
     EXPECT_GT(full, 250);
     EXPECT_NEAR(halved, 128, 3);
+}
+
+// A lit mesh drawn with an image: the texture's colour times the light on the surface, half lit and in full light.
+TEST_F(LightingGlTest, ATexturedMeshIsLitInItsTexturesColours) {
+    ofImage image;
+    ASSERT_TRUE(image.allocate(1, 1));
+    image.setColor(0, 0, ofColor(200, 100, 0));
+    ofLight light;
+    light.setDirectional();
+    light.setDirection({-std::sqrt(3.0f) / 2, 0, -0.5f});  // half the diffuse light on a face towards the eye
+    light.enable();
+    ofSetColorRGBA(ofColor::white);
+    ofMesh::plane(100, 100).draw(image);
+    const Rgba seen = pixelAt(100, 75);
+    EXPECT_NEAR(seen.r, 140, 2);  // 200 x (0.2 ambient + 0.5)
+    EXPECT_NEAR(seen.g, 70, 2);
+    EXPECT_EQ(seen.b, 0);
 }
 
 TEST_F(LightingGlTest, ValuesLightsCannotTakeAreOneLineEach) {

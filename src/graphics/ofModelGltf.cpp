@@ -136,14 +136,14 @@ ofMatrix4x4 transformOf(const tinygltf::Node& node) {
     return m;
 }
 
-}  // namespace
-
 // The file's own words on what is wrong, on one line.
-static std::string oneLine(std::string text) {
+std::string oneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }
+
+}  // namespace
 
 bool ofModel::loadGltf(const std::string& path, bool binary) {
     tinygltf::TinyGLTF reader;

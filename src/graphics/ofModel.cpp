@@ -166,14 +166,14 @@ const ofMesh& ofModel::getMesh(int index) const {
 }
 
 void ofModel::draw() const {
-    const ofStyle style = ofCurrentStyle();
+    const ofColor drawing = ofCurrentStyle().color;
     for (const Part& part : parts) {
         if (part.coloured) ofSetColorRGBA(part.colour);
         if (part.texture)
             part.mesh.draw(*part.texture);
         else
             part.mesh.draw();
-        if (part.coloured) ofSetColorRGBA(style.color);
+        if (part.coloured) ofSetColorRGBA(drawing);
     }
 }
 

@@ -227,11 +227,12 @@ bool ofModel::loadGltf(const std::string& path, bool binary) {
                 };
                 for (std::size_t k = 0; k < indices.size(); k += 3) {
                     const std::size_t corners[3] = {indices[k], indices[k + 1], indices[k + 2]};
-                    const ofPoint a = point(corners[0]), b = point(corners[1]), c = point(corners[2]);
+                    const ofPoint placed[3] = {point(corners[0]), point(corners[1]), point(corners[2])};
                     // The face's own normal where the file gives none.
-                    const ofPoint faceNormal = (b - a).cross(c - a).normalized();
-                    for (const std::size_t v : corners) {
-                        part.mesh.addVertex(point(v));
+                    const ofPoint faceNormal = (placed[1] - placed[0]).cross(placed[2] - placed[0]).normalized();
+                    for (int corner = 0; corner < 3; ++corner) {
+                        const std::size_t v = corners[corner];
+                        part.mesh.addVertex(placed[corner]);
                         if (normalValues.empty()) {
                             part.mesh.addNormal(faceNormal);
                         } else {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <thread>
 
+#include "support/PaceReport.h"
 #include "support/RunningPrograms.h"
 #include "support/SoundPattern.h"
 #include "support/SoundServer.h"
@@ -28,7 +29,7 @@ TEST(SoundStream, PlaysBothChannelsTonesAtTheirPitchAndAmplitudeAndStopsBeforeEx
     EXPECT_NEAR(peakOf(played, 1), 0.5f, 0.01f);
     probe.sendCloseRequest();
     EXPECT_EQ(probe.waitForExit(), 0);
-    EXPECT_EQ(probe.output(),
+    EXPECT_EQ(withoutPaceReport(probe.output()),
               "app setup\nsound setup 1\nevent setup\napp windowResized 640 480\nevent resize 640 480\n" +
                   probeShutdownLines);
 }

@@ -14,6 +14,7 @@
 
 #include "support/BrowserPage.h"
 #include "support/DemoFacts.h"
+#include "support/PaceReport.h"
 #include "support/PixelChecks.h"
 #include "support/TemporaryDataFolder.h"
 
@@ -164,18 +165,6 @@ TEST(ShaderGradePage, TheShadersUniformFollowsTheMouse) {
     EXPECT_TRUE(gradedRedIs({255, 9, 8}));
     EXPECT_EQ(page.consoleComplaints(), "");
 }
-
-namespace {
-
-// The page's output without the stream's report of falling behind its rate, which says how busy the machine is.
-std::string withoutPaceReport(std::string output) {
-    const std::string report = "OF_WARNING: ofSoundStream: the stream fell behind its rate";
-    const std::size_t at = output.find(report);
-    if (at != std::string::npos) output.erase(at, output.find('\n', at) + 1 - at);
-    return output;
-}
-
-}  // namespace
 
 // The page's sound starts at the first click, and the tone follows the mouse as on the desktop: 110 Hz at the
 // window's left edge to 880 Hz at its right, 495 Hz in the middle.

@@ -1,9 +1,12 @@
 // What each renderer does with the layer's draws: the programmable one draws consecutive shapes of one state in one
 // call and starts another at a change of state; a program's own OpenGL after ofFlushDrawing lands in order.
 #include <GL/gl.h>
+#include <sparkfield/graphics/of3dShapes.h>
+#include <sparkfield/graphics/ofCamera.h>
 #include <sparkfield/graphics/ofFbo.h>
 #include <sparkfield/graphics/ofGraphics.h>
 #include <sparkfield/graphics/ofImage.h>
+#include <sparkfield/graphics/ofLight.h>
 #include <sparkfield/graphics/ofMesh.h>
 #include <sparkfield/render/ofProgrammableRenderer.h>
 #include <sparkfield/render/ofRendererInUse.h>
@@ -87,6 +90,63 @@ TEST_F(GlTest, ConsecutiveShapesOfOneStateAreOneDrawAndAChangeOfStateStartsAnoth
     };
     for (const Case& c : cases) EXPECT_EQ(drawCallsOf(c.draw), c.calls) << c.name;
     ofDisableBlending();
+}
+
+// A kept mesh drawn again and again in one state (boxes here, each in its colour, turned, then stretched: a normal
+// turns otherwise than its surface) is one draw on the programmable renderer, and each box comes out as it does
+// drawn alone: at its place, in its colour, lit as its surfaces face. The light falls along -z on the front faces,
+// turned 30 degrees about y and stretched 3 times in x: their normals face the light at 11 degrees, lit 0.2 + 0.98 of
+// the colour (128: 151); turned as the surfaces are (a wrong normal matrix) they would take half of it (90).
+TEST_F(GlTest, AKeptMeshDrawnAgainAndAgainIsOneDrawEachAtItsPlaceAndColourLitAsAlone) {
+    ofCamera camera;
+    ofLight light;
+    light.setDirectional();
+    light.setDirection({0, 0, -1});
+    const ofColor colours[3] = {{128, 0, 0}, {0, 128, 0}, {0, 0, 128}};
+    const auto boxes = [&](bool eachAlone) {
+        for (int k = 0; k < 3; ++k) {
+            ofPushTransform();
+            ofTranslateBy(-64.0f + 64.0f * k, 0, 0);
+            ofScaleBy(3, 1, 1);
+            ofRotateBy(30, 0, 1, 0);
+            ofSetColorRGBA(colours[k]);
+            ofDrawBox({0, 0, 0}, 10);
+            ofPopTransform();
+            if (eachAlone) ofFlushDrawing();
+        }
+    };
+    const auto drawn = [&](bool eachAlone) {
+        startFrame();
+        ofEnableDepthTest();
+        camera.begin();
+        light.enable();
+        boxes(eachAlone);
+        light.disable();
+        camera.end();
+        ofDisableDepthTest();
+        return std::vector<Rgba>{pixelAt(42, 75), pixelAt(106, 75), pixelAt(170, 75)};
+    };
+    const std::vector<Rgba> together = drawn(false), alone = drawn(true);
+    for (int k = 0; k < 3; ++k) {
+        const unsigned char lit[3] = {together[k].r, together[k].g, together[k].b};
+        EXPECT_NEAR(lit[k], 151, 3) << "box " << k;
+        EXPECT_EQ(lit[(k + 1) % 3], 0) << "box " << k;
+        EXPECT_NEAR(together[k].r, alone[k].r, 1) << "box " << k;
+        EXPECT_NEAR(together[k].g, alone[k].g, 1) << "box " << k;
+        EXPECT_NEAR(together[k].b, alone[k].b, 1) << "box " << k;
+    }
+    if (!programmable()) return;
+    const auto inScene = [&](bool eachAlone) {
+        return drawCallsOf([&] {
+            camera.begin();
+            light.enable();
+            boxes(eachAlone);
+            light.disable();
+            camera.end();
+        });
+    };
+    EXPECT_EQ(inScene(false), 1);
+    EXPECT_EQ(inScene(true), 3);
 }
 
 TEST_F(GlTest, AProgramsOwnOpenGLAfterAFlushLandsBetweenTheLayersDrawsInOrder) {

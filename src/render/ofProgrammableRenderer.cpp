@@ -96,6 +96,20 @@ const char* const ownVertexStage = R"(void main() {
     gl_PointSize = pointSize;
 }
 )";
+// The same for a mesh drawn at many places at once: each place's model-view and normal matrix (and colour, where
+// the mesh has none) as attributes of its instance.
+const char* const instancesVertexStage = R"(in mat4 instanceModelView;
+in mat3 instanceNormalMatrix;
+void main() {
+    vec4 eye = instanceModelView * position;
+    gl_Position = projectionMatrix * eye;
+    colorVarying = color;
+    texcoordVarying = texcoord;
+    normalVarying = instanceNormalMatrix * normal;
+    positionVarying = eye.xyz;
+    gl_PointSize = pointSize;
+}
+)";
 const char* const plainFragmentStage = R"(void main() {
     fragColor = colorVarying;
 }
@@ -117,7 +131,7 @@ void main() {
 
 // Lit surfaces: each light's ambient, diffuse and (Blinn's) specular light, weakened with distance and outside a
 // spot's cone, as OpenGL's fixed stages light a vertex, for each pixel; the texture (white where none) times what is
-// lit, the highlights over it.
+// lit, the highlights over it. Untextured surfaces sample nothing.
 const char* const litFragmentStage = R"(void main() {
     vec3 n = normalize(normalVarying);
     vec3 toEye = normalize(-positionVarying);
@@ -148,10 +162,34 @@ const char* const litFragmentStage = R"(void main() {
             shine += strength * highlight * lights[i].specular.rgb * material.specular.rgb;
         }
     }
-    vec4 texel = texture(tex0, texcoordVarying);
-    fragColor = vec4(lit * texel.rgb + shine, surface.a * texel.a);
+    fragColor = vec4(lit * TEXEL.rgb + shine, surface.a * TEXEL.a);
 }
 )";
+
+// The renderer's own fragment stages, in the order of ofProgrammableRenderer::Stage.
+const std::string& ownFragmentStage(int stage) {
+    static const std::string stages[] = {
+        plainFragmentStage, roundPointsFragmentStage, texturedFragmentStage,
+        std::string("#define TEXEL vec4(1.0)\n") + litFragmentStage,
+        std::string("#define TEXEL texture(tex0, texcoordVarying)\n") + litFragmentStage};
+    return stages[stage];
+}
+
+// The matrix that turns normals as `modelView` turns surfaces: the inverse of its turning and scaling, transposed,
+// so that normals stay at right angles to their surfaces under any scaling (its columns are the cross products of
+// the model-view's columns, over their determinant); column after column.
+void normalMatrixOf(const ofMatrix4x4& modelView, float* normal) {
+    const float* m = modelView.m;
+    const ofPoint x(m[0], m[1], m[2]), y(m[4], m[5], m[6]), z(m[8], m[9], m[10]);
+    const ofPoint columns[3] = {y.cross(z), z.cross(x), x.cross(y)};
+    const float determinant = x.dot(columns[0]);
+    const float scale = determinant != 0.0f ? 1.0f / determinant : 1.0f;
+    for (int c = 0; c < 3; ++c) {
+        normal[3 * c] = columns[c].x * scale;
+        normal[3 * c + 1] = columns[c].y * scale;
+        normal[3 * c + 2] = columns[c].z * scale;
+    }
+}
 
 // The context's OpenGL as it names itself, and its version (major times 10 plus minor) from the first number in the
 // name: "4.5 (Core Profile) Mesa ...", "OpenGL ES 3.0 (WebGL 2.0 ...)"; 0 where it names none.
@@ -196,16 +234,8 @@ void ofProgrammableRenderer::beginContext() {
     if (olderShading)
         ofLogText(OF_WARNING, std::string(ofGl.name) + " is " + version +
                                   ": the programmable renderer compiles shaders as GLSL ES 1.00");
+    instancing = !olderShading;
     makeStream();
-    for (const auto& [program, fragmentStage] : {std::pair{&plainProgram, plainFragmentStage},
-                                                 {&roundPointsProgram, roundPointsFragmentStage},
-                                                 {&texturedProgram, texturedFragmentStage},
-                                                 {&litProgram, litFragmentStage}}) {
-        std::string failedStage, log;
-        *program = makeProgram(ownVertexStage, fragmentStage, failedStage, log);
-        if (!*program)
-            ofLogText(OF_ERROR, "the programmable renderer's own " + failedStage + " stage does not build: " + log);
-    }
     const unsigned char white[4] = {255, 255, 255, 255};
     ofGlRenderer::uploadTexture(whiteTexture, 1, 1, ofTexels::rgba, white);
 }
@@ -215,6 +245,7 @@ void ofProgrammableRenderer::makeStream() {
     if constexpr (ofGl.vertexArrays) glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &streamBuffer);
     glGenBuffers(1, &streamIndices);
+    glGenBuffers(1, &instanceBuffer);
     // WebGL sizes points by the vertex stage always.
     if constexpr (!ofGl.vertexStageSizesPoints) glEnable(GL_PROGRAM_POINT_SIZE);
 }
@@ -222,6 +253,7 @@ void ofProgrammableRenderer::makeStream() {
 void ofProgrammableRenderer::restoreContext() {
     batch.clear();  // drawn for the context that went
     batchIndices.clear();
+    repeats.instances.clear();
     const int targetCount = remakeObjects();
     makeStream();
     uniforms.clear();
@@ -255,6 +287,8 @@ void ofProgrammableRenderer::bindAttributes(unsigned program) {
     glBindAttribLocation(program, 1, "color");
     glBindAttribLocation(program, 2, "texcoord");
     glBindAttribLocation(program, 3, "normal");
+    glBindAttribLocation(program, firstInstanceAttribute, "instanceModelView");
+    glBindAttribLocation(program, firstInstanceAttribute + 4, "instanceNormalMatrix");
 }
 
 void ofProgrammableRenderer::setColour(float r, float g, float b, float a) {
@@ -278,6 +312,7 @@ void ofProgrammableRenderer::setRoundPoints(bool round) { current.roundPoints = 
 void ofProgrammableRenderer::setDepthTest(bool on) { current.depthTest = on; }
 
 void ofProgrammableRenderer::setLighting(const ofLighting& now) {
+    if (!repeats.instances.empty()) flush();
     lighting = now;
     ++lightingChanges;
 }
@@ -302,7 +337,7 @@ void ofProgrammableRenderer::applyLighting(const Uniforms& u) {
 }
 
 void ofProgrammableRenderer::setProjection(const ofMatrix4x4& matrix) {
-    if (!batch.empty() && matrix != projection) flush();
+    if ((!batch.empty() || !repeats.instances.empty()) && matrix != projection) flush();
     projection = matrix;
 }
 
@@ -581,13 +616,14 @@ void ofProgrammableRenderer::drawAlone(ofPrimitive primitive, const ofVertices& 
     bindStream();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(Vertex)), scratch.data(),
                  GL_STREAM_DRAW);
-    apply(stateFor(kind, textured), modelView);
+    apply(stateFor(kind, textured), modelView, false);
     const GLenum mode = primitive == ofPrimitive::quads ? GL_TRIANGLES : ofGlPrimitive(primitive);
     glDrawArrays(mode, 0, static_cast<GLsizei>(scratch.size()));
     ++calls;
 }
 
 void ofProgrammableRenderer::flush() {
+    if (!repeats.instances.empty()) drawRepeats();
     if (batch.empty()) return;
     bindStream();
     const GLenum mode = batchState.kind == Kind::points  ? GL_POINTS
@@ -597,7 +633,7 @@ void ofProgrammableRenderer::flush() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(unsigned)),
                  batchIndices.data(), GL_STREAM_DRAW);
-    apply(batchState, batchState.program ? batchModelView : ofMatrix4x4::identity());
+    apply(batchState, batchState.program ? batchModelView : ofMatrix4x4::identity(), false);
     glDrawElements(mode, static_cast<GLsizei>(batchIndices.size()), GL_UNSIGNED_INT, nullptr);
     ++calls;
     batch.clear();
@@ -634,7 +670,30 @@ const ofProgrammableRenderer::Uniforms& ofProgrammableRenderer::uniformsOf(unsig
     return uniforms.emplace(program, u).first->second;
 }
 
-void ofProgrammableRenderer::apply(const State& state, const ofMatrix4x4& drawnModelView) {
+// The program a draw in `state` passes through: the program's own, or the renderer's for what it draws (made at its
+// first use), its vertex stage taking the draw's instances where `instanced`.
+unsigned ofProgrammableRenderer::programFor(const State& state, bool instanced) {
+    if (state.program) return state.program;
+    Stage stage = Stage::plain;
+    if (state.lit)
+        stage = state.texture ? Stage::litTextured : Stage::lit;
+    else if (state.texture)
+        stage = Stage::textured;
+    else if (state.kind == Kind::points && state.roundPoints)
+        stage = Stage::roundPoints;
+    OwnProgram& own = ownPrograms[static_cast<int>(stage)][instanced ? 1 : 0];
+    if (!own.handle && !own.failed) {
+        std::string failedStage, log;
+        own.handle = makeProgram(instanced ? instancesVertexStage : ownVertexStage,
+                                 ownFragmentStage(static_cast<int>(stage)), failedStage, log);
+        own.failed = !own.handle;
+        if (own.failed)
+            ofLogText(OF_ERROR, "the programmable renderer's own " + failedStage + " stage does not build: " + log);
+    }
+    return own.handle;
+}
+
+void ofProgrammableRenderer::apply(const State& state, const ofMatrix4x4& drawnModelView, bool instanced) {
     // Set at each draw, whatever a program's own OpenGL calls did between the layer's.
     if (state.blending) {
         glEnable(GL_BLEND);
@@ -649,15 +708,7 @@ void ofProgrammableRenderer::apply(const State& state, const ofMatrix4x4& drawnM
         glDisable(GL_DEPTH_TEST);
     }
     if (state.kind == Kind::lines) glLineWidth(state.lineWidth);
-    unsigned program = plainProgram;
-    if (state.program)
-        program = state.program;
-    else if (state.lit)
-        program = litProgram;
-    else if (state.texture)
-        program = texturedProgram;
-    else if (state.kind == Kind::points && state.roundPoints)
-        program = roundPointsProgram;
+    const unsigned program = programFor(state, instanced);
     bindProgram(program);
     const Uniforms& u = uniformsOf(program);
     if (u.projection >= 0) glUniformMatrix4fv(u.projection, 1, GL_FALSE, projection.m);
@@ -666,11 +717,8 @@ void ofProgrammableRenderer::apply(const State& state, const ofMatrix4x4& drawnM
         glUniformMatrix4fv(u.modelViewProjection, 1, GL_FALSE, (projection * drawnModelView).m);
     if (u.pointSize >= 0) glUniform1f(u.pointSize, state.pointSize);
     if (u.normalMatrix >= 0) {
-        // The inverse of the model-view's turning and scaling, transposed: normals stay at right angles to their
-        // surfaces under any scaling.
-        const ofMatrix4x4 inverse = drawnModelView.inverse();
-        const float normalMatrix[9] = {inverse.m[0], inverse.m[4], inverse.m[8], inverse.m[1], inverse.m[5],
-                                       inverse.m[9], inverse.m[2], inverse.m[6], inverse.m[10]};
+        float normalMatrix[9];
+        normalMatrixOf(drawnModelView, normalMatrix);
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normalMatrix);
     }
     if (u.texture >= 0) glUniform1i(u.texture, 0);
@@ -747,7 +795,7 @@ ofProgrammableRenderer::Blocks ofProgrammableRenderer::blocksOf(const ofVertices
 
 // The attributes from the bound buffer's blocks; what the vertices have not got comes from the attribute's constant
 // value: the current colour, texture corner 0, a normal facing the eye.
-void ofProgrammableRenderer::pointAtBlocks(const Blocks& blocks, bool textured) {
+void ofProgrammableRenderer::pointAtBlocks(const Blocks& blocks, bool textured, const float* vertexColour) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, ofGlByteOffset(0));
     if (blocks.colourAt) {
@@ -755,7 +803,7 @@ void ofProgrammableRenderer::pointAtBlocks(const Blocks& blocks, bool textured) 
         glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, ofGlByteOffset(blocks.colourAt));
     } else {
         glDisableVertexAttribArray(1);
-        glVertexAttrib4f(1, colour[0], colour[1], colour[2], colour[3]);
+        glVertexAttrib4fv(1, vertexColour);
     }
     if (blocks.texCoordAt && textured) {
         glEnableVertexAttribArray(2);
@@ -779,11 +827,11 @@ void ofProgrammableRenderer::drawWithNormals(ofPrimitive primitive, const ofVert
     flush();
     State state = stateFor(kindOf(primitive), textured);
     state.lit = lighting.on;
-    apply(state, modelView);
+    apply(state, modelView, false);
     if constexpr (ofGl.vertexArrays) glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
     uploadInBlocks(vertices);
-    pointAtBlocks(blocksOf(vertices), textured);
+    pointAtBlocks(blocksOf(vertices), textured, colour);
     if (vertices.indices) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.indexCount * sizeof(unsigned)),
@@ -795,24 +843,79 @@ void ofProgrammableRenderer::drawWithNormals(ofPrimitive primitive, const ofVert
     ++calls;
 }
 
+// A kept mesh drawn in the state of the previous draw, which drew it too, waits with it to be drawn at all their
+// places in one draw (what a program's own shader draws, and what WebGL 1 draws, goes at once).
 void ofProgrammableRenderer::drawBuffer(ofPrimitive primitive, unsigned handle, bool textured) {
     const auto kept = buffers.find(handle);
     if (kept == buffers.end()) return;
-    flush();
-    const Buffer& buffer = kept->second;
     State state = stateFor(kindOf(primitive), textured);
-    state.lit = lighting.on && buffer.blocks.normalAt;
-    apply(state, modelView);
+    state.lit = lighting.on && kept->second.blocks.normalAt;
+    if (repeats.instances.empty() || repeats.buffer != handle || repeats.primitive != primitive ||
+        !(repeats.state == state)) {
+        flush();
+        repeats.buffer = handle;
+        repeats.primitive = primitive;
+        repeats.state = state;
+    }
+    Instance instance;
+    instance.modelView = modelView;
+    normalMatrixOf(modelView, instance.normalMatrix);
+    std::memcpy(instance.rgba, colour, sizeof colour);
+    repeats.instances.push_back(instance);
+    if (!instancing || state.program) flush();
+}
+
+// The waiting draws of a kept mesh: one as any draw, more as one draw of instances.
+void ofProgrammableRenderer::drawRepeats() {
+    const Buffer& buffer = buffers.at(repeats.buffer);  // a buffer is let go or uploaded again only after a flush
+    const auto count = static_cast<GLsizei>(repeats.instances.size());
+    const Instance& first = repeats.instances.front();
+    apply(repeats.state, first.modelView, count > 1);
     if constexpr (ofGl.vertexArrays) glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
-    pointAtBlocks(buffer.blocks, textured);
-    if (buffer.indexed) {
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
-        glDrawElements(ofGlPrimitive(primitive), buffer.drawn, GL_UNSIGNED_INT, ofGlByteOffset(0));
-    } else {
-        glDrawArrays(ofGlPrimitive(primitive), 0, buffer.drawn);
-    }
+    pointAtBlocks(buffer.blocks, repeats.state.texture != 0, first.rgba);
+    if (count > 1) pointAtInstances(!buffer.blocks.colourAt);
+    const GLenum mode = ofGlPrimitive(repeats.primitive);
+    if (buffer.indexed) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
+    if (count == 1 && buffer.indexed)
+        glDrawElements(mode, buffer.drawn, GL_UNSIGNED_INT, ofGlByteOffset(0));
+    else if (count == 1)
+        glDrawArrays(mode, 0, buffer.drawn);
+    else if (buffer.indexed)
+        glDrawElementsInstanced(mode, buffer.drawn, GL_UNSIGNED_INT, ofGlByteOffset(0), count);
+    else
+        glDrawArraysInstanced(mode, 0, buffer.drawn, count);
+    if (count > 1) stopInstances();
     ++calls;
+    repeats.instances.clear();
+}
+
+// The instances' model-views and normal matrices (and colours, `withColours`) as attributes that advance once an
+// instance.
+void ofProgrammableRenderer::pointAtInstances(bool withColours) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(repeats.instances.size() * sizeof(Instance)),
+                 repeats.instances.data(), GL_STREAM_DRAW);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const auto point = [](GLuint attribute, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, stride, ofGlByteOffset(offset));
+        glVertexAttribDivisor(attribute, 1);
+    };
+    for (GLuint column = 0; column < 4; ++column)
+        point(firstInstanceAttribute + column, 4, offsetof(Instance, modelView) + column * 4 * sizeof(float));
+    for (GLuint column = 0; column < 3; ++column)
+        point(firstInstanceAttribute + 4 + column, 3, offsetof(Instance, normalMatrix) + column * 3 * sizeof(float));
+    if (withColours) point(1, 4, offsetof(Instance, rgba));
+}
+
+// Every attribute advancing once a vertex again, and the instances' ones off.
+void ofProgrammableRenderer::stopInstances() {
+    glVertexAttribDivisor(1, 0);
+    for (GLuint attribute = firstInstanceAttribute; attribute < firstInstanceAttribute + 7; ++attribute) {
+        glVertexAttribDivisor(attribute, 0);
+        glDisableVertexAttribArray(attribute);
+    }
 }
 
 void ofProgrammableRenderer::releaseBuffer(unsigned& handle) {

@@ -5,7 +5,8 @@
 // transform between them starts no new draw (under a program's own shader, whose vertex stage takes them as drawn, a
 // new model-view does). The batch is drawn when the state changes, at a target's begin and end, a shader's begin and
 // end, a read-back, a flush and the end of the frame. Large draws, and meshes with normals (lit where lighting is
-// on, each pixel), go to OpenGL on their own, moved on the GPU. Where the context can be lost, it keeps what it needs
+// on, each pixel), go to OpenGL on their own, moved on the GPU; a kept mesh drawn again and again in one state (the
+// 3-D shapes) goes as one draw of all its places (instanced). Where the context can be lost, it keeps what it needs
 // to make everything again.
 
 #include <cstddef>
@@ -114,6 +115,28 @@ private:
     };
     // A mesh kept in OpenGL: its buffers, where its arrays lie, and what a draw takes; where the context can be lost,
     // its blocks and indices as uploaded.
+    // A place a kept mesh is drawn at, as its instance's attributes carry it.
+    struct Instance {
+        ofMatrix4x4 modelView;
+        float normalMatrix[9];
+        float rgba[4];
+    };
+    // Draws of one kept mesh in one state, one after another, waiting to go to OpenGL as one.
+    struct Repeats {
+        unsigned buffer = 0;
+        ofPrimitive primitive = ofPrimitive::triangles;
+        State state;
+        std::vector<Instance> instances;
+    };
+    // The renderer's own fragment stages, and a program of one of them, made at its first use.
+    enum class Stage { plain, roundPoints, textured, lit, litTextured };
+    static constexpr int stageCount = 5;
+    struct OwnProgram {
+        unsigned handle = 0;
+        bool failed = false;
+    };
+    // Where an instance's model-view (4 columns) and normal matrix (3) lie among the vertex stage's attributes.
+    static constexpr unsigned firstInstanceAttribute = 4;
     struct Buffer {
         unsigned vertices = 0, indices = 0;
         Blocks blocks;
@@ -128,10 +151,14 @@ private:
     void drawAlone(ofPrimitive primitive, const ofVertices& vertices, bool textured);
     void drawWithNormals(ofPrimitive primitive, const ofVertices& vertices, bool textured);
     static Blocks blocksOf(const ofVertices& vertices);
-    void pointAtBlocks(const Blocks& blocks, bool textured);
+    void pointAtBlocks(const Blocks& blocks, bool textured, const float* vertexColour);
+    void drawRepeats();
+    void pointAtInstances(bool withColours);
+    void stopInstances();
     void bindStream();
     // Makes the GL's state the batch's (or `state`) for a draw with `modelView` as its model-view.
-    void apply(const State& state, const ofMatrix4x4& modelView);
+    void apply(const State& state, const ofMatrix4x4& modelView, bool instanced);
+    unsigned programFor(const State& state, bool instanced);
     static Kind kindOf(ofPrimitive primitive);
     State stateFor(Kind kind, bool textured) const;
     const Uniforms& uniformsOf(unsigned program);
@@ -148,10 +175,14 @@ private:
     State current;
     unsigned boundTexture = 0;  // the GL name of the texture bound on unit 0
     int textureUnit = 0;
-    unsigned plainProgram = 0, roundPointsProgram = 0, texturedProgram = 0, litProgram = 0, whiteTexture = 0;
+    // Whether a kept mesh's repeated draws may be one draw of instances (not in WebGL 1).
+    bool instancing = false;
+    OwnProgram ownPrograms[stageCount][2];  // by stage, and whether the vertex stage takes instances
+    unsigned whiteTexture = 0;
     ofLighting lighting;
     long lightingChanges = 0;
-    unsigned vertexArray = 0, streamBuffer = 0, streamIndices = 0;
+    unsigned vertexArray = 0, streamBuffer = 0, streamIndices = 0, instanceBuffer = 0;
+    Repeats repeats;
     std::vector<Vertex> batch;
     std::vector<unsigned> batchIndices;
     State batchState;

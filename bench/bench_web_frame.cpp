@@ -1,10 +1,12 @@
 // The demo's particle frame in the browser (a page of the web build) against a bare WebGL 2 program's drawing of the
 // same particles (its own shaders, one buffer of triangles), interleaved frame by frame in one run; then points moved
 // on the CPU and drawn as an ofVboMesh against bare WebGL 2 uploading the same points into a buffer and drawing them.
-// Each frame is timed from its update to the read-back of one pixel, which waits until the browser has rendered it.
-// Prints one table row a particle count and one a point count, and ends:
+// Then lit 3-D (10 000 boxes, a mesh of a million triangles) against bare WebGL 2 drawing the same buffers through
+// the layer's own lit shader. Each frame is timed from its update to the read-back of one pixel, which waits until the
+// browser has rendered it. Prints one table row a particle count, one a point count and one a lit scene, and ends:
 //   bench 4000 frames 50 layer 3.210 baseline 3.050
 //   meshbench 100000 frames 20 layer 30.100 baseline 29.500
+//   litboxes 10000 frames 20 layer 40.100 baseline 39.500
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -19,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "BareLit.h"
 #include "BareParticles.h"
 #include "Orbits.h"
 
@@ -154,6 +157,49 @@ private:
     std::vector<float> corners;
 };
 
+// The lit scenes' rows, the boxes then the mesh. The bare program draws through the program the layer's first frame
+// of the scene went through.
+class LitRows {
+public:
+    void frame(bool layerFrame) {
+        if (layerFrame) {
+            scene.draw([this] {
+                if (sphere) {
+                    sphere->draw();
+                    return;
+                }
+                for (const ofPoint& place : places) ofDrawBox(place, bench::boxSide);
+            });
+            if (!program) program = bench::layersProgram();
+        } else if (sphere) {
+            if (!bareMesh) bareMesh = std::make_unique<bench::BareLitMesh>(program, *sphere);
+            bareMesh->frame(scene);
+        } else {
+            if (!bareBoxes) bareBoxes = std::make_unique<bench::BareLitBoxes>(program);
+            bareBoxes->frame(scene, places);
+        }
+    }
+    // Whether the mesh's row is next (and from now on drawn); false when it is done too.
+    bool toMesh() {
+        if (sphere) return false;
+        sphere = std::make_unique<ofVboMesh>();
+        bench::addMillionTriangles(*sphere);
+        program = 0;
+        return true;
+    }
+    const char* kind() const { return sphere ? "litmesh" : "litboxes"; }
+    int count() const { return sphere ? sphere->getNumIndices() / 3 : bench::boxes; }
+    int framesEach() const { return sphere ? 6 : 20; }
+
+private:
+    bench::LitScene scene;
+    const std::vector<ofPoint> places = bench::boxPlaces();
+    std::unique_ptr<ofVboMesh> sphere;
+    GLuint program = 0;
+    std::unique_ptr<bench::BareLitBoxes> bareBoxes;
+    std::unique_ptr<bench::BareLitMesh> bareMesh;
+};
+
 class WebFrameBench : public ofBaseApp {
 public:
     void setup() override { ofSetBackground(0, 0, 0); }
@@ -162,7 +208,9 @@ public:
         // The layer's frames and the bare program's, in turn.
         const bool layerFrame = frame % 2 == 0;
         const auto start = std::chrono::steady_clock::now();
-        if (meshes) {
+        if (lit) {
+            lit->frame(layerFrame);
+        } else if (meshes) {
             orbits->step();
             if (layerFrame)
                 bench::moveAndDraw(*meshes, *orbits);
@@ -179,21 +227,38 @@ public:
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (frame >= warmFrames) (layerFrame ? layer : baseline).push_back(ms);
-        const int each = meshes ? meshFramesEach : count > 4000 ? framesEachOfTheLargest : framesEach;
+        const int each = lit            ? lit->framesEach()
+                         : meshes       ? meshFramesEach
+                         : count > 4000 ? framesEachOfTheLargest
+                                        : framesEach;
         if (++frame < warmFrames + 2 * each) return;
-        std::printf("%s %d frames %d layer %.3f baseline %.3f\n", meshes ? "meshbench" : "bench",
-                    meshes ? meshPoints : count, each, median(layer), median(baseline));
+        std::printf("%s %d frames %d layer %.3f baseline %.3f\n",
+                    lit      ? lit->kind()
+                    : meshes ? "meshbench"
+                             : "bench",
+                    lit      ? lit->count()
+                    : meshes ? meshPoints
+                             : count,
+                    each, median(layer), median(baseline));
         std::fflush(stdout);
         nextRow();
     }
 
 private:
-    // The next particle count, then the meshes, then the end.
+    // The next particle count, then the meshes, then the lit scenes, then the end.
     void nextRow() {
         layer.clear();
         baseline.clear();
         frame = 0;
-        if (meshes) ofExit(0);
+        if (lit) {
+            if (!lit->toMesh()) ofExit(0);
+            return;
+        }
+        if (meshes) {
+            meshes.reset();
+            lit = std::make_unique<LitRows>();
+            return;
+        }
         const int counts[] = {400, 4000, 40000};
         const int* next = std::find(std::begin(counts), std::end(counts), count) + 1;
         if (next == std::end(counts)) {
@@ -214,6 +279,7 @@ private:
     std::unique_ptr<bench::Orbits> orbits;
     std::unique_ptr<ofVboMesh> meshes;
     std::unique_ptr<BarePoints> barePoints;
+    std::unique_ptr<LitRows> lit;
     std::vector<double> layer, baseline;
     int frame = 0;
 };

@@ -188,3 +188,35 @@ TEST_F(ModelGlTest, GltfFilesThatLieAreOneLineAndAnEmptyModel) {
               }).rfind("OF_ERROR: ofModel::load: " + notJson + " cannot be read as glTF (", 0),
               0u);
 }
+
+// What a model names beside it is read only where it is a regular file of at most 256 MiB: a glTF's buffer that is a
+// device or a huge file makes one line and an empty model, an OBJ's materials that are a device none (the model is
+// drawn in the drawing colour); neither is read on without end.
+TEST_F(ModelGlTest, WhatAModelNamesBesideItIsReadOnlyWhereItIsARegularFileOfAtMost256MiB) {
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.bin");
+    std::filesystem::resize_file(write("huge.bin", ""), 300L << 20);  // sparse: nothing written
+    for (const std::string name : {"zero.bin", "huge.bin"}) {
+        SCOPED_TRACE(name);
+        std::string text = gltf();
+        const std::size_t uri = text.find("data:application");
+        text.replace(uri, text.find('"', uri) - uri, name);
+        const std::string path = write("outside.gltf", text);
+        ofModel model;
+        const std::string said = captureStdout([&] { EXPECT_FALSE(model.load(path)); });
+        EXPECT_EQ(said.rfind("OF_ERROR: ofModel::load: " + path + " cannot be read as glTF (", 0), 0u) << said;
+        EXPECT_NE(said.find("no regular file of at most 256 MiB"), std::string::npos) << said;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+        EXPECT_EQ(model.getNumMeshes(), 0);
+    }
+    std::filesystem::create_symlink("/dev/zero", folder / "cube.mtl");
+    ofModel model;
+    EXPECT_EQ(captureStdout([&] { EXPECT_TRUE(model.load(write("cube.obj", cube))); }), "");
+    ASSERT_EQ(model.getNumMeshes(), 1);
+    startFrame();
+    ofCamera camera;
+    camera.begin();
+    ofSetColorRGBA(ofColor::green);
+    model.draw();
+    camera.end();
+    EXPECT_EQ(pixelAt(100, 75), (Rgba{0, 255, 0, 255}));
+}

@@ -7,20 +7,36 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <sstream>
 
 #include "../core/ofLog.h"
+#include "../platform/platformFiles.h"
 #include "../utils/ofFileOpening.h"
 #include "ofGraphics.h"
+#include "ofModelFiles.h"
 
 namespace {
 
-constexpr long mostFileBytes = 256L << 20;
+// An OBJ's material files, from the folder of the OBJ.
+class MaterialFiles : public tinyobj::MaterialReader {
+public:
+    explicit MaterialFiles(std::string folder) : folder(std::move(folder)) {}
+    bool operator()(const std::string& name, std::vector<tinyobj::material_t>* materials,
+                    std::map<std::string, int>* names, std::string* warning, std::string*) override {
+        std::vector<unsigned char> bytes;
+        if (!sparkfield::ofReadModelFile(folder + name, bytes)) {
+            *warning += "the material file " + name + " cannot be read\n";
+            return false;
+        }
+        std::istringstream text(std::string(bytes.begin(), bytes.end()));
+        std::string ignored;
+        tinyobj::LoadMtl(names, materials, &text, warning, &ignored);
+        return true;
+    }
 
-// The folder a file lies in, with its slash ("" for a bare name).
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
+private:
+    std::string folder;
+};
 
 // Whether `index` names one of `count` things (each `size` numbers of `values`), or is -1 for none where that may be.
 bool names(int index, std::size_t values, std::size_t size, bool noneAllowed) {
@@ -30,49 +46,62 @@ bool names(int index, std::size_t values, std::size_t size, bool noneAllowed) {
 
 }  // namespace
 
+std::string sparkfield::ofModelFolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool sparkfield::ofReadModelFile(const std::string& path, std::vector<unsigned char>& bytes) {
+    FileOpening opening;
+    std::FILE* file = platformOpenRegularFile(path, opening);
+    if (!file) return false;
+    const bool read = ofReadWhole(file, mostModelFileBytes, bytes);
+    std::fclose(file);
+    return read;
+}
+
 bool ofModel::load(const std::string& path) {
     clear();
     std::FILE* file = sparkfield::ofOpenForReading("ofModel::load", path);
     if (!file) return false;
-    const long bytes = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+    std::vector<unsigned char> bytes;
+    const bool read = sparkfield::ofReadWhole(file, sparkfield::mostModelFileBytes, bytes);
     std::fclose(file);
-    if (bytes < 0 || bytes > mostFileBytes) {
+    if (!read) {
         ofLogf(OF_ERROR, "ofModel::load: %s is larger than %ld MiB; the model is empty", path.c_str(),
-               mostFileBytes >> 20);
+               sparkfield::mostModelFileBytes >> 20);
         return false;
     }
     const auto endsWith = [&](const char* ending) {
         const std::size_t length = std::strlen(ending);
         return path.size() >= length && path.compare(path.size() - length, length, ending) == 0;
     };
-    if (endsWith(".gltf") || endsWith(".glb")) return loadGltf(path, endsWith(".glb"));
-    return loadObj(path);
+    if (endsWith(".gltf") || endsWith(".glb")) return loadGltf(path, bytes, endsWith(".glb"));
+    return loadObj(path, bytes);
 }
 
-bool ofModel::loadObj(const std::string& path) {
-    tinyobj::ObjReaderConfig config;
-    config.triangulate = true;
-    config.vertex_color = false;
-    config.mtl_search_path = folderOf(path);
-    tinyobj::ObjReader reader;
-    if (!reader.ParseFromFile(path, config)) {
-        std::string why = reader.Error();
+bool ofModel::loadObj(const std::string& path, const std::vector<unsigned char>& bytes) {
+    tinyobj::attrib_t attrib;
+    std::vector<tinyobj::shape_t> shapes;
+    std::vector<tinyobj::material_t> materials;
+    std::string warning, why;
+    std::istringstream text(std::string(bytes.begin(), bytes.end()));
+    MaterialFiles materialFiles(sparkfield::ofModelFolderOf(path));
+    if (!tinyobj::LoadObj(&attrib, &shapes, &materials, &warning, &why, &text, &materialFiles, true, false)) {
         why.erase(std::remove(why.begin(), why.end(), '\n'), why.end());
         ofLogf(OF_ERROR, "ofModel::load: %s cannot be read as an OBJ (%s); the model is empty", path.c_str(),
                why.c_str());
         return false;
     }
-    const tinyobj::attrib_t& attrib = reader.GetAttrib();
-    const std::vector<tinyobj::material_t>& materials = reader.GetMaterials();
     // Each material's texture once, from beside the file.
     std::vector<std::shared_ptr<ofImage>> textures(materials.size());
     for (std::size_t m = 0; m < materials.size(); ++m)
         if (!materials[m].diffuse_texname.empty()) {
             auto image = std::make_shared<ofImage>();
-            if (image->load(folderOf(path) + materials[m].diffuse_texname)) textures[m] = image;
+            if (image->load(sparkfield::ofModelFolderOf(path) + materials[m].diffuse_texname)) textures[m] = image;
         }
     std::vector<Part> made;
-    for (const tinyobj::shape_t& shape : reader.GetShapes()) {
+    for (const tinyobj::shape_t& shape : shapes) {
         const tinyobj::mesh_t& mesh = shape.mesh;
         std::map<int, std::size_t> partOf;  // material id to the part this shape's faces of it go into
         std::size_t at = 0;

@@ -43,8 +43,8 @@ private:
         ofColor colour;
         std::shared_ptr<ofImage> texture;
     };
-    bool loadObj(const std::string& path);
-    bool loadGltf(const std::string& path, bool binary);
+    bool loadObj(const std::string& path, const std::vector<unsigned char>& bytes);
+    bool loadGltf(const std::string& path, const std::vector<unsigned char>& bytes, bool binary);
     // Takes `made` as the model's meshes; false and one line where there are none.
     bool adopt(std::vector<Part> made, const std::string& path);
 

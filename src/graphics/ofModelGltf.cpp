@@ -14,6 +14,7 @@
 #include "../utils/ofMatrix4x4.h"
 #include "../utils/ofQuaternion.h"
 #include "ofModel.h"
+#include "ofModelFiles.h"
 
 namespace {
 
@@ -136,6 +137,14 @@ ofMatrix4x4 transformOf(const tinygltf::Node& node) {
     return m;
 }
 
+// A buffer or image the file names, read whole where it is a regular file small enough.
+bool readNamedFile(std::vector<unsigned char>* bytes, std::string* error, const std::string& path, void*) {
+    if (sparkfield::ofReadModelFile(path, *bytes)) return true;
+    *error += "it names " + path + ", no regular file of at most " +
+              std::to_string(sparkfield::mostModelFileBytes >> 20) + " MiB";
+    return false;
+}
+
 // The file's own words on what is wrong, on one line.
 std::string oneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
@@ -145,12 +154,17 @@ std::string oneLine(std::string text) {
 
 }  // namespace
 
-bool ofModel::loadGltf(const std::string& path, bool binary) {
+bool ofModel::loadGltf(const std::string& path, const std::vector<unsigned char>& bytes, bool binary) {
     tinygltf::TinyGLTF reader;
+    reader.SetFsCallbacks(
+        {tinygltf::FileExists, tinygltf::ExpandFilePath, readNamedFile, tinygltf::WriteWholeFile, nullptr});
     tinygltf::Model model;
     std::string error, warning;
-    const bool read = binary ? reader.LoadBinaryFromFile(&model, &error, &warning, path)
-                             : reader.LoadASCIIFromFile(&model, &error, &warning, path);
+    const auto length = static_cast<unsigned>(bytes.size());
+    const std::string folder = sparkfield::ofModelFolderOf(path);
+    const bool read = binary ? reader.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(), length, folder)
+                             : reader.LoadASCIIFromString(&model, &error, &warning,
+                                                          reinterpret_cast<const char*>(bytes.data()), length, folder);
     if (!read) {
         ofLogf(OF_ERROR, "ofModel::load: %s cannot be read as glTF (%s); the model is empty", path.c_str(),
                oneLine(error).c_str());

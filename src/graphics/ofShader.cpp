@@ -63,17 +63,13 @@ std::string placedLog(const std::string& log, const std::string& sourceName) {
 bool readSource(const std::string& path, std::string& text) {
     std::FILE* file = sparkfield::ofOpenForReading("ofShader::load", path);
     if (!file) return false;
-    bool read = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = read ? std::ftell(file) : -1;
-    read = read && size >= 0 && size <= largestSource && std::fseek(file, 0, SEEK_SET) == 0;
-    if (read) {
-        text.resize(static_cast<std::size_t>(size));
-        read = std::fread(&text[0], 1, text.size(), file) == text.size();
-    }
+    std::vector<unsigned char> bytes;
+    const bool read = sparkfield::ofReadWhole(file, largestSource, bytes);
     std::fclose(file);
     if (!read)
         ofLogf(OF_ERROR, "ofShader::load: cannot read %s as a shader source (at most %ld bytes)", path.c_str(),
                largestSource);
+    text.assign(bytes.begin(), bytes.end());
     return read;
 }
 

@@ -116,16 +116,6 @@ char32_t nextCharacter(std::string_view text, std::size_t& at) {
     return 0xfffd;
 }
 
-// The whole of an open file of up to 256 MB (the largest fonts in use are a tenth of that); false for more.
-bool readWhole(FILE* file, std::vector<unsigned char>& bytes) {
-    constexpr long largestFont = 256L << 20;
-    if (std::fseek(file, 0, SEEK_END) != 0) return false;
-    const long size = std::ftell(file);
-    if (size <= 0 || size > largestFont || std::fseek(file, 0, SEEK_SET) != 0) return false;
-    bytes.resize(static_cast<std::size_t>(size));
-    return std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-}
-
 // The glyph's coverage, 0 to 255 a pixel, whatever the font's pixel mode (a bitmap font gives 1 bit a pixel, some
 // 2 or 4 bits, colour fonts BGRA): converted by FreeType to one byte a pixel and scaled to the full range.
 bool coverageOf(const FT_Bitmap& bitmap, FT_Bitmap& converted) {
@@ -260,7 +250,8 @@ bool ofTrueTypeFont::load(const std::string& path, int pixelSize) {
     if (!file) return false;
     auto loaded = std::make_unique<TrueTypeFace>();
     loaded->path = path;
-    const bool read = readWhole(file, loaded->file);
+    // Up to 256 MiB: the largest fonts in use are a tenth of that.
+    const bool read = sparkfield::ofReadWhole(file, 256L << 20, loaded->file) && !loaded->file.empty();
     std::fclose(file);
     if (!read || !freeType() ||
         FT_New_Memory_Face(freeType(), loaded->file.data(), static_cast<FT_Long>(loaded->file.size()), 0,

@@ -28,3 +28,11 @@ std::FILE* sparkfield::ofOpenForReading(const char* what, const std::string& pat
     ofLogText(OF_ERROR, line + ")");
     return nullptr;
 }
+
+bool sparkfield::ofReadWhole(std::FILE* file, long mostBytes, std::vector<unsigned char>& bytes) {
+    if (std::fseek(file, 0, SEEK_END) != 0) return false;
+    const long size = std::ftell(file);
+    if (size < 0 || size > mostBytes || std::fseek(file, 0, SEEK_SET) != 0) return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    return std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}

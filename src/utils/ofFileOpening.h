@@ -4,10 +4,15 @@
 // file meant for the data folder but named without ofDataPath is found at once.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace sparkfield {
 
 // The regular file at `path`, open for reading; null after one line "<what>: ..." where it cannot be.
 std::FILE* ofOpenForReading(const char* what, const std::string& path);
+
+// The whole of an open file of at most `mostBytes` bytes, read from its start; false where it is larger or cannot be
+// read.
+bool ofReadWhole(std::FILE* file, long mostBytes, std::vector<unsigned char>& bytes);
 
 }  // namespace sparkfield

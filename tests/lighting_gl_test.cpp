@@ -8,6 +8,7 @@
 #include <sparkfield/graphics/ofImage.h>
 #include <sparkfield/graphics/ofLight.h>
 #include <sparkfield/graphics/ofMesh.h>
+#include <sparkfield/graphics/ofShader.h>
 
 #include <cmath>
 #include <functional>
@@ -147,6 +148,39 @@ TEST_F(LightingGlTest, ATexturedMeshIsLitInItsTexturesColours) {
     EXPECT_NEAR(seen.r, 140, 2);  // 200 x (0.2 ambient + 0.5)
     EXPECT_NEAR(seen.g, 70, 2);
     EXPECT_EQ(seen.b, 0);
+}
+
+// A program's own fragment stage reads the lighting under the layer's names on both renderers: here a plane facing
+// the light from 60 degrees (its diffuse half: 128 red), the scene's ambient light (a fifth: 51 green), the one light
+// in effect and the drawing colour as the material (255 blue), and the material's emission once one is begun.
+TEST_F(LightingGlTest, AProgramsOwnShaderReadsTheLightsUnderTheLayersNames) {
+    ofShader shader;
+    ASSERT_TRUE(shader.loadFromSource("", R"(void main() {
+    vec3 toLight = normalize(lights[0].position.xyz);
+    float diffuse = max(dot(normalize(normalVarying), toLight), 0.0) * lights[0].diffuse.r;
+    fragColor = vec4(diffuse * float(lightCount), globalAmbient.g + material.emission.g,
+                     materialFromColor ? 1.0 : 0.0, 1.0);
+}
+)"));
+    ofLight light;
+    light.setDirectional();
+    light.setDirection({-std::sqrt(3.0f) / 2, 0, -0.5f});
+    light.enable();
+    shader.begin();
+    ofDrawPlane({0, 0, 0}, 100, 100);
+    const Rgba withColour = pixelAt(100, 75);
+    ofMaterial glowing;
+    glowing.setEmissiveColor(ofColor(0, 102, 0));
+    glowing.begin();
+    ofDrawPlane({0, 0, 0}, 100, 100);
+    glowing.end();
+    shader.end();
+    EXPECT_NEAR(withColour.r, 128, 2);
+    EXPECT_NEAR(withColour.g, 51, 1);
+    EXPECT_EQ(withColour.b, 255);
+    const Rgba withMaterial = pixelAt(100, 75);
+    EXPECT_NEAR(withMaterial.g, 153, 1);
+    EXPECT_EQ(withMaterial.b, 0);
 }
 
 TEST_F(LightingGlTest, ValuesLightsCannotTakeAreOneLineEach) {

@@ -12,8 +12,8 @@
 ///   `normalVarying` (vec3) and, drawing points, `gl_PointSize`;
 /// - the fragment stage reads `colorVarying` (the colour drawn with, per vertex or the current one),
 ///   `texcoordVarying` and `normalVarying` (the normal in the eye's space, not normalised), samples with
-///   `texture(sampler, coordinates)` and writes `fragColor`; on the programmable renderer and in the page it also
-///   reads `positionVarying` (the eye-space position) and the lighting: `lights[8]` (each with `position`,
+///   `texture(sampler, coordinates)` and writes `fragColor`; behind the layer's own vertex stage it also reads
+///   `positionVarying` (the eye-space position), and always the lighting: `lights[8]` (each with `position`,
 ///   `ambient`, `diffuse`, `specular`, `spotDirection`, `spotCosCutoff`, `spotExponent` and the three
 ///   attenuations, named as OpenGL's `gl_LightSource` has them, in the eye's space), `lightCount` (the first ones in
 ///   effect), `material` (`emission`, `ambient`, `diffuse`, `specular`, `shininess`), `materialFromColor` (the

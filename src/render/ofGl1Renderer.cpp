@@ -60,6 +60,8 @@ void ofGl1Renderer::setDepthTest(bool on) {
 // as the programmable renderer lights.
 void ofGl1Renderer::setLighting(const ofLighting& lighting) {
     lightingOn = lighting.on;
+    lightCount = lighting.lightCount;
+    materialFromColour = lighting.material.fromColour;
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, lighting.globalAmbient);
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
     glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
@@ -99,6 +101,7 @@ void ofGl1Renderer::setLighting(const ofLighting& lighting) {
     glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, m.emission);
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, m.shininess);
     glColor4f(colour[0], colour[1], colour[2], colour[3]);
+    tellProgramTheLighting();
 }
 
 void ofGl1Renderer::lightDraw(bool withNormals) {

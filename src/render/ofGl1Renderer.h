@@ -21,6 +21,7 @@ public:
     void setRoundPoints(bool round) override;
     void setDepthTest(bool on) override;
     void setLighting(const ofLighting& lighting) override;
+    void useProgram(unsigned program) override;
     void setProjection(const ofMatrix4x4& projection) override;
     void setModelView(const ofMatrix4x4& modelView) override;
     void setCoverageOnly(bool on) override;
@@ -62,9 +63,12 @@ private:
     void colourArrayDone();
     // Lighting on for a draw with normals while it is in effect, off for the rest.
     void lightDraw(bool withNormals);
+    void tellProgramTheLighting();
 
     float colour[4] = {1, 1, 1, 1};
-    bool lightingOn = false;    // the lighting in effect
+    bool lightingOn = false;  // the lighting in effect
+    int lightCount = 0;
+    bool materialFromColour = true;
     bool lightingInGl = false;  // GL_LIGHTING as it is now
     ofMatrix4x4 projection, modelView;
     // A program's own alpha test, kept while the renderer's covers it.

@@ -9,7 +9,7 @@ set(SPARKFIELD_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Sparkfield)
 set(sparkfield_exported_targets sparkfield_layer)
 if(EMSCRIPTEN)
   set(SPARKFIELD_WEB ON)
-  list(APPEND sparkfield_exported_targets sparkfield_web_poco sparkfield_web_stb sparkfield_web_models freetype
+  list(APPEND sparkfield_exported_targets sparkfield_poco sparkfield_stb sparkfield_models freetype
     sparkfield_web_gl)
   install(DIRECTORY ${SPARKFIELD_WEB_SOURCES}/poco/Foundation/include/Poco DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
     COMPONENT development)
@@ -17,12 +17,16 @@ if(EMSCRIPTEN)
 else()
   set(SPARKFIELD_WEB OFF)
 endif()
+if(WIN32)
+  list(APPEND sparkfield_exported_targets sparkfield_poco sparkfield_stb sparkfield_models sparkfield_sndfile)
+endif()
 # Both packages bring sparkfield_web_page, so that one CMakeLists.txt configures for the page and the desktop.
 install(FILES cmake/SparkfieldWebPage.cmake DESTINATION ${SPARKFIELD_CMAKE_DIR} COMPONENT development)
 install(TARGETS ${sparkfield_exported_targets} EXPORT SparkfieldTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sparkfield COMPONENT development)
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sparkfield COMPONENT development
+  FILE_SET generated DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 
 # A shared and a static build may install side by side (as Debian's libsparkfield-dev has them): each brings its own
 # targets file, and the package's one config file chooses between them.

@@ -32,6 +32,7 @@
 #include "sound/ofSoundPlayer.h"
 #include "sound/ofSoundStream.h"
 #include "utils/ofDataPath.h"
+#include "utils/ofFile.h"
 #include "utils/ofElapsedTime.h"
 #include "utils/ofMath.h"
 #include "utils/ofMatrix4x4.h"

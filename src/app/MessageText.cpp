@@ -1,39 +1,13 @@
 #include "MessageText.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sparkfield/utils/ofFile.h>
 
 #include <cstring>
 
-namespace {
-
-// At most limit + 1 bytes of a regular file, so that a longer one is known to be longer; nothing (and false) for
-// anything else. O_NONBLOCK keeps opening a pipe without a writer from waiting for one.
-bool readRegularFile(const std::string& path, std::size_t limit, std::string& content) {
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (file == -1) return false;
-    struct stat status {};
-    const bool regular = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-    if (regular) {
-        content.resize(limit + 1);
-        std::size_t filled = 0;
-        while (filled < content.size()) {
-            const ssize_t got = ::read(file, content.data() + filled, content.size() - filled);
-            if (got <= 0) break;
-            filled += static_cast<std::size_t>(got);
-        }
-        content.resize(filled);
-    }
-    close(file);
-    return regular;
-}
-
-}  // namespace
-
 MessageText::ReadResult MessageText::read(const std::string& path) {
     std::string content;
-    if (!readRegularFile(path, maxBytes, content)) {
+    // One byte past the most taken, so that a longer file is known to be longer.
+    if (!ofReadFile(path, content, maxBytes + 1)) {
         *this = MessageText();
         return {};
     }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "../platform/platformStandardStreams.h"
+
 namespace {
 
 std::atomic<int> logThreshold{OF_WARNING};
@@ -65,12 +67,12 @@ void ofLogf(int level, const char* format, ...) {
         sendTo(channel, level, message);
     } else {
         // One line whole, whatever other threads write (the sound stream's logs from its own).
-        flockfile(stdout);
+        sparkfield::platformLockStandardOutput();
         if (beginLine(level)) {
             std::vprintf(format, args);
             std::putchar('\n');
         }
-        funlockfile(stdout);
+        sparkfield::platformUnlockStandardOutput();
     }
     va_end(args);
 }
@@ -79,9 +81,9 @@ void ofLogText(int level, const std::string& text) {
     if (const SharedChannel channel = channelFor(level)) {
         sendTo(channel, level, text);
     } else {
-        flockfile(stdout);
+        sparkfield::platformLockStandardOutput();
         if (beginLine(level)) std::puts(text.c_str());
-        funlockfile(stdout);
+        sparkfield::platformUnlockStandardOutput();
     }
 }
 

@@ -3,25 +3,26 @@
 // folder touches the operating system, the window system or the browser but through them. A platform is the set of
 // folders that fill every duty it is built for:
 //
-//   duty (header)              the Linux desktop             the browser
-//   platformTime               posix/                        posix/ (Emscripten's POSIX)
-//   platformStandardStreams    posix/                        posix/
-//   platformProgramName        posix/                        posix/
-//   platformEndSignals         posix/                        posix/
-//   platformFiles              posix/                        posix/
-//   platformStack              posix/                        posix/
-//   platformFrames             linux/ (a sleeping loop)      web/ (the browser's animation frames)
-//   platformProcessEnd         linux/                        web/
-//   platformSavedFiles         linux/                        web/ (a download)
-//   platformSound              linux/ (RtAudio)              web/ (Web Audio)
-//   platformSoundFile          linux/ (libsndfile)           web/ (the browser's decoder)
-//   platformGlFunctions        x11/ (GLEW over GLX)          web/ (WebGL's own)
+//   duty (header)              Linux                          Windows                        the browser
+//   platformTime               posix/                         win32/ (timeGetTime, Sleep)    posix/ (Emscripten's)
+//   platformStandardStreams    posix/                         win32/                         posix/
+//   platformProgramName        posix/                         win32/                         posix/
+//   platformEndSignals         posix/                         win32/ (the console's events)  posix/
+//   platformFiles              posix/                         win32/ (wide-character paths)  posix/
+//   platformStack              posix/                         win32/                         posix/
+//   platformFrames             desktop/ (a sleeping loop)     desktop/                       web/ (animation frames)
+//   platformProcessEnd         desktop/                       desktop/                       web/
+//   platformSavedFiles         desktop/                       desktop/                       web/ (a download)
+//   platformSound              desktop/ (RtAudio) + linux/    desktop/ + win32/ (WASAPI)     web/ (Web Audio)
+//   platformSoundFile          desktop/ (libsndfile)          desktop/                       web/ (its decoder)
+//   platformGlFunctions        x11/ (GLEW over GLX)           win32/ (GLEW over WGL)         web/ (WebGL's own)
 //
-// The window system's duties differ with the toolkits that call them. On the desktop only the X11 toolkits (the
-// GLUT window, the GLFW window) call theirs, all in x11/: platformXErrors, platformSwapControl, platformWindowWatch,
-// platformScreen, platformKeyboard, platformDisplaySync, platformWindowIcon, and platformGlfw (what GLFW leaves to
-// X11). In the browser only the page's toolkit calls its one, platformPage (the canvas, its context, the page's
-// input), in web/.
+// The window system's duties differ with the toolkits that call them. On the desktop the GLUT window and the GLFW
+// window call theirs: platformSwapControl, platformWindowWatch, platformScreen, platformKeyboard,
+// platformDisplaySync, platformWindowIcon, and platformGlfw (what GLFW leaves to the window system), in x11/ on
+// Linux (with platformXErrors, X11's error route) and in win32/ on Windows (the window watch there is the window's
+// procedure replaced, WGL_EXT_swap_control the swap interval). In the browser only the page's toolkit calls its
+// one, platformPage (the canvas, its context, the page's input), in web/.
 //
 // This header is the list; a unit includes the duties it uses, not this.
 #include "platformDisplaySync.h"

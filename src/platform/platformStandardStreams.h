@@ -6,5 +6,8 @@
 namespace sparkfield {
 
 void platformOpenClosedStandardDescriptors();
+// Holds standard output for the calling thread while it writes a line whole; other threads' writes wait.
+void platformLockStandardOutput();
+void platformUnlockStandardOutput();
 
 }  // namespace sparkfield

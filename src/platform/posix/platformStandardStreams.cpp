@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 void sparkfield::platformOpenClosedStandardDescriptors() {
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         if (fcntl(descriptor, F_GETFD) != -1) continue;
@@ -11,3 +13,7 @@ void sparkfield::platformOpenClosedStandardDescriptors() {
         if (opened != descriptor && opened != -1) close(opened);
     }
 }
+
+void sparkfield::platformLockStandardOutput() { flockfile(stdout); }
+
+void sparkfield::platformUnlockStandardOutput() { funlockfile(stdout); }

@@ -1,15 +1,12 @@
 #include <RtAudio.h>
-#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "../platformSound.h"
+#include "soundApis.h"
 
 namespace {
-
-// The APIs asked, in order: a sound server first (PulseAudio, or PipeWire's pulse server), then ALSA's devices.
-const RtAudio::Api apis[] = {RtAudio::LINUX_PULSE, RtAudio::LINUX_ALSA};
 
 std::unique_ptr<RtAudio> stream;  // the open stream's API, or null
 sparkfield::PlatformSoundCallback onBuffer = nullptr;
@@ -22,14 +19,10 @@ int relay(void* output, void* input, unsigned int frames, double, RtAudioStreamS
                : 1;
 }
 
-// alsa-lib writes its own complaints to the standard error stream: two dozen lines for each query on a machine with
-// no sound card. What fails is said in the layer's one line instead.
-void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
-
 // RtAudio on `api`, quiet (it writes warnings to the standard error stream otherwise); null where RtAudio was built
 // without it.
 std::unique_ptr<RtAudio> audioOn(RtAudio::Api api) {
-    static const int quieted = snd_lib_error_set_handler(quietAlsa);
+    static const bool quieted = (sparkfield::quietSoundApis(), true);
     (void)quieted;
     std::vector<RtAudio::Api> compiled;
     RtAudio::getCompiledApi(compiled);
@@ -51,7 +44,7 @@ struct Found {
 
 std::vector<Found> everyDevice() {
     std::vector<Found> found;
-    for (const RtAudio::Api api : apis) {
+    for (const RtAudio::Api api : sparkfield::soundApisInOrder()) {
         const std::unique_ptr<RtAudio> audio = audioOn(api);
         if (!audio) continue;
         const unsigned count = audio->getDeviceCount();
@@ -87,7 +80,7 @@ bool sparkfield::platformSoundOpen(int device, int outputChannels, int inputChan
         why = "the device is gone";
         return false;
     }
-    for (const RtAudio::Api api : apis) {
+    for (const RtAudio::Api api : sparkfield::soundApisInOrder()) {
         const Found* chosen = nullptr;
         if (device >= 0) {
             if (devices[device].api != api) continue;

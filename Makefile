@@ -4,7 +4,7 @@
 JOBS := $(shell nproc)
 
 .PHONY: all deps configure build demo run test check-install docs package check-packages bench screenshot sanitize \
-  memcheck web serve-web test-web bench-web clean
+  memcheck web serve-web test-web bench-web windows clean
 
 all: build
 
@@ -28,7 +28,7 @@ demo:
 run: demo
 	@scripts/run-demo
 
-test: build web
+test: build web windows
 	@scripts/ctest-on-displays --test-dir build --label-exclude 'window-manager|web' --output-on-failure
 	@scripts/ctest-on-displays --window-manager --test-dir build --label-regex window-manager --output-on-failure
 	@ctest --test-dir build --label-regex web --output-on-failure -j$(JOBS)
@@ -40,6 +40,11 @@ test-web: build web
 # The demo and every example as web pages in build-web/, with a gallery (build-web/index.html).
 web: deps
 	@scripts/build-web
+
+# The layer, the demo and every example for 64-bit Windows in build-windows/ (mingw-w64; the libraries cross-built
+# from Debian's source packages), run under Wine by make test.
+windows: deps
+	@scripts/build-windows
 
 # The demo's page measured in headless chromium: docs/PERFORMANCE-web.md.
 bench-web: web

@@ -56,7 +56,8 @@ long windowPid(Display* display, Window window) {
     return pid;
 }
 
-Window findWindowOf(Display* display, Window parent, pid_t pid) {
+// The first viewable window of the process under `parent`, of the size given where one is (width above 0).
+Window findWindowOf(Display* display, Window parent, pid_t pid, int width = 0, int height = 0) {
     Window root, parentOut, *children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(display, parent, &root, &parentOut, &children, &count)) return 0;
@@ -64,10 +65,11 @@ Window findWindowOf(Display* display, Window parent, pid_t pid) {
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
         if (windowPid(display, children[i]) == pid && XGetWindowAttributes(display, children[i], &attributes) &&
-            attributes.map_state == IsViewable)
+            attributes.map_state == IsViewable &&
+            (width == 0 || (attributes.width == width && attributes.height == height)))
             found = children[i];
         else
-            found = findWindowOf(display, children[i], pid);
+            found = findWindowOf(display, children[i], pid, width, height);
     }
     if (children) XFree(children);
     return found;
@@ -153,11 +155,13 @@ bool ProgramRun::running() {
     return false;
 }
 
-bool ProgramRun::waitForWindow(std::chrono::milliseconds timeout) {
+bool ProgramRun::waitForWindow(std::chrono::milliseconds timeout) { return waitForWindowOfSize(0, 0, timeout); }
+
+bool ProgramRun::waitForWindowOfSize(int width, int height, std::chrono::milliseconds timeout) {
     const pid_t programPid = pid;
     return eventually(
         [&] {
-            windowId = findWindowOf(testDisplay(), DefaultRootWindow(testDisplay()), programPid);
+            windowId = findWindowOf(testDisplay(), DefaultRootWindow(testDisplay()), programPid, width, height);
             return windowId != 0;
         },
         timeout);

@@ -51,6 +51,8 @@ public:
 
     // Waits for the program's mapped top-level window; false after the timeout.
     bool waitForWindow(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // The same for a window of the size (Wine makes other windows of the program's beside its own).
+    bool waitForWindowOfSize(int width, int height, std::chrono::milliseconds timeout);
     unsigned long window() const { return windowId; }
     WindowGeometry geometry() const;
     // The window's property `name` of 32-bit items (CARDINAL), empty where it has none.

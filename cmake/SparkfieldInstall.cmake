@@ -17,15 +17,25 @@ if(EMSCRIPTEN)
 else()
   set(SPARKFIELD_WEB OFF)
 endif()
+# Built for Windows, the layer installs as the Windows package: with Poco's part, stb and the model readers it was
+# built with, Poco's headers, and the toolchain file that cross-builds a program against it; the other libraries'
+# own packages lie beside it in the zip (scripts/build-windows).
 if(WIN32)
+  set(SPARKFIELD_WINDOWS ON)
   list(APPEND sparkfield_exported_targets sparkfield_poco sparkfield_stb sparkfield_models sparkfield_sndfile)
+  install(DIRECTORY ${SPARKFIELD_POCO_SOURCES}/Foundation/include/Poco DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    COMPONENT development)
+  install(FILES ${SPARKFIELD_WINDOWS_HEADER_SHIMS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
+  install(FILES cmake/windows-x86_64.cmake DESTINATION ${SPARKFIELD_CMAKE_DIR} COMPONENT development)
+else()
+  set(SPARKFIELD_WINDOWS OFF)
 endif()
 # Both packages bring sparkfield_web_page, so that one CMakeLists.txt configures for the page and the desktop.
 install(FILES cmake/SparkfieldWebPage.cmake DESTINATION ${SPARKFIELD_CMAKE_DIR} COMPONENT development)
 install(TARGETS ${sparkfield_exported_targets} EXPORT SparkfieldTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sparkfield COMPONENT development
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development
   FILE_SET generated DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 
 # A shared and a static build may install side by side (as Debian's libsparkfield-dev has them): each brings its own
@@ -47,7 +57,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/SparkfieldConfigVersion.c
 install(FILES ${PROJECT_BINARY_DIR}/SparkfieldConfig.cmake ${PROJECT_BINARY_DIR}/SparkfieldConfigVersion.cmake
   DESTINATION ${SPARKFIELD_CMAKE_DIR} COMPONENT development)
 
-if(NOT EMSCRIPTEN)
+if(NOT EMSCRIPTEN AND NOT WIN32)
   # pkg-config. The toolkits and the other libraries the layer uses inside are private: a program linked against the
   # shared library never sees them, and `pkg-config --static` adds them for the static one. Programs call OpenGL and
   # use Poco's delegates themselves, so those are public; Debian's Poco has no pkg-config module of its own.

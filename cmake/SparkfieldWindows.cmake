@@ -19,6 +19,8 @@ target_compile_definitions(sparkfield_poco PUBLIC POCO_STATIC POCO_NO_AUTOMATIC_
 file(WRITE ${PROJECT_BINARY_DIR}/windows-headers/Winsock2.h "#include <winsock2.h>\n")
 file(WRITE ${PROJECT_BINARY_DIR}/windows-headers/Iphlpapi.h "#include <iphlpapi.h>\n")
 target_include_directories(sparkfield_poco SYSTEM PUBLIC $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/windows-headers>)
+set(SPARKFIELD_WINDOWS_HEADER_SHIMS ${PROJECT_BINARY_DIR}/windows-headers/Winsock2.h
+  ${PROJECT_BINARY_DIR}/windows-headers/Iphlpapi.h)
 target_link_libraries(sparkfield_poco PUBLIC ws2_32 iphlpapi)
 
 find_package(OpenGL REQUIRED)
@@ -32,14 +34,17 @@ find_package(Freetype REQUIRED)
 find_package(RtAudio CONFIG REQUIRED)
 add_library(PkgConfig::RTAUDIO ALIAS RtAudio::rtaudio)
 # libsndfile's own package asks for find modules it does not install: its library and the codecs' instead, in the
-# order they need each other.
+# order they need each other. Installed (the Windows zip), the package's config makes them Sparkfield::codecs from
+# its own lib/.
+set(SPARKFIELD_WINDOWS_CODECS sndfile FLAC vorbisenc vorbis opus ogg mp3lame mpg123)
 find_path(SPARKFIELD_SNDFILE_INCLUDE_DIR sndfile.h REQUIRED)
 add_library(sparkfield_sndfile INTERFACE)
 target_include_directories(sparkfield_sndfile INTERFACE $<BUILD_INTERFACE:${SPARKFIELD_SNDFILE_INCLUDE_DIR}>)
-foreach(library sndfile FLAC vorbisenc vorbis opus ogg mp3lame mpg123)
+foreach(library ${SPARKFIELD_WINDOWS_CODECS})
   find_library(SPARKFIELD_${library}_LIBRARY ${library} REQUIRED)
-  target_link_libraries(sparkfield_sndfile INTERFACE ${SPARKFIELD_${library}_LIBRARY})
+  target_link_libraries(sparkfield_sndfile INTERFACE $<BUILD_INTERFACE:${SPARKFIELD_${library}_LIBRARY}>)
 endforeach()
 # FLAC is built with the stack protector, whose checks live in libssp on Windows.
-target_link_libraries(sparkfield_sndfile INTERFACE shlwapi ssp)
+target_link_libraries(sparkfield_sndfile INTERFACE $<BUILD_INTERFACE:shlwapi> $<BUILD_INTERFACE:ssp>
+  $<INSTALL_INTERFACE:Sparkfield::codecs>)
 add_library(PkgConfig::SNDFILE ALIAS sparkfield_sndfile)

@@ -56,8 +56,9 @@ serve-web: web
 	@python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web
 
 # The layer installed into a throwaway prefix; the examples built against it (find_package, pkg-config,
-# add_subdirectory, the shared library), run and checked by their screenshots.
-check-install: build web
+# add_subdirectory, the shared library; cross-built against the Windows zip), run and checked by their
+# screenshots (under Wine for Windows).
+check-install: build web windows
 	@scripts/check-install
 
 # The HTML reference of the public headers, in build/docs/html/; any Doxygen warning fails it.

@@ -17,8 +17,8 @@ on_virtual_display() {
   [ -n "${SPARKFIELD_VIRTUAL_DISPLAY:-}" ] || exec "$sparkfield_root/scripts/with-display" "$0" "$@"
 }
 
-# The display holds only the demo, so its window is the one visible top-level window besides the root: without a
-# window manager freeglut sets no _NET_WM_PID to search by.
+# The display holds only the demo, so its window is the one visible top-level window besides the root (and Wine's
+# own): without a window manager freeglut sets no _NET_WM_PID to search by.
 start_demo() {
   local program
   program=$(realpath "$1")
@@ -28,7 +28,16 @@ start_demo() {
   local rootWindow
   rootWindow=$(xwininfo -root | awk '/Window id:/ {print $4}')
   for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | grep -vx "$((rootWindow))" | head -n 1 || true)
+    window=""
+    # Wine keeps windows of its own beside a program's, a pixel wide: the program's is larger.
+    for candidate in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | grep -vx "$((rootWindow))"); do
+      local WIDTH=0 HEIGHT=0
+      eval "$(xdotool getwindowgeometry --shell "$candidate" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
+      if [ "$WIDTH" -gt 1 ] && [ "$HEIGHT" -gt 1 ]; then
+        window=$candidate
+        break
+      fi
+    done
     [ -z "$window" ] || return 0
     kill -0 "$demo" 2>/dev/null || break
     sleep 0.2

@@ -83,6 +83,15 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("sparkfield-model-" + std::to_string(::getpid()));
+    // The model drawn in green by the default camera, in a new frame.
+    static void drawnInGreen(const ofModel& model) {
+        startFrame();
+        ofCamera camera;
+        camera.begin();
+        ofSetColorRGBA(ofColor::green);
+        model.draw();
+        camera.end();
+    }
     void SetUp() override {
         GlTest::SetUp();
         std::filesystem::create_directories(folder);
@@ -101,12 +110,7 @@ TEST_F(ModelGlTest, AnObjCubeIsDrawnInItsMaterialsColourWhereTheCameraSeesIt) {
     EXPECT_EQ(mesh.getNormal(0), ofPoint(0, 0, 1));  // the front face's, computed
     EXPECT_EQ(model.getBoundsMin(), ofPoint(-30, -30, -30));
     EXPECT_EQ(model.getBoundsMax(), ofPoint(30, 30, 30));
-    startFrame();
-    ofCamera camera;
-    camera.begin();
-    ofSetColorRGBA(ofColor::green);
-    model.draw();
-    camera.end();
+    drawnInGreen(model);
     EXPECT_EQ(pixelAt(100, 75), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(pixelAt(10, 10), (Rgba{0, 0, 0, 255}));
     EXPECT_EQ(ofCurrentStyle().color, ofColor::green);  // the drawing colour as it was
@@ -212,11 +216,6 @@ TEST_F(ModelGlTest, WhatAModelNamesBesideItIsReadOnlyWhereItIsARegularFileOfAtMo
     ofModel model;
     EXPECT_EQ(captureStdout([&] { EXPECT_TRUE(model.load(write("cube.obj", cube))); }), "");
     ASSERT_EQ(model.getNumMeshes(), 1);
-    startFrame();
-    ofCamera camera;
-    camera.begin();
-    ofSetColorRGBA(ofColor::green);
-    model.draw();
-    camera.end();
+    drawnInGreen(model);
     EXPECT_EQ(pixelAt(100, 75), (Rgba{0, 255, 0, 255}));
 }

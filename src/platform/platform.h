@@ -15,7 +15,7 @@
 //   platformSavedFiles         desktop/                       desktop/                       web/ (a download)
 //   platformSound              desktop/ (RtAudio) + linux/    desktop/ + win32/ (WASAPI)     web/ (Web Audio)
 //   platformSoundFile          desktop/ (libsndfile)          desktop/                       web/ (its decoder)
-//   platformGlFunctions        x11/ (GLEW over GLX)           win32/ (GLEW over WGL)         web/ (WebGL's own)
+//   platformGlFunctions        desktop/ (GLEW) + x11/ (GLX)   desktop/ + win32/ (WGL)        web/ (WebGL's own)
 //
 // The window system's duties differ with the toolkits that call them. On the desktop the GLUT window and the GLFW
 // window call theirs: platformSwapControl, platformWindowWatch, platformScreen, platformKeyboard,

@@ -2,9 +2,6 @@
 
 // GLEW's headers must come before any other GL header.
 #include <GL/glew.h>
-#include <GL/glx.h>
-
-bool sparkfield::platformGlContextCurrent() { return glXGetCurrentContext() != nullptr; }
 
 bool sparkfield::platformGlFunctionsLoaded() {
     // GLEW reads the functions of the current context: it needs one.

@@ -1,0 +1,5 @@
+#include <windows.h>
+
+#include "../platformGlFunctions.h"
+
+bool sparkfield::platformGlContextCurrent() { return wglGetCurrentContext() != nullptr; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/RunningPrograms.h"
+#include "support/SoundServer.h"
 #include "support/TemporaryDataFolder.h"
 
 using namespace demo;
@@ -21,29 +22,40 @@ struct OnWindowsWindow {
 };
 void PrintTo(const OnWindowsWindow& window, std::ostream* out) { *out << window.name; }
 
-// The demo started by Wine in the folder, in the tests' own Wine prefix (made by the wine_prefix test), Wine's own
-// messages off; once its window shows the status line.
-struct DemoUnderWine : ProgramRun {
-    DemoUnderWine(const OnWindowsWindow& window, const std::string& workingDirectory)
+// A program of the Windows build started by Wine in the folder, in the tests' own Wine prefix (made by the
+// wine_prefix test), Wine's own messages off; once its window of the size is up.
+struct UnderWine : ProgramRun {
+    UnderWine(const std::string& executable, const std::string& workingDirectory, int width, int height,
+              const std::vector<std::string>& environment = {})
         : ProgramRun(
               "/bin/sh", workingDirectory,
               {"-c", "WINEPREFIX=" SPARKFIELD_WINE_PREFIX " WINEDEBUG=-all exec " + std::string(wine) + " \"$0\"",
-               window.executable}) {
+               executable},
+              environment) {
         // Wine starts its own services at a program's start: waits are long where the machine is busy.
-        EXPECT_TRUE(waitForWindowOfSize(windowWidth, windowHeight, std::chrono::minutes(2)));
-        EXPECT_TRUE(eventually([&] { return shownParticleCount(look()) >= 0; }, particlesGoneWithin));
+        EXPECT_TRUE(waitForWindowOfSize(width, height, std::chrono::minutes(2))) << output() << errorOutput();
     }
     // Wine's services end a little after the last program: the next test starts them again on its own display.
-    ~DemoUnderWine() {
+    ~UnderWine() {
         waitForExit(std::chrono::minutes(1));
         runCommand({"env", "WINEPREFIX=" SPARKFIELD_WINE_PREFIX, "/usr/lib/wine/wineserver", "-w"});
     }
 };
 
+// The demo under Wine, once its window shows the status line.
+struct DemoUnderWine : UnderWine {
+    DemoUnderWine(const OnWindowsWindow& window, const std::string& workingDirectory)
+        : UnderWine(window.executable, workingDirectory, windowWidth, windowHeight) {
+        EXPECT_TRUE(eventually([&] { return shownParticleCount(look()) >= 0; }, particlesGoneWithin));
+    }
+};
+
+bool wineRuns() { return std::filesystem::exists(wine); }
+
 class WindowsDemo : public ::testing::TestWithParam<OnWindowsWindow> {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(wine)) GTEST_SKIP() << "no Wine (" << wine << "): the Windows build is not run";
+        if (!wineRuns()) GTEST_SKIP() << "no Wine (" << wine << "): the Windows build is not run";
         if (!std::filesystem::exists(GetParam().executable))
             GTEST_SKIP() << "no Windows build (" << GetParam().executable << "): make windows makes it";
     }
@@ -80,4 +92,27 @@ TEST_P(WindowsDemo, TheWindowsCloseEndsItWithStatus0) {
     demo.sendCloseRequest();
     EXPECT_EQ(demo.waitForExit(std::chrono::minutes(1)), 0);
     EXPECT_EQ(demo.output(), warningLine);
+}
+
+// The sound stream through Wine's PulseAudio driver into the tests' private server: the sound_stream example's tone
+// at the window's middle, 495 Hz on both channels at 0.3, as on Linux and in the page.
+TEST(WindowsSound, TheStreamsToneIsHeardThroughWinesSoundAtItsPitchAndAmplitude) {
+    const std::string example = SPARKFIELD_WINDOWS_BUILD "/examples/sound_stream.exe";
+    if (!wineRuns() || !std::filesystem::exists(example))
+        GTEST_SKIP() << "no Wine or no Windows build: the Windows build's sound is not heard";
+    const SoundServer server;
+    UnderWine program(example, "/tmp", 640, 480, server.environment());
+    // Input before the first frame is dropped: the mouse moves once the example's background shows.
+    ASSERT_TRUE(eventually([&] { return program.look().at(600, 400) == Pixel{16, 20, 32}; }, std::chrono::minutes(1)));
+    program.moveMouse(320, 240);
+    // Four seconds from the first loud sample on: the tone may start at the pitch of the mouse before it came;
+    // the last two seconds are the mouse's.
+    const std::vector<float> heard = server.record(4 * 44100);
+    ASSERT_FALSE(heard.empty()) << program.output() << program.errorOutput();
+    const std::vector<float> last(heard.end() - 2 * 44100, heard.end());
+    EXPECT_NEAR(toneFrequency(last, 0), 495.0, 1.0);
+    EXPECT_NEAR(toneFrequency(last, 1), 495.0, 1.0);
+    EXPECT_NEAR(peakOf(last, 0), 0.3f, 0.01f);
+    program.key("Escape");
+    EXPECT_EQ(program.waitForExit(std::chrono::minutes(1)), 0);
 }

@@ -23,13 +23,16 @@ std::vector<PlatformSoundDevice> platformSoundDevices();
 // channels (null without output), `input` holding as many of its input channels (null without input), and whether
 // the output ran dry (underran) before this buffer. Returns whether the stream goes on after this buffer.
 using PlatformSoundCallback = bool (*)(float* output, const float* input, int frames, bool ranDry);
+// Called once, on any thread, where the open stream stops of itself because its device failed; `why` in its API's
+// words. No buffer comes after it.
+using PlatformSoundFailure = void (*)(const std::string& why);
 
 // Opens a stream on `device` (an index into platformSoundDevices, or -1: the default of the first API that
 // answers) and starts it, the device holding `buffersAhead` buffers ahead where it lets the stream say so.
 // `bufferFrames` is what was asked and becomes what the device gives. False, with why in `why` and nothing open,
 // where no device takes it.
 bool platformSoundOpen(int device, int outputChannels, int inputChannels, int sampleRate, int& bufferFrames,
-                       int buffersAhead, PlatformSoundCallback callback, std::string& why);
+                       int buffersAhead, PlatformSoundCallback callback, PlatformSoundFailure failed, std::string& why);
 // Whether a stream is open.
 bool platformSoundIsOpen();
 // Whether the open stream waits for the user's first input before it plays (a browser's rule for pages).

@@ -84,15 +84,20 @@ void clip(float* samples, std::size_t count) {
     for (std::size_t k = 0; k < count; ++k) samples[k] = std::clamp(samples[k], -1.0f, 1.0f);
 }
 
-// A stream whose buffers come far faster than its rate has lost its device (a sound server gone): from the next
-// buffer on nothing is called, with one line, and the players' plays end, since nothing plays them now.
-void stopRunaway() {
+// The stream has lost its device: from the next buffer on nothing is called, with one line saying how (`what`
+// happened), and the players' plays end, since nothing plays them now.
+void deviceLost(const std::string& what) {
     lost.store(true);
     sparkfield::mixerStopAll();
-    ofLogf(OF_ERROR,
-           "ofSoundStream: the sound device stopped playing (its buffers are asked for far faster than it plays); "
-           "the stream stops, and ofSoundStreamSetup may open one again");
+    ofLogText(OF_ERROR, "ofSoundStream: the sound device " + what +
+                            "; the stream stops, and ofSoundStreamSetup may open one again");
 }
+
+// A stream whose buffers come far faster than its rate has lost its device (a sound server gone).
+void stopRunaway() { deviceLost("stopped playing (its buffers are asked for far faster than it plays)"); }
+
+// The device stopped the stream of itself, in its own words.
+void deviceFailed(const std::string& why) { deviceLost("failed (" + why + ")"); }
 
 // After each buffer whose callbacks began at `began`: a buffer far too slow is one gap, else the pace of the buffers
 // says whether the stream fell behind or ran away.
@@ -212,7 +217,7 @@ bool setupLocked(ofBaseApp* app, int outputs, int inputs, int sampleRate, int bu
     int frames = bufferSize;
     std::string why;
     if (!sparkfield::platformSoundOpen(device, outputs, inputs, sampleRate, frames, buffersAhead.load(), deliver,
-                                       why)) {
+                                       deviceFailed, why)) {
         receiver = nullptr;
         framesPerSecond = 0;
         ofLogText(OF_ERROR, "ofSoundStreamSetup: no sound device takes the stream (" + why +

@@ -10,6 +10,14 @@ namespace {
 
 std::unique_ptr<RtAudio> stream;  // the open stream's API, or null
 sparkfield::PlatformSoundCallback onBuffer = nullptr;
+sparkfield::PlatformSoundFailure onFailure = nullptr;
+
+// An error on RtAudio's own thread (a device that cannot start, or is gone): with this callback RtAudio stops the
+// stream and reports it here, where without one it would throw on that thread and end the process. Warnings are
+// not the stream's end.
+void relayError(RtAudioError::Type type, const std::string& text) {
+    if (type != RtAudioError::WARNING && type != RtAudioError::DEBUG_WARNING && onFailure) onFailure(text);
+}
 
 int relay(void* output, void* input, unsigned int frames, double, RtAudioStreamStatus status, void*) {
     // 1: RtAudio plays what it has and stops.
@@ -71,9 +79,11 @@ std::vector<sparkfield::PlatformSoundDevice> sparkfield::platformSoundDevices() 
 }
 
 bool sparkfield::platformSoundOpen(int device, int outputChannels, int inputChannels, int sampleRate, int& bufferFrames,
-                                   int buffersAhead, PlatformSoundCallback callback, std::string& why) {
+                                   int buffersAhead, PlatformSoundCallback callback, PlatformSoundFailure failed,
+                                   std::string& why) {
     platformSoundClose();
     onBuffer = callback;
+    onFailure = failed;
     why.clear();
     const std::vector<Found> devices = everyDevice();
     if (device >= static_cast<int>(devices.size())) {
@@ -103,7 +113,7 @@ bool sparkfield::platformSoundOpen(int device, int outputChannels, int inputChan
         options.numberOfBuffers = static_cast<unsigned>(buffersAhead);
         try {
             audio->openStream(outputChannels ? &output : nullptr, inputChannels ? &input : nullptr, RTAUDIO_FLOAT32,
-                              static_cast<unsigned>(sampleRate), &frames, relay, nullptr, &options);
+                              static_cast<unsigned>(sampleRate), &frames, relay, nullptr, &options, relayError);
             audio->startStream();
         } catch (const RtAudioError& error) {
             why += (why.empty() ? "" : "; ") + apiName + ": " + error.getMessage();

@@ -108,7 +108,7 @@ std::vector<sparkfield::PlatformSoundDevice> sparkfield::platformSoundDevices() 
 
 bool sparkfield::platformSoundOpen(int device, int outputs, int inputs, int sampleRate, int& bufferFrames,
                                    int /*buffersAhead: the browser's own*/, PlatformSoundCallback callback,
-                                   std::string& why) {
+                                   PlatformSoundFailure /*the page's stream does not fail*/, std::string& why) {
     platformSoundClose();
     if (device > 0) {
         why = "the page has one device";

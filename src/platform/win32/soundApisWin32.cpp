@@ -1,8 +1,9 @@
 #include "../desktop/soundApis.h"
 
-// WASAPI first (Windows' own since Vista; Wine's too), then DirectSound.
+// DirectSound first: Windows runs it over its own audio engine on every version, and Wine over its sound server,
+// where RtAudio's WASAPI client cannot start its stream under Wine 8. Then WASAPI.
 const std::vector<RtAudio::Api>& sparkfield::soundApisInOrder() {
-    static const std::vector<RtAudio::Api> apis = {RtAudio::WINDOWS_WASAPI, RtAudio::WINDOWS_DS};
+    static const std::vector<RtAudio::Api> apis = {RtAudio::WINDOWS_DS, RtAudio::WINDOWS_WASAPI};
     return apis;
 }
 

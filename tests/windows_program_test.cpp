@@ -116,3 +116,24 @@ TEST(WindowsSound, TheStreamsToneIsHeardThroughWinesSoundAtItsPitchAndAmplitude)
     program.key("Escape");
     EXPECT_EQ(program.waitForExit(std::chrono::minutes(1)), 0);
 }
+
+// Windows' paths in any characters: a program started in a folder named in German, Greek and Japanese loads an
+// image from its data folder's absolute path (the working directory asked of Windows in UTF-16, the file opened
+// through its wide-character calls) and shows it.
+TEST(WindowsPaths, AnImageLoadsFromADataFolderWhosePathIsNotAscii) {
+    const std::string program = SPARKFIELD_WINDOWS_BUILD "/tests/windows/windows_paths.exe";
+    if (!wineRuns() || !std::filesystem::exists(program))
+        GTEST_SKIP() << "no Wine or no Windows build: Windows' paths are not tried";
+    const TemporaryDataFolder parent;
+    const std::filesystem::path folder = std::filesystem::u8path(parent.directory() + "/Grüße Ωμέγα 日本");
+    std::filesystem::create_directories(folder / "data");
+    ASSERT_EQ(runCommand({"convert", "-size", "4x4", "xc:#3366cc", (folder / "data" / "picture.png").string()}), 0);
+    UnderWine run(program, folder.string(), 320, 240);
+    ASSERT_TRUE(run.saysEventually(" 4x4\n")) << run.output();
+    const std::string line = run.output();
+    EXPECT_EQ(line.rfind("loaded ", 0), 0u) << line;
+    EXPECT_TRUE(endsWith(line, "\\Grüße Ωμέγα 日本/data/picture.png 4x4\n")) << line;
+    EXPECT_TRUE(eventually([&] { return run.look().at(160, 120) == Pixel{0x33, 0x66, 0xcc}; })) << line;
+    run.key("Escape");
+    EXPECT_EQ(run.waitForExit(std::chrono::minutes(1)), 0);
+}

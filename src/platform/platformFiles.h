@@ -16,5 +16,9 @@ std::FILE* platformOpenRegularFile(const std::string& path, FileOpening& outcome
 // Writes `size` bytes to the file at `path`, replacing it. False, with errno saying why, where any byte or the
 // closing fails; a regular file left part-written is removed.
 bool platformWriteFile(const std::string& path, const void* bytes, std::size_t size);
+// The working directory as a path in UTF-8; empty where the process has none (it was removed).
+std::string platformWorkingDirectory();
+// Whether `path` names its place without the working directory: from "/" (and on Windows from "\\" or a drive).
+bool platformPathIsAbsolute(const std::string& path);
 
 }  // namespace sparkfield

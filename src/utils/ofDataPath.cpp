@@ -1,8 +1,8 @@
 #include "ofDataPath.h"
 
-#include <filesystem>
 #include <string_view>
-#include <system_error>
+
+#include "../platform/platformFiles.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ bool keepsItsPlace(const std::string& name) {
 
 std::string ofDataPath(std::string name, bool makeAbsolute) {
     if (!keepsItsPlace(name)) name.insert(0, dataPathRoot);
-    if (makeAbsolute && (name.empty() || name[0] != '/')) {
-        std::error_code error;
-        const std::filesystem::path workingDirectory = std::filesystem::current_path(error);
+    // A name already absolute stays as it is: on Windows a drive's too, which the working directory cannot precede.
+    if (makeAbsolute && !sparkfield::platformPathIsAbsolute(name)) {
+        const std::string workingDirectory = sparkfield::platformWorkingDirectory();
         // Without a working directory the relative path is the best answer there is.
-        if (!error) name = workingDirectory.string() + "/" + name;
+        if (!workingDirectory.empty()) name = workingDirectory + "/" + name;
     }
     return name;
 }

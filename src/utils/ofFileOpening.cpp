@@ -19,9 +19,8 @@ std::FILE* sparkfield::ofOpenForReading(const char* what, const std::string& pat
     }
     std::string line = std::string(what) + ": cannot open " + path + " (" + std::strerror(errno);
     if (!path.empty() && path[0] != '/') {
-        std::error_code error;
-        const std::string workingDirectory = std::filesystem::current_path(error).string();
-        if (!error)
+        const std::string workingDirectory = platformWorkingDirectory();
+        if (!workingDirectory.empty())
             line += "; a relative path starts in the working directory, " + workingDirectory +
                     ", and the data folder is " + ofDataPath("", true);
     }

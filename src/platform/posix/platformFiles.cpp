@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 
 std::FILE* sparkfield::platformOpenRegularFile(const std::string& path, FileOpening& outcome) {
     // O_NONBLOCK keeps the opening of a pipe without a writer from waiting for one.
@@ -56,3 +57,10 @@ bool sparkfield::platformWriteFile(const std::string& path, const void* bytes, s
     errno = reason;
     return false;
 }
+
+std::string sparkfield::platformWorkingDirectory() {
+    char path[PATH_MAX];
+    return getcwd(path, sizeof path) ? std::string(path) : std::string();
+}
+
+bool sparkfield::platformPathIsAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }

@@ -69,3 +69,16 @@ bool sparkfield::platformWriteFile(const std::string& path, const void* bytes, s
     errno = ENOSPC;
     return false;
 }
+
+// Windows' own working directory ("C:\\folder"), which the C library's would give in the ANSI code page.
+std::string sparkfield::platformWorkingDirectory() {
+    const DWORD length = GetCurrentDirectoryW(0, nullptr);
+    std::wstring path(length, L'\0');
+    if (length == 0 || GetCurrentDirectoryW(length, path.data()) == 0) return {};
+    path.resize(length - 1);
+    return utf8Of(path);
+}
+
+bool sparkfield::platformPathIsAbsolute(const std::string& path) {
+    return (!path.empty() && (path[0] == '/' || path[0] == '\\')) || (path.size() > 1 && path[1] == ':');
+}

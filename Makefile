@@ -4,7 +4,7 @@
 JOBS := $(shell nproc)
 
 .PHONY: all deps configure build demo run test check-install docs package check-packages bench screenshot sanitize \
-  memcheck web serve-web test-web bench-web windows clean
+  memcheck web serve-web test-web bench-web windows bench-windows clean
 
 all: build
 
@@ -45,6 +45,10 @@ web: deps
 # from Debian's source packages), run under Wine by make test.
 windows: deps
 	@scripts/build-windows
+
+# The Windows build measured under Wine beside the Linux build: docs/PERFORMANCE-windows.md.
+bench-windows: windows build
+	@scripts/bench-windows
 
 # The demo's page measured in headless chromium: docs/PERFORMANCE-web.md.
 bench-web: web

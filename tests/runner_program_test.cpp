@@ -2,37 +2,11 @@
 // it sees; the tests drive it with real X input and compare what it wrote, its window and its exit status.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "support/PixelChecks.h"
 #include "support/RunningPrograms.h"
 
-namespace {
-
-std::vector<std::string> linesStartingWith(const std::string& text, const std::vector<std::string>& prefixes) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        for (const auto& prefix : prefixes)
-            if (line.rfind(prefix, 0) == 0) {
-                lines.push_back(line);
-                break;
-            }
-    return lines;
-}
-
-}  // namespace
-
 class Runner : public OnEachWindow {};
 RUN_ON_EACH_WINDOW(Runner);
-
-const std::string threeFrames =
-    "app setup\napp update\nevent setup\nevent update\n"
-    "app windowResized 640 480\nevent resize 640 480\n"
-    "app draw\nevent draw\napp update\nevent update\n"
-    "app draw\nevent draw\napp update\nevent update\n"
-    "app draw\nevent draw\n" +
-    probeShutdownLines;
 
 TEST_P(Runner, StartsWithSetupAndUpdateThenAlternatesUpdateAndDraw) {
     ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({}), {"SPARKFIELD_EXIT_AFTER_FRAMES=3"});

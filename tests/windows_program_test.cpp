@@ -22,18 +22,26 @@ struct OnWindowsWindow {
 };
 void PrintTo(const OnWindowsWindow& window, std::ostream* out) { *out << window.name; }
 
-// A program of the Windows build started by Wine in the folder, in the tests' own Wine prefix (made by the
-// wine_prefix test), Wine's own messages off; once its window of the size is up.
+// The shell's words that start `executable` under Wine with the arguments, in the tests' own Wine prefix (made by
+// the wine_prefix test), Wine's own messages off.
+std::vector<std::string> wrapped(const std::string& executable, const std::vector<std::string>& arguments) {
+    std::vector<std::string> words = {
+        "-c", "WINEPREFIX=" SPARKFIELD_WINE_PREFIX " WINEDEBUG=-all exec " + std::string(wine) + " \"$0\" \"$@\"",
+        executable};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return words;
+}
+
+// A program of the Windows build started by Wine in the folder; once its window of the size is up (a width of 0:
+// at once).
 struct UnderWine : ProgramRun {
     UnderWine(const std::string& executable, const std::string& workingDirectory, int width, int height,
-              const std::vector<std::string>& environment = {})
-        : ProgramRun(
-              "/bin/sh", workingDirectory,
-              {"-c", "WINEPREFIX=" SPARKFIELD_WINE_PREFIX " WINEDEBUG=-all exec " + std::string(wine) + " \"$0\"",
-               executable},
-              environment) {
+              const std::vector<std::string>& environment = {}, const std::vector<std::string>& arguments = {})
+        : ProgramRun("/bin/sh", workingDirectory, wrapped(executable, arguments), environment) {
         // Wine starts its own services at a program's start: waits are long where the machine is busy.
-        EXPECT_TRUE(waitForWindowOfSize(width, height, std::chrono::minutes(2))) << output() << errorOutput();
+        if (width > 0) {
+            EXPECT_TRUE(waitForWindowOfSize(width, height, std::chrono::minutes(2))) << output() << errorOutput();
+        }
     }
     // Wine's services end a little after the last program: the next test starts them again on its own display.
     ~UnderWine() {
@@ -51,6 +59,8 @@ struct DemoUnderWine : UnderWine {
 };
 
 bool wineRuns() { return std::filesystem::exists(wine); }
+
+const std::string windowsProbe = SPARKFIELD_WINDOWS_BUILD "/tests/windows/probe_app.exe";
 
 class WindowsDemo : public ::testing::TestWithParam<OnWindowsWindow> {
 protected:
@@ -136,4 +146,43 @@ TEST(WindowsPaths, AnImageLoadsFromADataFolderWhosePathIsNotAscii) {
     EXPECT_TRUE(eventually([&] { return run.look().at(160, 120) == Pixel{0x33, 0x66, 0xcc}; })) << line;
     run.key("Escape");
     EXPECT_EQ(run.waitForExit(std::chrono::minutes(1)), 0);
+}
+
+// The runner's contract on Windows: the probe, which writes every callback and core event it sees, on each window.
+class WindowsRunner : public ::testing::TestWithParam<std::vector<std::string>> {
+protected:
+    void SetUp() override {
+        if (!wineRuns() || !std::filesystem::exists(windowsProbe))
+            GTEST_SKIP() << "no Wine or no Windows build: the runner is not tried on Windows";
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, WindowsRunner,
+                         ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--glfw"}),
+                         [](const ::testing::TestParamInfo<std::vector<std::string>>& info) {
+                             return std::string(info.param.empty() ? "Glut" : "Glfw");
+                         });
+
+TEST_P(WindowsRunner, StartsWithSetupAndUpdateThenAlternatesUpdateAndDraw) {
+    UnderWine probe(windowsProbe, "/tmp", 0, 0, {"SPARKFIELD_EXIT_AFTER_FRAMES=3"}, GetParam());
+    EXPECT_EQ(probe.waitForExit(std::chrono::minutes(2)), 0);
+    EXPECT_EQ(probe.output(), threeFrames);
+}
+
+// The first frame's gate: a button pressed before the first frame is not reported, its release is.
+TEST_P(WindowsRunner, DropsMouseInputBeforeTheFirstFrame) {
+    const SetupGate gate;
+    std::vector<std::string> options = GetParam();
+    options.insert(options.end(), {"--setup-waits-for", gate.path, "--quiet-frames"});
+    UnderWine probe(windowsProbe, "/tmp", 640, 480, {}, options);
+    probe.moveMouse(50, 60);
+    probe.mouseDown(1);
+    gate.open();
+    ASSERT_TRUE(
+        eventually([&] { return probe.output().find("resize") != std::string::npos; }, std::chrono::minutes(1)));
+    probe.mouseUp(1);
+    ASSERT_TRUE(eventually([&] { return probe.output().find("event mouseUp") != std::string::npos; }));
+    EXPECT_EQ(linesStartingWith(probe.output(), {"app mouse", "event mouse"}),
+              (std::vector<std::string>{"app mouseReleasedAt 50 60 0", "app mouseReleased", "event mouseUp 50 60 0"}));
+    probe.key("Escape");
 }

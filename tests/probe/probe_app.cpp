@@ -205,12 +205,16 @@ public:
     void update() override {
         if (blockInUpdate && ofFrameCount() > 0) {
             blockInUpdate = false;
+#ifdef _WIN32
+            say("blocked: Windows has no pipe of that kind to wait on");
+#else
             const std::string pipe = "/tmp/sparkfield-probe-pipe-" + std::to_string(getpid());
             mkfifo(pipe.c_str(), 0600);
             say("blocked");
             const int opened = open(pipe.c_str(), O_RDONLY);
             say("open ended %s", opened == -1 && errno == EINTR ? "by a signal" : "otherwise");
             unlink(pipe.c_str());
+#endif
         }
         if (timing) say("idle %d", ofElapsedMillis());
         if (reportHeld) sayWhatIsHeld();

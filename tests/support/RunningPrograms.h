@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,28 @@ struct SetupGate {
 
 // What the probe writes as it ends through the shutdown handler.
 const std::string probeShutdownLines = "app exit\nevent exit\napp destroyed\n";
+
+// What the probe writes in a run of three frames (SPARKFIELD_EXIT_AFTER_FRAMES=3) on its 640x480 window.
+const std::string threeFrames =
+    "app setup\napp update\nevent setup\nevent update\n"
+    "app windowResized 640 480\nevent resize 640 480\n"
+    "app draw\nevent draw\napp update\nevent update\n"
+    "app draw\nevent draw\napp update\nevent update\n"
+    "app draw\nevent draw\n" +
+    probeShutdownLines;
+
+// The lines of `text` that start with one of the prefixes, in order.
+inline std::vector<std::string> linesStartingWith(const std::string& text, const std::vector<std::string>& prefixes) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        for (const auto& prefix : prefixes)
+            if (line.rfind(prefix, 0) == 0) {
+                lines.push_back(line);
+                break;
+            }
+    return lines;
+}
 
 // The probe on the window, in /tmp with --quiet-frames and the given options, the pointer in the screen's far
 // corner, once it has reported its window's

@@ -23,11 +23,12 @@ struct OnWindowsWindow {
 void PrintTo(const OnWindowsWindow& window, std::ostream* out) { *out << window.name; }
 
 // The shell's words that start `executable` under Wine with the arguments, in the tests' own Wine prefix (made by
-// the wine_prefix test), Wine's own messages off.
+// the wine_prefix test), Wine's own messages off unless the environment asks for some (WINEDEBUG).
 std::vector<std::string> wrapped(const std::string& executable, const std::vector<std::string>& arguments) {
-    std::vector<std::string> words = {
-        "-c", "WINEPREFIX=" SPARKFIELD_WINE_PREFIX " WINEDEBUG=-all exec " + std::string(wine) + " \"$0\" \"$@\"",
-        executable};
+    std::vector<std::string> words = {"-c",
+                                      "WINEPREFIX=" SPARKFIELD_WINE_PREFIX " WINEDEBUG=${WINEDEBUG:--all} exec " +
+                                          std::string(wine) + " \"$0\" \"$@\"",
+                                      executable};
     words.insert(words.end(), arguments.begin(), arguments.end());
     return words;
 }
@@ -92,6 +93,17 @@ TEST_P(WindowsDemo, ShowsTheFramedMessageTheStatusAndTheInstructionAndEndsOnEsca
     EXPECT_EQ(leftmostColumnOf(view, instructionColour, 5, 22, 1280), 990 + firstInkColumn('P'));
     demo.key("Escape");
     EXPECT_EQ(demo.waitForExit(std::chrono::minutes(1)), 0);
+    EXPECT_EQ(demo.output(), warningLine);
+}
+
+// The demo's vertical sync is asked of the driver through WGL_EXT_swap_control, on both windows: Wine's trace of
+// its OpenGL driver names the call.
+TEST_P(WindowsDemo, AsksForVerticalSyncThroughWgl) {
+    TemporaryDataFolder folder("a\nb");
+    UnderWine demo(GetParam().executable, folder.directory(), 0, 0,
+                   {"SPARKFIELD_EXIT_AFTER_FRAMES=3", "WINEDEBUG=trace+wgl"});
+    EXPECT_EQ(demo.waitForExit(std::chrono::minutes(2)), 0);
+    EXPECT_NE(demo.errorOutput().find("wglSwapIntervalEXT (1)"), std::string::npos) << demo.errorOutput();
     EXPECT_EQ(demo.output(), warningLine);
 }
 

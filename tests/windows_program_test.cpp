@@ -3,6 +3,7 @@
 // status compared exactly. Skipped with one line where Wine or the Windows build is missing.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -60,6 +61,11 @@ struct DemoUnderWine : UnderWine {
 };
 
 bool wineRuns() { return std::filesystem::exists(wine); }
+
+// Whether the program's output holds the text within a minute: a program under Wine on a busy machine is slow.
+bool saysWithin(const ProgramRun& program, const std::string& text) {
+    return eventually([&] { return program.output().find(text) != std::string::npos; }, std::chrono::minutes(1));
+}
 
 const std::string windowsProbe = SPARKFIELD_WINDOWS_BUILD "/tests/windows/probe_app.exe";
 
@@ -151,7 +157,7 @@ TEST(WindowsPaths, AnImageLoadsFromADataFolderWhosePathIsNotAscii) {
     std::filesystem::create_directories(folder / "data");
     ASSERT_EQ(runCommand({"convert", "-size", "4x4", "xc:#3366cc", (folder / "data" / "picture.png").string()}), 0);
     UnderWine run(program, folder.string(), 320, 240);
-    ASSERT_TRUE(run.saysEventually(" 4x4\n")) << run.output();
+    ASSERT_TRUE(saysWithin(run, " 4x4\n")) << run.output();
     const std::string line = run.output();
     EXPECT_EQ(line.rfind("loaded ", 0), 0u) << line;
     EXPECT_TRUE(endsWith(line, "\\Grüße Ωμέγα 日本/data/picture.png 4x4\n")) << line;
@@ -190,11 +196,23 @@ TEST_P(WindowsRunner, DropsMouseInputBeforeTheFirstFrame) {
     probe.moveMouse(50, 60);
     probe.mouseDown(1);
     gate.open();
-    ASSERT_TRUE(
-        eventually([&] { return probe.output().find("resize") != std::string::npos; }, std::chrono::minutes(1)));
+    ASSERT_TRUE(saysWithin(probe, "resize"));
     probe.mouseUp(1);
-    ASSERT_TRUE(eventually([&] { return probe.output().find("event mouseUp") != std::string::npos; }));
+    ASSERT_TRUE(saysWithin(probe, "event mouseUp"));
     EXPECT_EQ(linesStartingWith(probe.output(), {"app mouse", "event mouse"}),
               (std::vector<std::string>{"app mouseReleasedAt 50 60 0", "app mouseReleased", "event mouseUp 50 60 0"}));
     probe.key("Escape");
+}
+
+// Ctrl+C, which Wine hands a console program as the console's Ctrl+C event, ends the program through its exit path
+// at the end of a frame: status 130 (128 + SIGINT, as on Linux), the application's exit and its events first.
+TEST_P(WindowsRunner, CtrlCEndsItThroughItsExitPath) {
+    std::vector<std::string> options = GetParam();
+    options.push_back("--quiet-frames");
+    UnderWine probe(windowsProbe, "/tmp", 640, 480, {}, options);
+    ASSERT_TRUE(saysWithin(probe, "resize"));
+    probe.signal(SIGINT);
+    EXPECT_EQ(probe.waitForExit(std::chrono::minutes(1)), 130);
+    EXPECT_FALSE(probe.endedBySignal());
+    EXPECT_TRUE(endsWith(probe.output(), probeShutdownLines)) << probe.output();
 }

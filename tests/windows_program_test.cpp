@@ -216,3 +216,21 @@ TEST_P(WindowsRunner, CtrlCEndsItThroughItsExitPath) {
     EXPECT_FALSE(probe.endedBySignal());
     EXPECT_TRUE(endsWith(probe.output(), probeShutdownLines)) << probe.output();
 }
+
+// An OpenGL that cannot give the programmable renderer (Mesa told to be 2.1 beneath Wine's WGL) is one line, and the
+// program draws on with OpenGL 1.1's renderer, on both windows.
+TEST_P(WindowsRunner, AProgrammableRendererTheOpenGLCannotGiveIsOneLineAndTheProgramDrawsOn) {
+    std::vector<std::string> options = GetParam();
+    options.push_back("--quiet-frames");
+    UnderWine probe(windowsProbe, "/tmp", 640, 480,
+                    {"SPARKFIELD_RENDERER=programmable", "MESA_GL_VERSION_OVERRIDE=2.1"}, options);
+    EXPECT_TRUE(
+        eventually([&] { return probe.look().at(320, 240) == RunningProbe::startingGrey; }, std::chrono::minutes(1)));
+    probe.key("Escape");
+    EXPECT_EQ(probe.waitForExit(std::chrono::minutes(1)), 0);
+    const std::string output = probe.output();
+    EXPECT_EQ(output.rfind("OF_WARNING: ofSetRenderer: this OpenGL is 2.1", 0), 0u) << output;
+    EXPECT_NE(output.find("; the programmable renderer needs OpenGL 3.3, and the layer draws with OpenGL 1.1's\n"),
+              std::string::npos)
+        << output;
+}

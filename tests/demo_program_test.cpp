@@ -20,30 +20,7 @@ TEST_P(Demo, ShowsTheFramedMessageTheStatusAndTheInstruction) {
     const WindowView view = lookOnceParticlesAreGone(demo);
     ASSERT_EQ(shownParticleCount(view), 0);
 
-    EXPECT_TRUE(boxShown(view));
-    EXPECT_EQ(view.at(boxLeft - 1, boxTop), black);
-    EXPECT_EQ(view.at(boxRight + 1, boxBottom), black);
-    EXPECT_EQ(view.at(boxLeft, boxBottom), black);
-    EXPECT_EQ(view.at(boxLeft, boxBottom + 1), black);
-    EXPECT_EQ(view.at(boxLeft, boxTop - 1), black);
-    // Inside the box: the lines "a" and "b" in white on the nearly opaque fill, the hint in grey.
-    int whiteText = 0, greyText = 0;
-    for (int y = boxTop + 1; y < boxBottom; ++y)
-        for (int x = boxLeft + 1; x < boxRight; ++x) {
-            const Pixel p = view.at(x, y);
-            if (p == white)
-                ++whiteText;
-            else if (p == Pixel{170, 170, 170})
-                ++greyText;
-            else
-                ASSERT_EQ(p, black) << x << ", " << y;
-        }
-    EXPECT_GT(whiteText, 10);
-    EXPECT_GT(greyText, 100);
-
-    EXPECT_EQ(leftmostColumnOf(view, statusColour, 5, 32, 200), 10 + firstInkColumn('F'));
-    EXPECT_EQ(leftmostColumnOf(view, instructionColour, 5, 22, 1280), 990 + firstInkColumn('P'));
-
+    expectTheFramedMessageTheStatusAndTheInstruction(view);
     demo.key("Escape");
     EXPECT_EQ(demo.waitForExit(), 0);
     EXPECT_EQ(demo.output(), warningLine);

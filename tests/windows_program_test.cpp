@@ -92,11 +92,7 @@ TEST_P(WindowsDemo, ShowsTheFramedMessageTheStatusAndTheInstructionAndEndsOnEsca
     DemoUnderWine demo(GetParam(), folder.directory());
     const WindowView view = lookOnceParticlesAreGone(demo);
     ASSERT_EQ(shownParticleCount(view), 0);
-    EXPECT_TRUE(boxShown(view));
-    EXPECT_EQ(view.at(boxLeft - 1, boxTop), black);
-    EXPECT_EQ(view.at(boxLeft, boxBottom), black);
-    EXPECT_EQ(leftmostColumnOf(view, statusColour, 5, 32, 200), 10 + firstInkColumn('F'));
-    EXPECT_EQ(leftmostColumnOf(view, instructionColour, 5, 22, 1280), 990 + firstInkColumn('P'));
+    expectTheFramedMessageTheStatusAndTheInstruction(view);
     demo.key("Escape");
     EXPECT_EQ(demo.waitForExit(std::chrono::minutes(1)), 0);
     EXPECT_EQ(demo.output(), warningLine);

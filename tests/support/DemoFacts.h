@@ -1,5 +1,6 @@
 #pragma once
 // What the demo shows and writes, as its program tests look for it.
+#include <gtest/gtest.h>
 #include <sparkfield/graphics/ofBitmapFont.h>
 
 #include <algorithm>
@@ -111,6 +112,35 @@ inline int leftmostColumnOf(const WindowView& view, const Pixel& colour, int top
         for (int y = top; y < bottom; ++y)
             if (view.at(x, y) == colour) return x;
     return -1;
+}
+
+// The demo's frame with a two-line readme once its particles are gone: the box's frame and nothing beside it, inside
+// it the lines "a" and "b" in white on the nearly opaque fill and the hint in grey, the status and the instruction at
+// their places.
+inline void expectTheFramedMessageTheStatusAndTheInstruction(const WindowView& view) {
+    EXPECT_TRUE(boxShown(view));
+    EXPECT_EQ(view.at(boxLeft - 1, boxTop), black);
+    EXPECT_EQ(view.at(boxRight + 1, boxBottom), black);
+    EXPECT_EQ(view.at(boxLeft, boxBottom), black);
+    EXPECT_EQ(view.at(boxLeft, boxBottom + 1), black);
+    EXPECT_EQ(view.at(boxLeft, boxTop - 1), black);
+    // Inside the box: the lines "a" and "b" in white on the nearly opaque fill, the hint in grey.
+    int whiteText = 0, greyText = 0;
+    for (int y = boxTop + 1; y < boxBottom; ++y)
+        for (int x = boxLeft + 1; x < boxRight; ++x) {
+            const Pixel p = view.at(x, y);
+            if (p == white)
+                ++whiteText;
+            else if (p == Pixel{170, 170, 170})
+                ++greyText;
+            else
+                ASSERT_EQ(p, black) << x << ", " << y;
+        }
+    EXPECT_GT(whiteText, 10);
+    EXPECT_GT(greyText, 100);
+
+    EXPECT_EQ(leftmostColumnOf(view, statusColour, 5, 32, 200), 10 + firstInkColumn('F'));
+    EXPECT_EQ(leftmostColumnOf(view, instructionColour, 5, 22, 1280), 990 + firstInkColumn('P'));
 }
 
 }  // namespace demo

@@ -22,7 +22,10 @@ endif()
 # own packages lie beside it in the zip (scripts/build-windows).
 if(WIN32)
   set(SPARKFIELD_WINDOWS ON)
-  list(APPEND sparkfield_exported_targets sparkfield_poco sparkfield_stb sparkfield_models sparkfield_sndfile)
+  list(APPEND sparkfield_exported_targets sparkfield_poco sparkfield_stb sparkfield_models sparkfield_sndfile
+    sparkfield_dll)
+  # Sparkfield::layer is made by the package's config, as the static library or the DLL.
+  set_property(TARGET sparkfield_layer PROPERTY EXPORT_NAME static)
   install(DIRECTORY ${SPARKFIELD_POCO_SOURCES}/Foundation/include/Poco DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
     COMPONENT development)
   install(FILES ${SPARKFIELD_WINDOWS_HEADER_SHIMS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
@@ -35,6 +38,7 @@ install(FILES cmake/SparkfieldWebPage.cmake DESTINATION ${SPARKFIELD_CMAKE_DIR} 
 install(TARGETS ${sparkfield_exported_targets} EXPORT SparkfieldTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT development
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development
   FILE_SET generated DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 
@@ -83,6 +87,20 @@ if(NOT EMSCRIPTEN AND NOT WIN32)
     set(SPARKFIELD_PC_PREFIX "\${pcfiledir}/${sparkfield_pc_up}")
   endif()
   configure_file(cmake/sparkfield.pc.in ${PROJECT_BINARY_DIR}/sparkfield.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/sparkfield.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+    COMPONENT development)
+endif()
+
+if(WIN32)
+  # The Windows package's: only a static layer links through it (the DLL through CMake's package), its libraries
+  # all named, since the zip brings no modules of theirs.
+  set(sparkfield_pc_windows_libs -lfreeglut_static -lglfw3 -lglew32 -lrtaudio)
+  foreach(library ${SPARKFIELD_WINDOWS_CODECS})
+    list(APPEND sparkfield_pc_windows_libs -l${library})
+  endforeach()
+  list(APPEND sparkfield_pc_windows_libs -lshlwapi -lssp -lfreetype -lpng16 -lz)
+  list(JOIN sparkfield_pc_windows_libs " " SPARKFIELD_PC_WINDOWS_LIBS)
+  configure_file(cmake/windows/sparkfield.pc.in ${PROJECT_BINARY_DIR}/sparkfield.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/sparkfield.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
     COMPONENT development)
 endif()

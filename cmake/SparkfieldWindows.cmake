@@ -30,6 +30,10 @@ set(GLEW_USE_STATIC_LIBS ON)
 find_package(glew CONFIG REQUIRED)
 find_package(glfw3 3.3 CONFIG REQUIRED)
 find_package(Freetype REQUIRED)
+# FreeType reads PNG glyphs (colour emoji) and compressed fonts through libpng and zlib, static as the rest.
+set(ZLIB_USE_STATIC_LIBS ON)
+find_package(PNG REQUIRED)
+set_property(TARGET Freetype::Freetype APPEND PROPERTY INTERFACE_LINK_LIBRARIES PNG::PNG)
 # Sound: RtAudio over WASAPI and DirectSound; libsndfile with the codecs it reads on Linux.
 find_package(RtAudio CONFIG REQUIRED)
 add_library(PkgConfig::RTAUDIO ALIAS RtAudio::rtaudio)

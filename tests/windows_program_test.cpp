@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -160,6 +161,41 @@ TEST(WindowsPaths, AnImageLoadsFromADataFolderWhosePathIsNotAscii) {
     EXPECT_TRUE(eventually([&] { return run.look().at(160, 120) == Pixel{0x33, 0x66, 0xcc}; })) << line;
     run.key("Escape");
     EXPECT_EQ(run.waitForExit(std::chrono::minutes(1)), 0);
+}
+
+// The installer as a user runs it, silent: the layer and the demo installed into the folder asked, the demo running
+// from there, a Start menu folder; the uninstaller takes all of it away again.
+TEST(WindowsInstaller, InstallsTheDemoWhichRunsFromThereAndTheUninstallerTakesItAway) {
+    if (!wineRuns() || !std::filesystem::exists(SPARKFIELD_WINDOWS_INSTALLER))
+        GTEST_SKIP() << "no Wine or no installer (make windows with nsis makes it): the installer is not tried";
+    const std::filesystem::path folder = SPARKFIELD_WINE_PREFIX "/drive_c/SparkfieldTest";
+    const std::filesystem::path menu = SPARKFIELD_WINE_PREFIX "/drive_c/users/" +
+                                       std::string(std::getenv("USER") ? std::getenv("USER") : "root") +
+                                       "/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Sparkfield";
+    std::filesystem::remove_all(folder);
+    {
+        UnderWine setup(SPARKFIELD_WINDOWS_INSTALLER, "/tmp", 0, 0, {}, {"/S", "/D=C:\\SparkfieldTest"});
+        EXPECT_EQ(setup.waitForExit(std::chrono::minutes(5)), 0) << setup.errorOutput();
+    }
+    for (const char* installed :
+         {"bin/sparkfield.exe", "bin/sparkfield-glfw.exe", "bin/libsparkfield.dll", "bin/data/readme.txt",
+          "lib/cmake/Sparkfield/SparkfieldConfig.cmake", "lib/pkgconfig/sparkfield.pc",
+          "include/sparkfield/sparkfield.h", "licenses/sparkfield.txt", "README.txt", "uninstall.exe"})
+        EXPECT_TRUE(std::filesystem::exists(folder / installed)) << installed;
+    EXPECT_TRUE(std::filesystem::exists(menu / "Sparkfield.lnk")) << menu;
+    {
+        UnderWine demo((folder / "bin/sparkfield.exe").string(), (folder / "bin").string(), 0, 0,
+                       {"SPARKFIELD_EXIT_AFTER_FRAMES=3"});
+        EXPECT_EQ(demo.waitForExit(std::chrono::minutes(2)), 0);
+        EXPECT_EQ(demo.output(), "WARNING: this program may have an unresolved memory leak!\n");
+    }
+    {
+        // The uninstaller runs again from a copy of itself: Wine's server waits for that too (UnderWine's end).
+        UnderWine uninstall((folder / "uninstall.exe").string(), "/tmp", 0, 0, {}, {"/S"});
+        EXPECT_EQ(uninstall.waitForExit(std::chrono::minutes(2)), 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_FALSE(std::filesystem::exists(menu));
 }
 
 // The runner's contract on Windows: the probe, which writes every callback and core event it sees, on each window.

@@ -1,6 +1,6 @@
 # What Debian has as sources or headers only, compiled into the project for the builds Debian does not make (the
 # page, Windows): the part of Poco Foundation the core events use (from SPARKFIELD_POCO_SOURCES, Debian's source
-# package), stb_image, stb_image_write and stb_image_resize, and the model readers (from Debian's headers, which hold
+# package), kissfft (from SPARKFIELD_KISSFFT_SOURCES, Debian's source package), stb_image, stb_image_write and stb_image_resize, and the model readers (from Debian's headers, which hold
 # their code). The targets carry the names the desktop build's packages give them, so that the layer's own rules read
 # the same.
 set(poco "${SPARKFIELD_POCO_SOURCES}/Foundation")
@@ -12,6 +12,12 @@ target_include_directories(sparkfield_poco SYSTEM PUBLIC $<BUILD_INTERFACE:${poc
   $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 target_compile_features(sparkfield_poco PUBLIC cxx_std_17)
 add_library(Poco::Foundation ALIAS sparkfield_poco)
+
+# kissfft's real transform in floats, as Debian's libkissfft-float has it.
+add_library(sparkfield_kissfft STATIC ${SPARKFIELD_KISSFFT_SOURCES}/kiss_fft.c ${SPARKFIELD_KISSFFT_SOURCES}/kiss_fftr.c)
+target_compile_definitions(sparkfield_kissfft PUBLIC kiss_fft_scalar=float)
+target_include_directories(sparkfield_kissfft SYSTEM PUBLIC $<BUILD_INTERFACE:${SPARKFIELD_KISSFFT_SOURCES}>)
+add_library(PkgConfig::KISSFFT ALIAS sparkfield_kissfft)
 
 # stb_image, stb_image_write and stb_image_resize, compiled here from Debian's headers (libstb-dev), which hold
 # their code.

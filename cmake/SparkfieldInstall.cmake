@@ -9,7 +9,7 @@ set(SPARKFIELD_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Sparkfield)
 set(sparkfield_exported_targets sparkfield_layer)
 if(EMSCRIPTEN)
   set(SPARKFIELD_WEB ON)
-  list(APPEND sparkfield_exported_targets sparkfield_poco sparkfield_stb sparkfield_models freetype
+  list(APPEND sparkfield_exported_targets sparkfield_poco sparkfield_kissfft sparkfield_stb sparkfield_models freetype
     sparkfield_web_gl)
   install(DIRECTORY ${SPARKFIELD_WEB_SOURCES}/poco/Foundation/include/Poco DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
     COMPONENT development)
@@ -22,7 +22,7 @@ endif()
 # own packages lie beside it in the zip (scripts/build-windows).
 if(WIN32)
   set(SPARKFIELD_WINDOWS ON)
-  list(APPEND sparkfield_exported_targets sparkfield_poco sparkfield_stb sparkfield_models sparkfield_sndfile
+  list(APPEND sparkfield_exported_targets sparkfield_poco sparkfield_kissfft sparkfield_stb sparkfield_models sparkfield_sndfile
     sparkfield_dll)
   # Sparkfield::layer is made by the package's config, as the static library or the DLL.
   set_property(TARGET sparkfield_layer PROPERTY EXPORT_NAME static)
@@ -65,7 +65,7 @@ if(NOT EMSCRIPTEN AND NOT WIN32)
   # pkg-config. The toolkits and the other libraries the layer uses inside are private: a program linked against the
   # shared library never sees them, and `pkg-config --static` adds them for the static one. Programs call OpenGL and
   # use Poco's delegates themselves, so those are public; Debian's Poco has no pkg-config module of its own.
-  set(sparkfield_pc_modules glew glu glx x11 stb freetype2 rtaudio alsa tinyobjloader)
+  set(sparkfield_pc_modules glew glu glx x11 stb freetype2 rtaudio alsa tinyobjloader kissfft-float)
   if(SPARKFIELD_GLUT_WINDOW)
     list(PREPEND sparkfield_pc_modules glut)
   endif()

@@ -11,6 +11,7 @@ if(NOT EXISTS "${SPARKFIELD_WEB_SOURCES}/poco/Foundation/CMakeLists.txt")
 endif()
 
 set(SPARKFIELD_POCO_SOURCES "${SPARKFIELD_WEB_SOURCES}/poco")
+set(SPARKFIELD_KISSFFT_SOURCES "${SPARKFIELD_WEB_SOURCES}/kissfft")
 include(${CMAKE_CURRENT_LIST_DIR}/SparkfieldCompiledHere.cmake)
 
 # FreeType through its own build, TrueType and the smooth rasteriser being what the layer reads fonts with.

@@ -9,6 +9,7 @@ if(NOT EXISTS "${SPARKFIELD_WINDOWS_SOURCES}/poco/Foundation/CMakeLists.txt")
     "${PROJECT_SOURCE_DIR}/scripts/build-windows (make windows), which fetches them and builds the rest")
 endif()
 set(SPARKFIELD_POCO_SOURCES "${SPARKFIELD_WINDOWS_SOURCES}/poco")
+set(SPARKFIELD_KISSFFT_SOURCES "${SPARKFIELD_WINDOWS_SOURCES}/kissfft")
 include(${CMAKE_CURRENT_LIST_DIR}/SparkfieldCompiledHere.cmake)
 target_sources(sparkfield_poco PRIVATE ${SPARKFIELD_POCO_SOURCES}/Foundation/src/UnicodeConverter.cpp
   ${SPARKFIELD_POCO_SOURCES}/Foundation/src/UTF8Encoding.cpp ${SPARKFIELD_POCO_SOURCES}/Foundation/src/UTF16Encoding.cpp

@@ -1,11 +1,14 @@
 // Sound players and the stream in this process, on a private sound server (no test touches the machine's own
 // sound): sound files written here in each format are loaded, played and recorded from the server's null sink, and
 // what arrives is measured; hostile files are one line each.
+#include <Poco/Delegate.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <sparkfield/core/ofBaseApp.h>
+#include <sparkfield/core/ofEvents.h>
 #include <sparkfield/core/ofLog.h>
 #include <sparkfield/sound/ofSoundPlayer.h>
+#include <sparkfield/sound/ofSoundSpectrum.h>
 #include <sparkfield/sound/ofSoundStream.h>
 
 #include <algorithm>
@@ -50,6 +53,19 @@ std::pair<float, float> peaks(const std::vector<float>& samples) { return {peakO
 // be done with the application before the application goes.
 struct StreamClosedFirst {
     ~StreamClosedFirst() { ofSoundStreamClose(); }
+};
+
+// The largest sample of the buffers audioMixedEvent gives while this listens.
+struct MixedPeak {
+    MixedPeak() { appEvents.audioMixedEvent += Poco::delegate(this, &MixedPeak::onBuffer); }
+    ~MixedPeak() { appEvents.audioMixedEvent -= Poco::delegate(this, &MixedPeak::onBuffer); }
+    void onBuffer(ofAudioEventArgs& mixed) {
+        float largest = peak.load();
+        for (int k = 0; k < mixed.bufferSize * mixed.channels; ++k)
+            largest = std::max(largest, std::fabs(mixed.buffer[k]));
+        peak.store(largest);
+    }
+    std::atomic<float> peak{0};
 };
 
 // How many times `line` is in `said`: a busy machine may add a line of its own (a buffer far too slow).
@@ -591,6 +607,34 @@ TEST_F(SoundPlayerTest, PlaysPastTheMostMixedAtOnceAreDroppedWithOneLine) {
 // they play and stops, with one line (instead of calling audioOut thousands of times faster than real time until
 // the program ends); the program's calls still return, a setup without the server is false with one line, and a
 // setup once a server answers again plays.
+// What plays, as a program sees it: a player of an Ogg file of a 440 Hz and a 3000 Hz sine gives their peaks in the
+// right bands of the spectrum and the file's level; the mixed buffers' event hears the player; silence is zeros.
+TEST_F(SoundPlayerTest, TheSpectrumTheLevelAndTheMixedBuffersAreWhatPlays) {
+    const auto twoSines = [](long frame, int) {
+        return static_cast<float>(0.25 * std::sin(tau * 440 * frame / 44100) +
+                                  0.25 * std::sin(tau * 3000 * frame / 44100));
+    };
+    ofSoundPlayer player;
+    ASSERT_TRUE(player.load(write("two.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 10 * 44100, twoSines)));
+    const MixedPeak mixed;
+    player.play();
+    // The file's level is 0.25 (each sine's mean square 0.25² / 2); the first buffers may hold the play's start.
+    ASSERT_TRUE(eventually([] { return ofSoundGetLevel().rms > 0.2f; }, std::chrono::seconds(30)));
+    EXPECT_TRUE(eventually([] { return std::fabs(20 * std::log10(ofSoundGetLevel().rms / 0.25f)) < 1.0f; }))
+        << ofSoundGetLevel().rms;
+    const std::vector<float> bands = ofSoundGetSpectrum(64);  // 344.5 Hz each: 440 Hz in band 1, 3000 Hz in band 8
+    ASSERT_EQ(bands.size(), 64u);
+    const auto loudest = std::max_element(bands.begin(), bands.end()) - bands.begin();
+    EXPECT_TRUE(loudest == 1 || loudest == 8) << loudest;
+    EXPECT_NEAR(bands[1], 0.25f, 0.05f);
+    EXPECT_NEAR(bands[8], 0.25f, 0.05f);
+    for (int band : {0, 3, 5, 12, 30, 63}) EXPECT_LT(bands[band], 0.02f) << band;
+    EXPECT_NEAR(mixed.peak.load(), 0.5f, 0.05f);
+    player.stop();
+    EXPECT_TRUE(eventually([] { return ofSoundGetLevel().peak == 0.0f; }, std::chrono::seconds(30)));
+    EXPECT_EQ(ofSoundGetSpectrum(8), std::vector<float>(8, 0.0f));
+}
+
 TEST(SoundServerGone, TheStreamStopsWithOneLineAndALaterSetupPlaysAgain) {
     std::mutex linesLock;
     std::vector<std::string> lines;

@@ -17,6 +17,7 @@
 #include "../core/ofExitPath.h"
 #include "../core/ofLog.h"
 #include "../platform/platformSound.h"
+#include "ofSoundHeard.h"
 #include "ofSoundMixer.h"
 #include "ofSoundStreamForPlayers.h"
 #include "ofStreamPace.h"
@@ -33,6 +34,7 @@ std::mutex control;
 ofBaseApp* receiver = nullptr;
 int outputChannels = 0, inputChannels = 0, bufferFrames = 0, framesPerSecond = 0;
 std::vector<float> inputCopy;  // audioIn takes a buffer it may write: the device's input copied
+std::vector<float> mixedCopy;  // what audioMixedEvent's listeners see of the buffer sent out
 
 constexpr int fewestBuffersAhead = 2, mostBuffersAhead = 64;
 std::atomic<int> buffersAhead{6};
@@ -122,6 +124,19 @@ void keepPace(std::chrono::steady_clock::time_point began, int frames) {
     }
 }
 
+// The buffer as it goes to the device, to audioMixedEvent's listeners: a copy, so that what they write is not heard.
+void tellWhatIsSent(const float* output, int frames) {
+    if (!appEvents.audioMixedEvent.hasDelegates()) return;
+    try {
+        mixedCopy.assign(output, output + static_cast<std::size_t>(frames) * outputChannels);
+        ofAudioEventArgs args{mixedCopy.data(), frames, outputChannels};
+        notifyEvent(appEvents.audioMixedEvent, args);
+    } catch (...) {
+        if (!threwSaid.exchange(true))
+            ofLogf(OF_ERROR, "ofSoundStream: an audioMixedEvent listener threw; the stream goes on");
+    }
+}
+
 bool onStreamThread() { return streamThread.load() == std::this_thread::get_id(); }
 
 // Each buffer, on the stream's thread: input first, then output, each to the application and then to its event.
@@ -159,6 +174,8 @@ bool deliver(float* output, const float* input, int frames, bool ranDry) {
         silenceNoNumbers(output, outputSamples);
         sparkfield::mixerAddVoices(output, frames, outputChannels, framesPerSecond);
         clip(output, outputSamples);
+        sparkfield::soundHeard(output, frames, outputChannels);
+        tellWhatIsSent(output, frames);
     }
     keepPace(began, frames);
     // The browser's buffers come on the page's one thread, which calls setup and close too.
@@ -175,6 +192,7 @@ bool inRange(const char* what, int value, int lowest, int highest) {
 
 void closeLocked() {
     sparkfield::platformSoundClose();
+    sparkfield::soundHeardForget();
     receiver = nullptr;
     bufferFrames = framesPerSecond = 0;
     streamThread.store(std::thread::id());

@@ -1,4 +1,5 @@
-// Writes the sounds the sound_player example plays, made here from nothing, one in each format the players read:
+// Writes the sounds the sound_player and spectrum examples play, made here from nothing, one in each format the
+// players read, and a loop of music:
 //   g++ -O2 -o /tmp/make-example-sounds scripts/make-example-sounds.cpp -lsndfile && /tmp/make-example-sounds
 //   bin/data/sounds
 #include <sndfile.h>
@@ -67,6 +68,29 @@ std::vector<float> blip() {
     return out;
 }
 
+// A loop of eight seconds: a bass note and an arpeggio over four chords, a soft kick on every beat, at 120 beats a
+// minute, so that the spectrum's low, middle and high bands each move.
+std::vector<float> loop() {
+    const double roots[] = {110.0, 87.31, 130.81, 98.0};  // A, F, C, G
+    const double steps[] = {1.0, 1.25, 1.5, 2.0, 2.5, 3.0, 2.5, 2.0};
+    std::vector<float> out(rate * 8);
+    double kick = 0;
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        const double t = static_cast<double>(k) / rate;
+        const double root = roots[static_cast<int>(t / 2) % 4];
+        const double beat = std::fmod(t, 0.5), note = std::fmod(t, 0.125);
+        const double arpeggio = root * 2 * steps[static_cast<int>(t / 0.125) % 8];
+        kick += tau * (45 + 90 * std::exp(-beat * 30)) / rate;
+        double sample = 0.18 * std::sin(tau * root * t) + 0.06 * std::sin(tau * 2 * root * t);
+        sample +=
+            std::exp(-note * 18) * (0.14 * std::sin(tau * arpeggio * t) + 0.05 * std::sin(tau * 3 * arpeggio * t) +
+                                    0.03 * std::sin(tau * 5 * arpeggio * t));
+        sample += 0.35 * std::exp(-beat * 14) * std::sin(kick);
+        out[k] = static_cast<float>(sample);
+    }
+    return out;
+}
+
 bool write(const std::string& path, int format, const std::vector<float>& samples) {
     SF_INFO info{};
     info.samplerate = rate;
@@ -89,6 +113,7 @@ int main(int argc, char** argv) {
     const bool written = write(folder + "/pluck.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, pluck()) &&
                          write(folder + "/bell.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, bell()) &&
                          write(folder + "/drum.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, drum()) &&
-                         write(folder + "/blip.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, blip());
+                         write(folder + "/blip.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, blip()) &&
+                         write(folder + "/loop.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, loop());
     return written ? 0 : 1;
 }

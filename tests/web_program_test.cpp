@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
                          ::testing::Values("shapes", "lines", "text", "truetype", "input", "held_keys", "images",
                                            "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch",
                                            "mesh_points", "trails", "shader_grade", "sound_stream", "sound_player",
-                                           "scene3d", "model_viewer"));
+                                           "spectrum", "scene3d", "model_viewer"));
 
 // The scene of meshes, offscreen targets and shaders (and a strip of 100 000 vertices above the window) shows what it
 // shows on the desktop, over WebGL 2 with nothing said; a browser without WebGL 2 gives WebGL 1, and the page says so
@@ -205,6 +205,20 @@ TEST(SoundPlayerPage, AClickPlaysThePadsSoundOnItsSide) {
         EXPECT_LT(far, near / 100);
         EXPECT_EQ(page.consoleComplaints(), "");
     }
+}
+
+// What the page plays reaches the program's spectrum: once the click starts the page's sound, the bar of the loop's
+// bass (86 to 172 Hz) stands where silence showed none.
+TEST(SpectrumPage, TheLoopsBassShowsInItsBarOnceTheSoundStarts) {
+    BrowserPage page("spectrum.html");
+    page.animationFramesGoBy(2);
+    EXPECT_TRUE(closeTo(page.look().at(31, 318), {0x10, 0x12, 0x1c}));
+    page.moveMouse(320, 180);
+    page.mouseDown();
+    page.mouseUp();
+    EXPECT_GT(hear(page, 4096).left, 0.05);
+    EXPECT_TRUE(eventually([&] { return closeTo(page.look().at(31, 318), {0x3f, 0xc6, 0xff}); }, pageTimeout));
+    EXPECT_EQ(page.consoleComplaints(), "");
 }
 
 TEST(ImagesPage, ASavedFrameComesAsADownloadAndAWorkingFileInTmpDoesNot) {

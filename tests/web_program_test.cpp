@@ -6,8 +6,11 @@
 #include <sparkfield/graphics/ofImage.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
                          ::testing::Values("shapes", "lines", "text", "truetype", "input", "held_keys", "images",
                                            "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch",
                                            "mesh_points", "trails", "shader_grade", "sound_stream", "sound_player",
-                                           "spectrum", "scene3d", "model_viewer"));
+                                           "spectrum", "microphone", "scene3d", "model_viewer"));
 
 // The scene of meshes, offscreen targets and shaders (and a strip of 100 000 vertices above the window) shows what it
 // shows on the desktop, over WebGL 2 with nothing said; a browser without WebGL 2 gives WebGL 1, and the page says so
@@ -219,6 +222,73 @@ TEST(SpectrumPage, TheLoopsBassShowsInItsBarOnceTheSoundStarts) {
     EXPECT_GT(hear(page, 4096).left, 0.05);
     EXPECT_TRUE(eventually([&] { return closeTo(page.look().at(31, 318), {0x3f, 0xc6, 0xff}); }, pageTimeout));
     EXPECT_EQ(page.consoleComplaints(), "");
+}
+
+// A WAV file of a 440 Hz sine of amplitude 0.5 (-9 dB as a level), `seconds` long, 16-bit, mono, at 48000 Hz.
+void writeTone(const std::string& path, int seconds) {
+    const int rate = 48000, frames = rate * seconds;
+    std::string bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int k = 0; k < size; ++k) bytes += static_cast<char>((value >> (8 * k)) & 0xff);
+    };
+    bytes += "RIFF";
+    put(36 + 2 * frames, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(2 * rate, 4), put(2, 2), put(16, 2);
+    bytes += "data";
+    put(2 * frames, 4);
+    for (int n = 0; n < frames; ++n)
+        put(static_cast<std::uint16_t>(
+                static_cast<std::int16_t>(16384 * std::sin(2 * 3.14159265358979 * 440 * n / rate))),
+            2);
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The browser's flags for one test, as long as it lives.
+struct BrowserFlags {
+    explicit BrowserFlags(const std::string& flags) { setenv("SPARKFIELD_BROWSER_FLAGS", flags.c_str(), 1); }
+    ~BrowserFlags() { unsetenv("SPARKFIELD_BROWSER_FLAGS"); }
+};
+
+// The microphone example's level bar, 60 to 580 pixels for -60 to 0 dB: lit at x where the level reaches there.
+const Screenshot::Pixel levelLit{0x5a, 0xd2, 0x82}, levelDark{0x2c, 0x30, 0x3a};
+
+// The page's microphone, Chromium's fake capture device playing a tone: once the click starts the page's sound,
+// audioIn hears it at its level (-9 dB: the bar lit past -26 dB and not past -2 dB).
+TEST(MicrophonePage, AudioInHearsTheMicrophoneOnceTheUserAllowsIt) {
+    const TemporaryDataFolder folder;
+    const std::string tone = folder.directory() + "/tone.wav";
+    writeTone(tone, 10);
+    const BrowserFlags flags(
+        "--use-fake-ui-for-media-stream --use-fake-device-for-media-stream "
+        "--use-file-for-fake-audio-capture=" +
+        tone);
+    BrowserPage page("microphone.html");
+    page.animationFramesGoBy(2);
+    EXPECT_TRUE(closeTo(page.look().at(350, 120), levelDark));
+    page.moveMouse(320, 120);
+    page.mouseDown();
+    page.mouseUp();
+    EXPECT_TRUE(eventually([&] { return closeTo(page.look().at(350, 120), levelLit); }, pageTimeout));
+    EXPECT_TRUE(closeTo(page.look().at(570, 120), levelDark));
+    EXPECT_EQ(page.output().find("OF_ERROR"), std::string::npos) << page.output();
+    EXPECT_EQ(page.consoleComplaints(), "");
+}
+
+// Refused the microphone, the page says so in one line and audioIn hears silence.
+TEST(MicrophonePage, RefusedIsOneLineAndSilence) {
+    const BrowserFlags flags("--use-fake-device-for-media-stream --deny-permission-prompts");
+    BrowserPage page("microphone.html");
+    page.moveMouse(320, 120);
+    page.mouseDown();
+    page.mouseUp();
+    const std::string line =
+        "OF_ERROR: ofSoundStream: the page was not allowed the microphone; audioIn hears silence\n";
+    EXPECT_TRUE(eventually([&] { return page.output().find(line) != std::string::npos; }, pageTimeout))
+        << page.output();
+    page.animationFramesGoBy(10);
+    EXPECT_TRUE(closeTo(page.look().at(70, 120), levelDark));
+    EXPECT_EQ(page.output().find(line), page.output().rfind(line));
 }
 
 TEST(ImagesPage, ASavedFrameComesAsADownloadAndAWorkingFileInTmpDoesNot) {

@@ -101,6 +101,8 @@ void stopRunaway() { deviceLost("stopped playing (its buffers are asked for far 
 // The device stopped the stream of itself, in its own words.
 void deviceFailed(const std::string& why) { deviceLost("failed (" + why + ")"); }
 
+void inputMissing(const std::string& why) { ofLogText(OF_ERROR, "ofSoundStream: " + why + "; audioIn hears silence"); }
+
 // After each buffer whose callbacks began at `began`: a buffer far too slow is one gap, else the pace of the buffers
 // says whether the stream fell behind or ran away.
 void keepPace(std::chrono::steady_clock::time_point began, int frames) {
@@ -235,7 +237,7 @@ bool setupLocked(ofBaseApp* app, int outputs, int inputs, int sampleRate, int bu
     int frames = bufferSize;
     std::string why;
     if (!sparkfield::platformSoundOpen(device, outputs, inputs, sampleRate, frames, buffersAhead.load(), deliver,
-                                       deviceFailed, why)) {
+                                       deviceFailed, inputMissing, why)) {
         receiver = nullptr;
         framesPerSecond = 0;
         ofLogText(OF_ERROR, "ofSoundStreamSetup: no sound device takes the stream (" + why +

@@ -20,8 +20,11 @@
 /// goes away while the stream plays (a sound server that ends) is one OF_ERROR line: the stream stops, the players'
 /// plays end, and a later setup may open a stream again.
 ///
-/// The browser: the page's Web Audio output, one device ("Web Audio: the page's output"), output only (input is one
-/// OF_ERROR line: the page does not ask for the microphone). The buffers come on the page's one thread, between its
+/// The browser: the page's Web Audio output and microphone, one device ("Web Audio: the page's output and
+/// microphone"). A stream with input asks for the microphone at its setup, and the browser asks the user; until the
+/// user allows it audioIn hears silence, and where the user refuses or there is none, one OF_ERROR line says so
+/// ("ofSoundStream: the page was not allowed the microphone; audioIn hears silence") and it stays silence. Browsers
+/// give the microphone to pages of https or of the machine itself (localhost) only. The buffers come on the page's one thread, between its
 /// frames, through a ScriptProcessorNode (Chromium notes in the console that it is deprecated), at least 2048 frames
 /// each. Browsers start a page's sound only after the user's input: the page's sound starts at the first click,
 /// touch or key, and until then the page's line says so, as one OF_WARNING line does once.

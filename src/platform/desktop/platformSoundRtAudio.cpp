@@ -80,6 +80,7 @@ std::vector<sparkfield::PlatformSoundDevice> sparkfield::platformSoundDevices() 
 
 bool sparkfield::platformSoundOpen(int device, int outputChannels, int inputChannels, int sampleRate, int& bufferFrames,
                                    int buffersAhead, PlatformSoundCallback callback, PlatformSoundFailure failed,
+                                   PlatformSoundInputMissing /*had at the opening, or the opening fails*/,
                                    std::string& why) {
     platformSoundClose();
     onBuffer = callback;

@@ -1,6 +1,9 @@
 // What sound costs through the layer, how late it is heard, and whether it keeps up: prints a table each.
 //   bench_sound mix                 64 playing voices mixed by the layer's mixer against a bare mixing loop doing the
 //                                   same sums (no device needed)
+//   bench_sound spectrum            ofSoundGetSpectrum(1024) once a buffer of 256 frames of music handed over as the
+//                                   stream hands them, against the bare kissfft transform of the same 2048 frames
+//                                   through the same Hann window, to the same amplitudes (no device needed)
 //   bench_sound stream SECONDS      CPU time per second of audio of a 48 kHz stereo sine through ofSoundStream's
 //                                   audioOut against RtAudio's bare callback writing the same sine, on the sound
 //                                   server the environment names
@@ -11,8 +14,11 @@
 //                                   played recorded from its monitor "test.monitor" (a null sink at 48 kHz): the
 //                                   gaps heard and the underruns the stream counted
 #include <RtAudio.h>
+#include <kiss_fftr.h>
 #include <sparkfield/core/ofBaseApp.h>
+#include <sparkfield/sound/ofSoundHeard.h>
 #include <sparkfield/sound/ofSoundMixer.h>
+#include <sparkfield/sound/ofSoundSpectrum.h>
 #include <sparkfield/sound/ofSoundStream.h>
 #include <time.h>
 
@@ -110,6 +116,69 @@ void mix() {
     std::printf("| voices | layer ms per s of audio | bare loop ms per s | layer / bare |\n|---:|---:|---:|---:|\n");
     std::printf("| %d | %.3f | %.3f | %.3f |\n", voiceCount, 1000 * layer / audioSeconds,
                 1000 * baseline / audioSeconds, layer / baseline);
+}
+
+// ---- spectrum ----
+
+// The bare transform: the last 2048 frames' channel means, windowed, transformed, to amplitudes.
+struct BareSpectrum {
+    static constexpr int size = 2048;
+    kiss_fftr_cfg state = kiss_fftr_alloc(size, 0, nullptr, nullptr);
+    std::vector<float> window, last = std::vector<float>(size), weighed = std::vector<float>(size),
+                               amplitudes = std::vector<float>(size / 2 + 1);
+    std::vector<kiss_fft_cpx> bins = std::vector<kiss_fft_cpx>(size / 2 + 1);
+    float scale = 0;
+    BareSpectrum() {
+        for (int n = 0; n < size; ++n) window.push_back(static_cast<float>(0.5 - 0.5 * std::cos(tau * n / size)));
+        for (const float weight : window) scale += weight;
+        scale = 2 / scale;
+    }
+    ~BareSpectrum() { kiss_fftr_free(state); }
+    void hear(const float* stereo, int count) {
+        std::copy(last.begin() + count, last.end(), last.begin());
+        for (int frame = 0; frame < count; ++frame)
+            last[size - count + frame] = (stereo[2 * frame] + stereo[2 * frame + 1]) / 2;
+    }
+    void transform() {
+        for (int n = 0; n < size; ++n) weighed[n] = last[n] * window[n];
+        kiss_fftr(state, weighed.data(), bins.data());
+        for (int k = 0; k <= size / 2; ++k)
+            amplitudes[k] = std::sqrt(bins[k].r * bins[k].r + bins[k].i * bins[k].i) * scale;
+    }
+};
+
+void spectrum() {
+    constexpr int buffers = 20000;
+    std::vector<float> music(frames * 2);
+    BareSpectrum bare;
+    double layer = 0, baseline = 0, sink = 0;
+    long frame = 0;
+    for (int round = 0; round < 4; ++round) {
+        double start = processSeconds();
+        for (int buffer = 0; buffer < buffers / 4; ++buffer, frame += frames) {
+            for (int k = 0; k < frames; ++k)
+                music[2 * k] = music[2 * k + 1] = static_cast<float>(0.3 * std::sin(tau * 440 * (frame + k) / rate));
+            sparkfield::soundHeard(music.data(), frames, 2);
+            sink += ofSoundGetSpectrum(OF_MAX_SPECTRUM_BANDS)[20];
+        }
+        layer += processSeconds() - start;
+        start = processSeconds();
+        for (int buffer = 0; buffer < buffers / 4; ++buffer, frame += frames) {
+            for (int k = 0; k < frames; ++k)
+                music[2 * k] = music[2 * k + 1] = static_cast<float>(0.3 * std::sin(tau * 440 * (frame + k) / rate));
+            bare.hear(music.data(), frames);
+            bare.transform();
+            sink += bare.amplitudes[20];
+        }
+        baseline += processSeconds() - start;
+    }
+    std::printf(
+        "The spectrum in %d bands of the last 2048 frames, once a buffer of %d frames, %d buffers (the sum "
+        "of one band: %.0f)\n\n",
+        OF_MAX_SPECTRUM_BANDS, frames, buffers, sink);
+    std::printf("| bands | layer µs a spectrum | bare kissfft µs | layer / bare |\n|---:|---:|---:|---:|\n");
+    std::printf("| %d | %.2f | %.2f | %.3f |\n", OF_MAX_SPECTRUM_BANDS, 1e6 * layer / buffers, 1e6 * baseline / buffers,
+                layer / baseline);
 }
 
 // ---- stream ----
@@ -310,6 +379,8 @@ int main(int argc, char** argv) {
     if (argc > 3) ofSoundStreamSetBuffersAhead(std::atoi(argv[3]));
     if (what == "mix") {
         mix();
+    } else if (what == "spectrum") {
+        spectrum();
     } else if (what == "stream") {
         stream(seconds);
     } else if (what == "latency") {
@@ -317,7 +388,7 @@ int main(int argc, char** argv) {
     } else if (what == "load") {
         load(seconds);
     } else {
-        std::fprintf(stderr, "bench_sound mix | stream SECONDS | latency ROUNDS | load SECONDS\n");
+        std::fprintf(stderr, "bench_sound mix | spectrum | stream SECONDS | latency ROUNDS | load SECONDS\n");
         return 2;
     }
     return 0;

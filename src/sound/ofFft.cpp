@@ -79,8 +79,8 @@ void ofFft::forward(const float* samples) {
         // 0 Hz and half the rate have no mirror bin to share their energy with.
         const float scale = (k == 0 || k == last) ? t.scale / 2 : t.scale;
         magnitudeOfBin[k] = std::sqrt(re * re + im * im) * scale;
-        phaseOfBin[k] = std::atan2(im, re);
     }
+    phasesKnown = false;
 }
 
 void ofFft::forward(const std::vector<float>& samples) {
@@ -95,4 +95,11 @@ void ofFft::forward(const std::vector<float>& samples) {
 
 const std::vector<float>& ofFft::magnitudes() const { return magnitudeOfBin; }
 
-const std::vector<float>& ofFft::phases() const { return phaseOfBin; }
+const std::vector<float>& ofFft::phases() const {
+    if (transform && !phasesKnown) {
+        for (std::size_t k = 0; k < phaseOfBin.size(); ++k)
+            phaseOfBin[k] = std::atan2(transform->bins[k].i, transform->bins[k].r);
+        phasesKnown = true;
+    }
+    return phaseOfBin;
+}

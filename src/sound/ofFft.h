@@ -41,11 +41,14 @@ public:
     /// first forward.
     const std::vector<float>& magnitudes() const;
     /// Each bin's phase in radians, -π to π, as many; a cosine that starts at the block's start has phase 0.
+    /// Worked out at the first call after a forward, so that a program that reads only magnitudes pays nothing
+    /// for them.
     const std::vector<float>& phases() const;
 
 private:
     struct Transform;
     std::unique_ptr<Transform> transform;
     std::vector<float> magnitudeOfBin;
-    std::vector<float> phaseOfBin;
+    mutable std::vector<float> phaseOfBin;
+    mutable bool phasesKnown = true;
 };

@@ -12,28 +12,25 @@
 namespace {
 
 constexpr int heardFrames = 2 * OF_MAX_SPECTRUM_BANDS;
+using Frames = std::array<float, heardFrames>;
 
 // The last frames heard, oldest at `next`: each frame's channel mean, mean square and largest sample.
 struct Heard {
-    std::array<float, heardFrames> mean{};
-    std::array<float, heardFrames> meanSquare{};
-    std::array<float, heardFrames> peak{};
+    Frames mean{};
+    Frames meanSquare{};
+    Frames peak{};
     int next = 0;
 };
 
 std::mutex heardLock;
 Heard heard;
 
-// A copy of the frames heard, in order.
-Heard lastHeard() {
-    Heard copy;
-    {
-        std::lock_guard<std::mutex> lock(heardLock);
-        copy = heard;
-    }
-    for (auto* values : {&copy.mean, &copy.meanSquare, &copy.peak})
-        std::rotate(values->begin(), values->begin() + copy.next, values->end());
-    copy.next = 0;
+// A copy of the channel means of the frames heard, oldest first.
+Frames lastMeans() {
+    Frames copy;
+    std::lock_guard<std::mutex> lock(heardLock);
+    std::copy(heard.mean.begin() + heard.next, heard.mean.end(), copy.begin());
+    std::copy(heard.mean.begin(), heard.mean.begin() + heard.next, copy.end() - heard.next);
     return copy;
 }
 
@@ -52,7 +49,7 @@ void sparkfield::soundHeard(const float* samples, int frames, int channels) {
         heard.mean[heard.next] = sum / channels;
         heard.meanSquare[heard.next] = sumOfSquares / channels;
         heard.peak[heard.next] = largest;
-        heard.next = (heard.next + 1) % heardFrames;
+        if (++heard.next == heardFrames) heard.next = 0;
     }
 }
 
@@ -67,12 +64,12 @@ std::vector<float> ofSoundGetSpectrum(int bands) {
                OF_MAX_SPECTRUM_BANDS);
         return {};
     }
-    const Heard frames = lastHeard();
+    const Frames means = lastMeans();
     static std::mutex transformLock;
     static ofFft transform(heardFrames, OF_FFT_WINDOW_HANN);
     std::vector<float> spectrum(static_cast<std::size_t>(bands), 0.0f);
     std::lock_guard<std::mutex> lock(transformLock);
-    transform.forward(frames.mean.data());
+    transform.forward(means.data());
     const std::vector<float>& amplitudes = transform.magnitudes();
     // Bin k lies at k / heardFrames of the rate: in band k × bands / (heardFrames / 2); half the rate in the last.
     for (int k = 0; k < static_cast<int>(amplitudes.size()); ++k) {
@@ -83,9 +80,10 @@ std::vector<float> ofSoundGetSpectrum(int bands) {
 }
 
 ofSoundLevel ofSoundGetLevel() {
-    const Heard frames = lastHeard();
+    // Neither sum needs the frames in order.
+    std::lock_guard<std::mutex> lock(heardLock);
     double sumOfSquares = 0;
-    for (const float meanSquare : frames.meanSquare) sumOfSquares += meanSquare;
+    for (const float meanSquare : heard.meanSquare) sumOfSquares += meanSquare;
     return {static_cast<float>(std::sqrt(sumOfSquares / heardFrames)),
-            *std::max_element(frames.peak.begin(), frames.peak.end())};
+            *std::max_element(heard.peak.begin(), heard.peak.end())};
 }

@@ -380,24 +380,24 @@ struct ofAudioEventArgs {
 /// The core events, each raised right after the application's callback of the same moment (same order, same
 /// arguments, on the frame loop's thread; the audio events on the sound stream's).
 struct ofAppEventSet {
-    ofEvent<ofEventArgs> setupEvent;           ///< after ofBaseApp::setup
-    ofEvent<ofEventArgs> updateEvent;          ///< after ofBaseApp::update
-    ofEvent<ofEventArgs> drawEvent;            ///< after ofBaseApp::draw
-    ofEvent<ofEventArgs> exitEvent;            ///< after ofBaseApp::exit, before the application's deletion
-    ofEvent<ofResizeEventArgs> resizeEvent;    ///< after ofBaseApp::windowResized
-    ofEvent<ofKeyEventArgs> keyDownEvent;      ///< after ofBaseApp::keyPressed
-    ofEvent<ofKeyEventArgs> keyUpEvent;        ///< after ofBaseApp::keyReleased
-    ofEvent<ofMouseEventArgs> mouseMoveEvent;  ///< after ofBaseApp::mouseMoved
-    ofEvent<ofMouseEventArgs> mouseDragEvent;  ///< after ofBaseApp::mouseDragged
-    ofEvent<ofMouseEventArgs> mouseDownEvent;  ///< after ofBaseApp::mousePressed
-    ofEvent<ofMouseEventArgs> mouseUpEvent;    ///< after ofBaseApp::mouseReleasedAt and mouseReleased
-    ofEvent<ofAudioEventArgs> audioInEvent;    ///< after ofBaseApp::audioIn, on the sound stream's thread
-    ofEvent<ofAudioEventArgs> audioOutEvent;   ///< after ofBaseApp::audioOut, on the sound stream's thread
+    ofEvent<ofEventArgs> setupEvent;              ///< after ofBaseApp::setup
+    ofEvent<ofEventArgs> updateEvent;             ///< after ofBaseApp::update
+    ofEvent<ofEventArgs> drawEvent;               ///< after ofBaseApp::draw
+    ofEvent<ofEventArgs> exitEvent;               ///< after ofBaseApp::exit, before the application's deletion
+    ofEvent<ofResizeEventArgs> resizeEvent;       ///< after ofBaseApp::windowResized
+    ofEvent<ofKeyEventArgs> keyDownEvent;         ///< after ofBaseApp::keyPressed
+    ofEvent<ofKeyEventArgs> keyUpEvent;           ///< after ofBaseApp::keyReleased
+    ofEvent<ofMouseEventArgs> mouseMoveEvent;     ///< after ofBaseApp::mouseMoved
+    ofEvent<ofMouseEventArgs> mouseDragEvent;     ///< after ofBaseApp::mouseDragged
+    ofEvent<ofMouseEventArgs> mouseDownEvent;     ///< after ofBaseApp::mousePressed
+    ofEvent<ofMouseEventArgs> mouseUpEvent;       ///< after ofBaseApp::mouseReleasedAt and mouseReleased
+    ofEvent<ofAudioEventArgs> audioInEvent;       ///< after ofBaseApp::audioIn, on the sound stream's thread
+    ofEvent<ofAudioEventArgs> audioOutEvent;      ///< after ofBaseApp::audioOut, on the sound stream's thread
+    ofEvent<ofScrollEventArgs> mouseScrollEvent;  ///< after ofBaseApp::mouseScrolled
     /// Each buffer as the sound stream sends it to the device, on its thread: after audioOut and its event, with
     /// every player mixed in, the master volume and the clipping applied. A copy: what a listener writes there is
     /// not heard. Raised only while it has listeners.
     ofEvent<ofAudioEventArgs> audioMixedEvent;
-    ofEvent<ofScrollEventArgs> mouseScrollEvent;  ///< after ofBaseApp::mouseScrolled
 };
 
 /// The core events of the running program.

@@ -214,7 +214,8 @@ TEST(SoundPlayerPage, AClickPlaysThePadsSoundOnItsSide) {
 // bass (86 to 172 Hz) stands where silence showed none.
 TEST(SpectrumPage, TheLoopsBassShowsInItsBarOnceTheSoundStarts) {
     BrowserPage page("spectrum.html");
-    page.animationFramesGoBy(2);
+    // The click must come once the stream is open, which the page's line says.
+    ASSERT_TRUE(page.stateBecomes("running: the sound starts at the first click or key"));
     EXPECT_TRUE(closeTo(page.look().at(31, 318), {0x10, 0x12, 0x1c}));
     page.moveMouse(320, 180);
     page.mouseDown();
@@ -264,12 +265,13 @@ TEST(MicrophonePage, AudioInHearsTheMicrophoneOnceTheUserAllowsIt) {
         "--use-file-for-fake-audio-capture=" +
         tone);
     BrowserPage page("microphone.html");
-    page.animationFramesGoBy(2);
+    ASSERT_TRUE(page.stateBecomes("running: the sound starts at the first click or key"));
     EXPECT_TRUE(closeTo(page.look().at(350, 120), levelDark));
     page.moveMouse(320, 120);
     page.mouseDown();
     page.mouseUp();
-    EXPECT_TRUE(eventually([&] { return closeTo(page.look().at(350, 120), levelLit); }, pageTimeout));
+    EXPECT_TRUE(eventually([&] { return closeTo(page.look().at(350, 120), levelLit); }, pageTimeout))
+        << page.runScript("var s = Module.sparkfieldSound; s ? [s.context.state, !!s.microphone] : 'no sound'");
     EXPECT_TRUE(closeTo(page.look().at(570, 120), levelDark));
     EXPECT_EQ(page.output().find("OF_ERROR"), std::string::npos) << page.output();
     EXPECT_EQ(page.consoleComplaints(), "");
@@ -279,6 +281,7 @@ TEST(MicrophonePage, AudioInHearsTheMicrophoneOnceTheUserAllowsIt) {
 TEST(MicrophonePage, RefusedIsOneLineAndSilence) {
     const BrowserFlags flags("--use-fake-device-for-media-stream --deny-permission-prompts");
     BrowserPage page("microphone.html");
+    ASSERT_TRUE(page.stateBecomes("running: the sound starts at the first click or key"));
     page.moveMouse(320, 120);
     page.mouseDown();
     page.mouseUp();

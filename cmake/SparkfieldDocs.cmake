@@ -18,6 +18,7 @@ list(TRANSFORM SPARKFIELD_PUBLIC_HEADERS PREPEND ${PROJECT_SOURCE_DIR}/src/ OUTP
 doxygen_add_docs(docs
   ${sparkfield_doc_headers}
   ${PROJECT_BINARY_DIR}/generated/sparkfield/version.h
+  ${PROJECT_SOURCE_DIR}/src/ofGui.h
   ${PROJECT_SOURCE_DIR}/docs/reference.md
   ${PROJECT_SOURCE_DIR}/docs/examples.dox
   ${PROJECT_SOURCE_DIR}/docs/guide.dox

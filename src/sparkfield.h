@@ -11,6 +11,7 @@
 #include "core/ofCurrentWindow.h"
 #include "core/ofEvents.h"
 #include "core/ofExit.h"
+#include "core/ofInputTaker.h"
 #include "core/ofKeys.h"
 #include "core/ofLog.h"
 #include "core/ofPoint.h"

@@ -76,6 +76,25 @@ TEST_F(GlTest, AWindowSizedRectangleCoversEveryPixel) {
     expectOnlyRectangleIs(white, 0, 0, windowWidth, windowHeight, black);
 }
 
+// A clip keeps drawing inside its rectangle of pixels, whatever the transform; cleared, drawing goes everywhere.
+TEST_F(GlTest, AClipKeepsDrawingInsideItsRectangleUntilCleared) {
+    ofSetColorHex(0xffffff);
+    ofFillShapes();
+    ofSetClip(10, 20, 30, 40);
+    ofPushTransform();
+    ofTranslateBy(5, 5, 0);
+    ofDrawRect(-5, -5, windowWidth, windowHeight);
+    ofPopTransform();
+    ofClearClip();
+    expectOnlyRectangleIs(white, 10, 20, 30, 40, black);
+    startFrame();
+    ofSetClip(10, 20, -1, 40);  // no rectangle: nothing drawn
+    ofDrawRect(0, 0, windowWidth, windowHeight);
+    ofClearClip();
+    ofDrawRect(50, 60, 7, 8);
+    expectOnlyRectangleIs(white, 50, 60, 7, 8, black);
+}
+
 TEST_F(GlTest, CoordinatesAreWindowPixelsFromTheTopLeft) {
     ofSetColorHex(0xffffff);
     ofFillShapes();

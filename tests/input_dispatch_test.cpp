@@ -3,6 +3,7 @@
 // code, drags, letting go.
 #include <gtest/gtest.h>
 #include <sparkfield/core/ofBaseApp.h>
+#include <sparkfield/core/ofInputTaker.h>
 #include <sparkfield/core/ofKeys.h>
 #include <sparkfield/window/ofInputDispatch.h>
 
@@ -152,4 +153,49 @@ TEST(InputState, NoCodeOutsideTheKeyRangeIsHeld) {
     in.keyDown('x', 53);
     in.letGo();  // a key let go of is marked apart from the keys that are up
     for (const int code : {-1, -2, int{'x'}}) EXPECT_FALSE(in.keyIsDown(code)) << code;
+}
+
+namespace {
+
+// A taker that takes what lies left of x = 100, and any key but 'a', and says what it saw.
+class LeftTaker : public ofInputTaker {
+public:
+    std::string seen;
+    bool keyDown(int key) override { return seen += "key " + std::to_string(key) + ";", key != 'a'; }
+    bool keyUp(int key) override { return seen += "key up " + std::to_string(key) + ";", true; }
+    bool buttonDown(int, int x, int) override { return seen += "button;", x < 100; }
+    bool buttonUp(int, int, int) override { return seen += "button up;", true; }
+    bool pointerMoved(int x, int) override { return x < 100; }
+    bool scrolled(float, float) override { return true; }
+};
+
+}  // namespace
+
+// What a taker takes reaches neither the application nor its events, and a press the application had keeps its
+// release, whatever the taker says of it; the taker sees every release.
+TEST(InputTaker, TakesWhatItSaysAndLeavesTheApplicationItsReleases) {
+    RecordingApp app;
+    LeftTaker taker;
+    sparkfield::ofInputDispatch input;
+    input.deliverTo(&app);
+    input.frameShown();
+    ofSetInputTaker(&taker);
+    input.buttonDown(0, 50, 10);  // on the widget: the taker's, and so is its release
+    input.pointerMoved(60, 10);
+    input.pointerMoved(150, 10);  // dragged off it: still not the application's
+    input.buttonUp(0, 150, 10);
+    input.buttonDown(0, 150, 20);  // on the canvas: the application's, and its drag over the widget too
+    input.pointerMoved(50, 20);
+    input.buttonUp(0, 50, 20);
+    input.pointerMoved(40, 20);  // over the widget, no button: the taker's
+    input.scrolled(40, 20, 0, 1);
+    input.keyDown('b', 11);
+    input.keyUp('b', 11);
+    input.keyDown('a', 38);  // left to the application, its release too
+    input.keyUp('a', 38);
+    EXPECT_FALSE(input.keyIsDown('b'));
+    ofSetInputTaker(nullptr);
+    EXPECT_EQ(app.seen, "move 150,10;press 150,20 0;drag 50,20 0;release 50,20 0;down 97;up 97;");
+    EXPECT_EQ(taker.seen, "button;button up;button;button up;key 98;key up 98;key 97;key up 97;");
+    EXPECT_EQ(ofGetInputTaker(), nullptr);
 }

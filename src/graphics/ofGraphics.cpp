@@ -1,5 +1,6 @@
 #include "ofGraphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -290,6 +291,12 @@ ofRendererType ofGetRenderer() {
 }
 
 void ofFlushDrawing() { renderer().flush(); }
+
+void ofSetClip(int x, int y, int width, int height) {
+    renderer().setClip(x, y, std::max(width, 0), std::max(height, 0));
+}
+
+void ofClearClip() { renderer().setClip(0, 0, -1, -1); }
 
 const ofMatrix4x4& sparkfield::ofProjectionMatrix() { return projection; }
 

@@ -137,5 +137,12 @@ ofRendererType ofGetRenderer();
 /// begin and end, a shader's begin and end and a read-back.)
 void ofFlushDrawing();
 
+/// Draws only inside the rectangle from (`x`, `y`) of `width` x `height` pixels of the surface drawn into (the
+/// window's, or a target's; from its top-left corner, as the transforms leave it) until ofClearClip. A rectangle
+/// that is no rectangle (a width or height below 0) draws nothing.
+void ofSetClip(int x, int y, int width, int height);
+/// Draws everywhere again.
+void ofClearClip();
+
 /// For the screen setup of a freshly created context.
 void ofClearStyleSmoothing();

@@ -14,6 +14,7 @@ class ofGlRenderer : public ofRenderer {
 public:
     void setViewport(int x, int y, int width, int height) override;
     void getViewport(int viewport[4]) override;
+    void setClip(int x, int y, int width, int height) override;
     void clear(float r, float g, float b, float a) override;
     void readWindow(int x, int y, int width, int height, unsigned char* rgba) override;
     int largestTextureSide() override;

@@ -1,5 +1,6 @@
 // What every OpenGL does alike: the viewport, clearing, textures by handles over their GL names, and the window's
 // pixels read back.
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -53,6 +54,18 @@ void ofGlRenderer::setViewport(int x, int y, int width, int height) { glViewport
 
 // Asked of OpenGL, where a program's own glViewport may have put it.
 void ofGlRenderer::getViewport(int viewport[4]) { glGetIntegerv(GL_VIEWPORT, viewport); }
+
+// GL's scissor counts from the viewport's bottom-left corner.
+void ofGlRenderer::setClip(int x, int y, int width, int height) {
+    if (width < 0) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    int viewport[4];
+    getViewport(viewport);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport[0] + x, viewport[1] + viewport[3] - y - height, width, std::max(height, 0));
+}
 
 void ofGlRenderer::clear(float r, float g, float b, float a) {
     glClearColor(r, g, b, a);

@@ -353,6 +353,11 @@ void ofProgrammableRenderer::setViewport(int x, int y, int width, int height) {
     ofGlRenderer::setViewport(x, y, width, height);
 }
 
+void ofProgrammableRenderer::setClip(int x, int y, int width, int height) {
+    flush();
+    ofGlRenderer::setClip(x, y, width, height);
+}
+
 void ofProgrammableRenderer::setCoverageOnly(bool on) { current.coverageOnly = on; }
 
 void ofProgrammableRenderer::beginFrame(bool intoFrontBuffer) {

@@ -35,6 +35,7 @@ public:
     void setProjection(const ofMatrix4x4& projection) override;
     void setModelView(const ofMatrix4x4& modelView) override;
     void setViewport(int x, int y, int width, int height) override;
+    void setClip(int x, int y, int width, int height) override;
     void setCoverageOnly(bool on) override;
     void beginFrame(bool intoFrontBuffer) override;
     void clear(float r, float g, float b, float a) override;

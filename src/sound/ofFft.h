@@ -23,8 +23,10 @@ public:
     /// A transform of blocks of `size` samples weighed by `window`.
     explicit ofFft(int size, ofFftWindow window = OF_FFT_WINDOW_HANN);
     ~ofFft();
-    ofFft(ofFft&&) noexcept;
-    ofFft& operator=(ofFft&&) noexcept;
+    /// Takes over `other`'s transform and results; `other` is left not ready.
+    ofFft(ofFft&& other) noexcept;
+    /// Takes over `other`'s transform and results, letting this one's go; `other` is left not ready.
+    ofFft& operator=(ofFft&& other) noexcept;
     ofFft(const ofFft&) = delete;
     ofFft& operator=(const ofFft&) = delete;
 

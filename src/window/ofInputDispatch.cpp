@@ -2,6 +2,7 @@
 
 #include "../core/ofBaseApp.h"
 #include "../core/ofExit.h"
+#include "../core/ofInputTaker.h"
 #include "../core/ofKeys.h"
 #include "../core/ofLog.h"
 
@@ -10,6 +11,8 @@ namespace sparkfield {
 namespace {
 
 bool knownKey(int key) { return key > 0 && key < 512; }
+
+ofInputTaker* taker = nullptr;
 
 }  // namespace
 
@@ -28,6 +31,11 @@ bool ofInputDispatch::isModifier(int code) { return code >= OF_KEY_SHIFT && code
 void ofInputDispatch::keyDown(int code, int key) {
     if (knownKey(key)) pressedCode[key] = code;
     if (isModifier(code)) return;
+    if (taker && taker->keyDown(code)) {
+        // Taken: its release is not the application's either.
+        if (knownKey(key)) pressedCode[key] = letGoneKey;
+        return;
+    }
     if (app) app->keyPressed(code);
     ofKeyEventArgs& record = code >= OF_KEY_SPECIAL ? specialDownArgs : keyDownArgs;
     record.key = code;
@@ -39,15 +47,18 @@ void ofInputDispatch::keyDown(int code, int key) {
 }
 
 void ofInputDispatch::keyUp(int code, int key) {
+    bool delivered = true;
     if (knownKey(key)) {
         const int pressed = pressedCode[key];
         pressedCode[key] = -1;
-        if (pressed == letGoneKey) return;
+        delivered = pressed != letGoneKey;
         if (pressed >= 0) code = pressed;
     }
     if (isModifier(code)) return;
     // A release the window could not name and whose press was never delivered.
     if (code < 0) return;
+    if (taker) taker->keyUp(code);
+    if (!delivered) return;
     if (app) app->keyReleased(code);
     ofKeyEventArgs& record = code >= OF_KEY_SPECIAL ? specialUpArgs : keyUpArgs;
     record.key = code;
@@ -61,6 +72,11 @@ void ofInputDispatch::buttonDown(int button, int x, int y) {
         static constexpr float across[] = {0.0f, 0.0f, 1.0f, -1.0f}, down[] = {1.0f, -1.0f, 0.0f, 0.0f};
         return scrolled(x, y, across[button - 3], down[button - 3]);
     }
+    if (taker && taker->buttonDown(button, x, y)) {
+        // Taken: its release is not the application's either.
+        letGoneButtons |= bitOf(button);
+        return;
+    }
     heldButtons |= bitOf(button);
     letGoneButtons &= ~bitOf(button);
     pressed(x, y, button);
@@ -68,6 +84,7 @@ void ofInputDispatch::buttonDown(int button, int x, int y) {
 
 void ofInputDispatch::buttonUp(int button, int x, int y) {
     if (!mouseOpen || isWheelStep(button)) return;
+    if (taker) taker->buttonUp(button, x, y);
     if (letGoneButtons & bitOf(button)) {
         letGoneButtons &= ~bitOf(button);
         return;
@@ -78,6 +95,7 @@ void ofInputDispatch::buttonUp(int button, int x, int y) {
 
 void ofInputDispatch::scrolled(int x, int y, float dx, float dy) {
     if (!mouseOpen) return;
+    if (taker && taker->scrolled(dx, dy)) return;
     if (appAt(x, y)) app->mouseScrolled(dx, dy);
     scrollArgs = {x, y, dx, dy};
     notifyEvent(appEvents.mouseScrollEvent, scrollArgs);
@@ -112,6 +130,7 @@ void ofInputDispatch::pointerMoved(int x, int y) {
     if (!mouseOpen) return;
     pointerX = x;
     pointerY = y;
+    if (taker && taker->pointerMoved(x, y) && !heldButtons) return;
     appAt(x, y);
     if (heldButtons) {
         if (app) app->mouseDragged(x, y, lastMouseButton);
@@ -145,3 +164,7 @@ void ofInputDispatch::released(int x, int y, int button) {
 }
 
 }  // namespace sparkfield
+
+void ofSetInputTaker(ofInputTaker* newTaker) { sparkfield::taker = newTaker; }
+
+ofInputTaker* ofGetInputTaker() { return sparkfield::taker; }

@@ -52,6 +52,7 @@ public:
     void beginContext() override {}
     void setViewport(int x, int y, int width, int height) override { viewport = {x, y, width, height}; }
     void getViewport(int out[4]) override { std::copy(viewport.begin(), viewport.end(), out); }
+    void setClip(int, int, int, int) override {}
     void setCoverageOnly(bool) override {}
     void beginFrame(bool) override {}
     void clear(float, float, float, float) override {}

@@ -7,6 +7,13 @@ include(CMakePackageConfigHelpers)
 set(SPARKFIELD_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Sparkfield)
 
 set(sparkfield_exported_targets sparkfield_layer)
+# The widgets, where the layer has them: a library of their own in the same package (Sparkfield::gui).
+if(TARGET sparkfield_gui)
+  list(APPEND sparkfield_exported_targets sparkfield_gui)
+  set(SPARKFIELD_GUI ON)
+else()
+  set(SPARKFIELD_GUI OFF)
+endif()
 if(EMSCRIPTEN)
   set(SPARKFIELD_WEB ON)
   list(APPEND sparkfield_exported_targets sparkfield_poco sparkfield_kissfft sparkfield_stb sparkfield_models freetype
@@ -89,6 +96,11 @@ if(NOT EMSCRIPTEN AND NOT WIN32)
   configure_file(cmake/sparkfield.pc.in ${PROJECT_BINARY_DIR}/sparkfield.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/sparkfield.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
     COMPONENT development)
+  if(SPARKFIELD_GUI)
+    configure_file(cmake/sparkfield-gui.pc.in ${PROJECT_BINARY_DIR}/sparkfield-gui.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/sparkfield-gui.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+      COMPONENT development)
+  endif()
 endif()
 
 if(WIN32)

@@ -19,6 +19,17 @@ target_compile_definitions(sparkfield_kissfft PUBLIC kiss_fft_scalar=float)
 target_include_directories(sparkfield_kissfft SYSTEM PUBLIC $<BUILD_INTERFACE:${SPARKFIELD_KISSFFT_SOURCES}>)
 add_library(PkgConfig::KISSFFT ALIAS sparkfield_kissfft)
 
+# Dear ImGui (the widgets), where its sources are given (SPARKFIELD_IMGUI_SOURCES, Debian's source package), with the
+# stb parts it brings; its headers installed in include/imgui, as Debian has them.
+if(SPARKFIELD_IMGUI_SOURCES)
+  set(imgui "${SPARKFIELD_IMGUI_SOURCES}")
+  add_library(sparkfield_imgui STATIC ${imgui}/imgui.cpp ${imgui}/imgui_draw.cpp ${imgui}/imgui_tables.cpp
+    ${imgui}/imgui_widgets.cpp)
+  target_include_directories(sparkfield_imgui SYSTEM PUBLIC $<BUILD_INTERFACE:${imgui}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/imgui>)
+  add_library(PkgConfig::IMGUI ALIAS sparkfield_imgui)
+endif()
+
 # stb_image, stb_image_write and stb_image_resize, compiled here from Debian's headers (libstb-dev), which hold
 # their code.
 file(WRITE ${PROJECT_BINARY_DIR}/stb/stb.c

@@ -11,6 +11,12 @@ set(sparkfield_exported_targets sparkfield_layer)
 if(TARGET sparkfield_gui)
   list(APPEND sparkfield_exported_targets sparkfield_gui)
   set(SPARKFIELD_GUI ON)
+  # Compiled here (the page), Dear ImGui comes with it.
+  if(TARGET sparkfield_imgui)
+    list(APPEND sparkfield_exported_targets sparkfield_imgui)
+    install(FILES ${SPARKFIELD_IMGUI_SOURCES}/imgui.h ${SPARKFIELD_IMGUI_SOURCES}/imconfig.h
+      DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/imgui COMPONENT development)
+  endif()
 else()
   set(SPARKFIELD_GUI OFF)
 endif()

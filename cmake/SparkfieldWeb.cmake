@@ -12,6 +12,7 @@ endif()
 
 set(SPARKFIELD_POCO_SOURCES "${SPARKFIELD_WEB_SOURCES}/poco")
 set(SPARKFIELD_KISSFFT_SOURCES "${SPARKFIELD_WEB_SOURCES}/kissfft")
+set(SPARKFIELD_IMGUI_SOURCES "${SPARKFIELD_WEB_SOURCES}/imgui")
 include(${CMAKE_CURRENT_LIST_DIR}/SparkfieldCompiledHere.cmake)
 
 # FreeType through its own build, TrueType and the smooth rasteriser being what the layer reads fonts with.

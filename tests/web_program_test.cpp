@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
                          ::testing::Values("shapes", "lines", "text", "truetype", "input", "held_keys", "images",
                                            "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch",
                                            "mesh_points", "trails", "shader_grade", "sound_stream", "sound_player",
-                                           "spectrum", "microphone", "scene3d", "model_viewer"));
+                                           "spectrum", "microphone", "parameters", "scene3d", "model_viewer"));
 
 // The scene of meshes, offscreen targets and shaders (and a strip of 100 000 vertices above the window) shows what it
 // shows on the desktop, over WebGL 2 with nothing said; a browser without WebGL 2 gives WebGL 1, and the page says so
@@ -292,6 +292,43 @@ TEST(MicrophonePage, RefusedIsOneLineAndSilence) {
     page.animationFramesGoBy(10);
     EXPECT_TRUE(closeTo(page.look().at(70, 120), levelDark));
     EXPECT_EQ(page.output().find(line), page.output().rfind(line));
+}
+
+// The widgets in the page as on the desktop: the gui probe's slider dragged, its toggle clicked, text typed into its
+// field; what lands on a widget is not the program's, a click on the canvas is.
+TEST(GuiPage, WidgetsTakeTheirInputAndLeaveTheCanvasToTheProgram) {
+    BrowserPage page("gui_probe.html");
+    const auto says = [&](const std::string& line) {
+        return eventually([&] { return ("\n" + page.output()).find("\n" + line + "\n") != std::string::npos; },
+                          pageTimeout);
+    };
+    ASSERT_TRUE(says("shown")) << page.output();
+    page.moveMouse(100, 17);
+    page.mouseDown();
+    page.moveMouse(200, 17);
+    page.moveMouse(400, 17);
+    page.mouseUp();
+    EXPECT_TRUE(says("count 40")) << page.output();
+    page.moveMouse(17, 44);
+    page.mouseDown();
+    page.mouseUp();
+    EXPECT_TRUE(says("outlined 1")) << page.output();
+    page.moveMouse(100, 71);
+    page.mouseDown();
+    page.mouseUp();
+    ASSERT_TRUE(says("typing 1")) << page.output();
+    page.key("h");
+    page.key("i");
+    EXPECT_TRUE(says("caption hi")) << page.output();
+    page.moveMouse(400, 300);
+    page.mouseDown();
+    page.mouseUp();
+    EXPECT_TRUE(says("pressed 400 300 0")) << page.output();
+    const std::string output = page.output();
+    EXPECT_EQ(output.find("key 104"), std::string::npos) << output;
+    EXPECT_EQ(output.find("pressed 100 17"), std::string::npos) << output;
+    EXPECT_EQ(output.find("pressed 17 44"), std::string::npos) << output;
+    EXPECT_EQ(page.consoleComplaints(), "");
 }
 
 TEST(ImagesPage, ASavedFrameComesAsADownloadAndAWorkingFileInTmpDoesNot) {

@@ -7,8 +7,23 @@
 #include <sparkfield/ofGui.h>
 #include <sparkfield/sparkfield.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
+
+namespace {
+
+void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void say(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vprintf(format, arguments);
+    va_end(arguments);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+}  // namespace
 
 class GuiProbe : public ofBaseApp {
 public:
@@ -42,12 +57,6 @@ public:
     }
 
 private:
-    template <class... Values>
-    static void say(const char* format, Values... values) {
-        std::printf(format, values...);
-        std::printf("\n");
-        std::fflush(stdout);
-    }
     int count = 12;
     bool outlined = false;
     char caption[32] = "";

@@ -11,8 +11,8 @@
 /// program's callbacks and the core events do not receive that input; ofGuiWantsMouse and ofGuiWantsKeyboard say
 /// when. A release whose press the program had reaches it in any case.
 ///
-/// Dear ImGui's calls need ofGuiSetup first. Made outside ofGuiBegin and ofGuiEnd (in update, say), they are
-/// dropped at the next ofGuiBegin: nothing shows, nothing breaks.
+/// Dear ImGui's calls need ofGuiSetup first. Made outside ofGuiBegin and ofGuiEnd (in update, say), they break
+/// nothing: a frame of Dear ImGui is open from ofGuiSetup on, and they show with the frame ofGuiEnd draws next.
 #include <imgui.h>
 
 /// Makes Dear ImGui's context with its default style and font, and starts taking the window's input for it

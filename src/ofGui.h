@@ -15,6 +15,12 @@
 /// nothing: a frame of Dear ImGui is open from ofGuiSetup on, and they show with the frame ofGuiEnd draws next.
 #include <imgui.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graphics/ofColor.h"
+
 /// Makes Dear ImGui's context with its default style and font, and starts taking the window's input for it
 /// (ofSetInputTaker). Again: nothing more.
 void ofGuiSetup();
@@ -26,3 +32,40 @@ void ofGuiEnd();
 bool ofGuiWantsMouse();
 /// Whether a widget has the keyboard: the program's key callbacks do not receive it.
 bool ofGuiWantsKeyboard();
+
+/// \headerfile ofGui.h <sparkfield/ofGui.h>
+/// A panel of named parameters bound to a program's own variables (numbers in a range, toggles, colours), shown as
+/// one window of widgets and kept in a file of the data folder: a line "name: value" each (a colour: red, green,
+/// blue and alpha from 0 to 255). The variables must outlive the panel.
+class ofGuiPanel {
+public:
+    /// A panel whose window is titled `title`.
+    explicit ofGuiPanel(std::string title) : title(std::move(title)) {}
+    /// A slider from `lowest` to `highest`.
+    ofGuiPanel& add(const std::string& name, float& value, float lowest, float highest);
+    /// A slider of whole numbers from `lowest` to `highest`.
+    ofGuiPanel& add(const std::string& name, int& value, int lowest, int highest);
+    /// A toggle.
+    ofGuiPanel& add(const std::string& name, bool& value);
+    /// A colour with its alpha.
+    ofGuiPanel& add(const std::string& name, ofColor& value);
+    /// The panel's window, between ofGuiBegin and ofGuiEnd; true in the frame a value changed.
+    bool draw();
+    /// Writes every parameter to `file` in the data folder; false, with one OF_ERROR line, where it cannot.
+    bool save(const std::string& file) const;
+    /// Reads `file` from the data folder (at most 1 MiB): each line that names a parameter sets it, clamped to its
+    /// range. A line that names none, or whose value is no number, is one OF_WARNING line and changes nothing; false,
+    /// with one OF_ERROR line, where the file cannot be read.
+    bool load(const std::string& file);
+
+private:
+    enum class Kind { real, whole, toggle, colour };
+    struct Parameter {
+        std::string name;
+        Kind kind;
+        void* value;
+        float lowest, highest;
+    };
+    std::string title;
+    std::vector<Parameter> parameters;
+};

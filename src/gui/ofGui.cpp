@@ -109,20 +109,31 @@ public:
     }
 
 private:
-    // Whether the pointer is the widgets': over one of their windows, or held by one (a drag begun there).
+    // Whether the pointer is the widgets': over one of their windows as the last frame drew them, or held by them (a
+    // drag begun on one). Not Dear ImGui's own WantCaptureMouse, which knows only where the pointer was at its
+    // last frame: a press that follows a move off a widget within a frame would go to the widgets.
     bool wantsMouse() const {
+        if (heldButtons) return true;
         for (const ImRect& window : windows)
             if (window.Contains(pointer)) return true;
-        return ImGui::GetIO().WantCaptureMouse;
+        return false;
     }
     bool button(int button, bool down, int x, int y) {
         pointer = ImVec2(static_cast<float>(x), static_cast<float>(y));
-        if (button >= 0 && button <= 2)
-            pending.push_back({Input::Kind::button, imguiButton(button), down, pointer.x, pointer.y});
-        return wantsMouse();
+        if (button < 0 || button > 2) return wantsMouse();
+        pending.push_back({Input::Kind::button, imguiButton(button), down, pointer.x, pointer.y});
+        const unsigned bit = 1u << button;
+        if (!down) {
+            const bool held = heldButtons & bit;
+            heldButtons &= ~bit;
+            return held;
+        }
+        if (wantsMouse()) heldButtons |= bit;
+        return heldButtons & bit;
     }
 
     ImVec2 pointer{-1, -1};
+    unsigned heldButtons = 0;  // the buttons pressed on the widgets and not yet released
 };
 
 struct Gui {

@@ -2,7 +2,7 @@
 // of a count, 1 to 40, at y 8 to 27 and x 8 to 208; a toggle at 8..27, 35..54; a text field at y 62..81 and x 8 to
 // 208), and a bar as wide as the count times ten across the bottom, blue while the toggle is on. Writes a line for
 // each change of a widget's value, "typing 1" and "typing 0" as the text field takes the keyboard and lets it go,
-// a line for each press and key the program's own callbacks receive, and "shown" after its first frame.
+// a line for each press and key the program's own callbacks receive, and "shown" once its first frame has been shown.
 //   gui_probe [--glfw]
 #include <sparkfield/ofGui.h>
 #include <sparkfield/sparkfield.h>
@@ -52,8 +52,8 @@ public:
         ImGui::PopItemWidth();
         ImGui::End();
         ofGuiEnd();
-        if (!shown) say("shown");
-        shown = true;
+        // By the second frame's end the first has been shown, from which mouse input counts.
+        if (++frames == 2) say("shown");
     }
 
 private:
@@ -61,7 +61,7 @@ private:
     bool outlined = false;
     char caption[32] = "";
     bool typing = false;
-    bool shown = false;
+    int frames = 0;
 };
 
 int main(int argc, char** argv) {

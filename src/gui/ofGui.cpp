@@ -42,6 +42,8 @@ int keyIndex(int key) {
 
 class GuiInput : public ofInputTaker {
 public:
+    // The most input kept for frames to come: a program that sets the widgets up and never draws them keeps the last.
+    static constexpr std::size_t mostPending = 1024;
     std::vector<Input> pending;
     // Where the widgets' windows were in the last frame drawn: a press there is theirs, before Dear ImGui has seen
     // the pointer come.
@@ -56,25 +58,25 @@ public:
 
     bool keyDown(int key) override {
         const int index = keyIndex(key);
-        if (index >= 0) pending.push_back({Input::Kind::key, index, true, 0, 0});
+        if (index >= 0) queue({Input::Kind::key, index, true, 0, 0});
         const bool typed = key >= 32 && key < 256 && key != OF_KEY_DEL && !ofKeyIsDown(OF_KEY_CONTROL);
         if (typed) ImGui::GetIO().AddInputCharacter(static_cast<unsigned>(key));
         return ImGui::GetIO().WantCaptureKeyboard;
     }
     bool keyUp(int key) override {
         const int index = keyIndex(key);
-        if (index >= 0) pending.push_back({Input::Kind::key, index, false, 0, 0});
+        if (index >= 0) queue({Input::Kind::key, index, false, 0, 0});
         return ImGui::GetIO().WantCaptureKeyboard;
     }
     bool buttonDown(int button, int x, int y) override { return this->button(button, true, x, y); }
     bool buttonUp(int button, int x, int y) override { return this->button(button, false, x, y); }
     bool pointerMoved(int x, int y) override {
-        pending.push_back({Input::Kind::pointer, 0, false, static_cast<float>(x), static_cast<float>(y)});
+        queue({Input::Kind::pointer, 0, false, static_cast<float>(x), static_cast<float>(y)});
         pointer = ImVec2(static_cast<float>(x), static_cast<float>(y));
         return wantsMouse();
     }
     bool scrolled(float dx, float dy) override {
-        pending.push_back({Input::Kind::wheel, 0, false, dx, dy});
+        queue({Input::Kind::wheel, 0, false, dx, dy});
         return wantsMouse();
     }
 
@@ -109,6 +111,10 @@ public:
     }
 
 private:
+    void queue(const Input& input) {
+        if (pending.size() == mostPending) pending.erase(pending.begin());
+        pending.push_back(input);
+    }
     // Whether the pointer is the widgets': over one of their windows as the last frame drew them, or held by them (a
     // drag begun on one). Not Dear ImGui's own WantCaptureMouse, which knows only where the pointer was at its
     // last frame: a press that follows a move off a widget within a frame would go to the widgets.
@@ -121,7 +127,7 @@ private:
     bool button(int button, bool down, int x, int y) {
         pointer = ImVec2(static_cast<float>(x), static_cast<float>(y));
         if (button < 0 || button > 2) return wantsMouse();
-        pending.push_back({Input::Kind::button, imguiButton(button), down, pointer.x, pointer.y});
+        queue({Input::Kind::button, imguiButton(button), down, pointer.x, pointer.y});
         const unsigned bit = 1u << button;
         if (!down) {
             const bool held = heldButtons & bit;

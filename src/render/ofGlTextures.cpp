@@ -1,6 +1,5 @@
 // What every OpenGL does alike: the viewport, clearing, textures by handles over their GL names, and the window's
 // pixels read back.
-#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -64,7 +63,7 @@ void ofGlRenderer::setClip(int x, int y, int width, int height) {
     int viewport[4];
     getViewport(viewport);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport[0] + x, viewport[1] + viewport[3] - y - height, width, std::max(height, 0));
+    glScissor(viewport[0] + x, viewport[1] + viewport[3] - y - height, width, height);
 }
 
 void ofGlRenderer::clear(float r, float g, float b, float a) {

@@ -70,8 +70,8 @@ public:
     virtual void setViewport(int x, int y, int width, int height) = 0;
     // The viewport as it is (x, y, width, height), whoever set it.
     virtual void getViewport(int viewport[4]) = 0;
-    // Draws only inside the rectangle of the viewport's pixels (x and y from its top-left corner) from now on, or
-    // everywhere again where `width` is below 0.
+    // Draws only inside the rectangle of the viewport's pixels (x and y from its top-left corner; `height` 0 or more)
+    // from now on, or everywhere again where `width` is below 0.
     virtual void setClip(int x, int y, int width, int height) = 0;
     // Only what a texture covers (alpha above 0) leaves fragments, as a bitmap's set bits do; off again, as a
     // program had it.

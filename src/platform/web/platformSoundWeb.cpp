@@ -7,7 +7,7 @@
 // clang-format off
 // The page's sound: an AudioContext at the stream's rate whose ScriptProcessorNode asks the program for each buffer
 // on the page's own thread. Browsers start a context's sound only after the user's input: the first click, touch or
-// key on the page resumes it. The node is Module.sparkfieldSound.node while the stream plays, where a page's own
+// key on the page resumes it. The node is Module.sparkfieldSoundNode while the stream plays, where a page's own
 // code (a test's tap, an analyser) may connect to it. With input, the page asks for the microphone at once (the
 // browser asks the user); until it comes, and where it does not, the node's input is silence.
 EM_JS(int, sparkfield_web_sound_open, (int channels, int inputs, int rate, int frames), {

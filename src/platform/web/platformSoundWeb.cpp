@@ -53,7 +53,9 @@ EM_JS(int, sparkfield_web_sound_open, (int channels, int inputs, int rate, int f
         });
         if (Module.onSoundWaits) Module.onSoundWaits(true);
     }
-    var sound = {context: context, node: node, microphone: null};
+    // The microphone's source node is kept with the stream: a source the page holds no reference to may be collected
+    // and fall silent while the stream still runs.
+    var sound = {context: context, node: node, microphone: null, microphoneSource: null};
     Module.sparkfieldSound = sound;
     Module.sparkfieldSoundNode = node;
     if (inputs) {
@@ -71,7 +73,8 @@ EM_JS(int, sparkfield_web_sound_open, (int channels, int inputs, int rate, int f
                     return;
                 }
                 sound.microphone = stream;
-                context.createMediaStreamSource(stream).connect(node);
+                sound.microphoneSource = context.createMediaStreamSource(stream);
+                sound.microphoneSource.connect(node);
             }, function(error) {
                 missing(error && (error.name == 'NotAllowedError' || error.name == 'SecurityError') ? 1 : 2);
             });

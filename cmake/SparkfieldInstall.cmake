@@ -85,6 +85,9 @@ if(NOT EMSCRIPTEN AND NOT WIN32)
   if(SPARKFIELD_GLFW_WINDOW)
     list(APPEND sparkfield_pc_modules glfw3)
   endif()
+  if(SPARKFIELD_VIDEO)
+    list(APPEND sparkfield_pc_modules libavformat libavcodec libavdevice libswscale libswresample libavutil)
+  endif()
   list(JOIN sparkfield_pc_modules " " SPARKFIELD_PC_REQUIRES_PRIVATE)
   # libsndfile is named by its library, not its module: Debian's module lists, for a static link, libraries whose
   # development files its package does not bring (-lmp3lame), while the shared libsndfile needs none of them.

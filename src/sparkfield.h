@@ -51,3 +51,8 @@
 #if SPARKFIELD_GLUT_WINDOW
 #include "window/ofAppGlutWindow.h"
 #endif
+#if SPARKFIELD_VIDEO
+#include "video/ofVideoGrabber.h"
+#include "video/ofVideoPlayer.h"
+#include "video/ofVideoRecorder.h"
+#endif

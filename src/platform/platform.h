@@ -15,6 +15,7 @@
 //   platformSavedFiles         desktop/                       desktop/                       web/ (a download)
 //   platformSound              desktop/ (RtAudio) + linux/    desktop/ + win32/ (WASAPI)     web/ (Web Audio)
 //   platformSoundFile          desktop/ (libsndfile)          desktop/                       web/ (its decoder)
+//   platformVideo              desktop/ (FFmpeg)              (none: no video)               (none yet)
 //   platformGlFunctions        desktop/ (GLEW) + x11/ (GLX)   desktop/ + win32/ (WGL)        web/ (WebGL's own)
 //
 // The window system's duties differ with the toolkits that call them. On the desktop the GLUT window and the GLFW
@@ -43,6 +44,7 @@
 #include "platformStandardStreams.h"
 #include "platformSwapControl.h"
 #include "platformTime.h"
+#include "platformVideo.h"
 #include "platformWindowIcon.h"
 #include "platformWindowWatch.h"
 #include "platformXErrors.h"

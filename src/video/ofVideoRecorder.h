@@ -1,0 +1,51 @@
+#pragma once
+/// @file
+/// Recording what a program draws: every frame the window (or a target) shows, from start() to stop(), becomes a
+/// frame of a video file (VP9 in WebM) or of an animated GIF (a palette fit for each frame, no dithering), the format
+/// named by the file's extension. Each frame drawn is one frame of the recording, shown for 1 / framesPerSecond: a
+/// program that runs at the rate it records at (ofSetTargetFrameRate) makes a recording at its own pace.
+///
+/// The frames are read back after the program's draw (and its drawEvent listeners added before start) and encoded on
+/// a thread of the recorder's own, so that the frame loop keeps its pace; a frame that comes while the encoder is
+/// still a few frames behind is dropped, counted, and the count said in one OF_WARNING line at stop(). The file is
+/// written beside the one asked for and takes its name once whole: a recording that cannot be written (an unwritable
+/// folder, a full disk) leaves no file, and says why in one OF_ERROR line.
+///
+/// Threads: start and stop on the frame loop's thread.
+#include <memory>
+#include <string>
+
+class ofFbo;
+
+/// \headerfile ofVideoRecorder.h <sparkfield/sparkfield.h>
+/// A recording to one file at a time. Let go while recording, it stops and keeps the file.
+class ofVideoRecorder {
+public:
+    ofVideoRecorder();
+    /// Stops a recording under way, as stop() does.
+    ~ofVideoRecorder();
+    ofVideoRecorder(const ofVideoRecorder&) = delete;
+    ofVideoRecorder& operator=(const ofVideoRecorder&) = delete;
+
+    /// Records the window's frames to `path` (".webm" or ".gif") at `framesPerSecond` (1 to 120), from the frame
+    /// drawn next. False with one OF_ERROR line, and nothing recorded, for another extension, a window of no pixels,
+    /// a path that cannot be written, or while already recording.
+    bool start(const std::string& path, float framesPerSecond = 30);
+    /// Records `target`'s pixels instead of the window's, at the end of each frame drawn.
+    bool start(const std::string& path, const ofFbo& target, float framesPerSecond = 30);
+    /// Ends the recording: the frames still being encoded are written and the file takes its name. False with one
+    /// OF_ERROR line, and no file left, where it could not be written whole; false without a recording.
+    bool stop();
+    /// Whether a recording is under way.
+    bool isRecording() const;
+    /// The frames taken into the recording so far (or into the last one, once stopped).
+    int getRecordedFrames() const;
+    /// The frames dropped so far (or in the last recording), the encoder being behind.
+    int getDroppedFrames() const;
+
+private:
+    bool begin(const std::string& path, const ofFbo* target, float framesPerSecond);
+
+    struct State;
+    std::unique_ptr<State> state;
+};

@@ -10,6 +10,7 @@
 #include <sparkfield/video/ofVideoRecorder.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -323,11 +324,12 @@ TEST_F(GlTest, ARecordingHoldsTheFramesDrawnAtTheRateAsked) {
         EXPECT_TRUE(inOrderWithin(centres, drawn));
         EXPECT_FALSE(std::filesystem::exists(path + ".part"));
     }
-    // A GIF keeps flat colours exactly, each frame shown for a tenth of a second.
+    // A GIF keeps flat colours exactly (each frame recorded is one of those drawn, whichever the encoder kept up
+    // with), each frame shown for a tenth of a second.
     const std::string gif = folder.directory() + "/take.gif";
     const auto centres = decodedCentres(gif, 200, 150);
     ASSERT_FALSE(centres.empty());
-    EXPECT_EQ(centres.back(), drawn.back());
+    for (const Rgba& centre : centres) EXPECT_NE(std::find(drawn.begin(), drawn.end(), centre), drawn.end()) << centre;
     const std::string delays =
         outputOf("ffprobe -v error -show_entries packet=duration_time -of csv=p=0 '" + gif + "' | sort -u");
     EXPECT_EQ(delays, "0.100000\n");

@@ -10,12 +10,14 @@
 #include <sparkfield/sound/ofSoundPlayer.h>
 #include <sparkfield/sound/ofSoundSpectrum.h>
 #include <sparkfield/sound/ofSoundStream.h>
+#include <sparkfield/video/ofVideoPlayer.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -704,4 +706,29 @@ TEST(SoundPlayerWithoutAServer, TheFirstPlayIsOneLineAndTheRestSilence) {
         << "a play nothing can hear is no play: a program waiting for its end would wait for ever";
     EXPECT_EQ(captureStdout([&] { player.play(); }), "");
     EXPECT_FALSE(player.isPlaying());
+}
+
+// A video's sound plays through the stream at its pitch on each side (Opus at 48000 Hz, resampled), holds still while
+// the video is paused, and stops with it.
+TEST_F(SoundPlayerTest, AVideosSoundPlaysAtItsPitchAndPausesAndStopsWithTheVideo) {
+    const std::string clip = folder.directory() + "/data/tones.webm";
+    ASSERT_EQ(std::system(("ffmpeg -v error -y -f lavfi -i color=s=32x24:r=10:d=4 -f lavfi -i "
+                           "'aevalsrc=0.5*sin(2*PI*440*t)|0.5*sin(2*PI*660*t):s=48000:d=4' -c:v libvpx -c:a libopus '" +
+                           clip + "'")
+                              .c_str()),
+              0);
+    ofVideoPlayer video;
+    ASSERT_TRUE(video.load(clip));
+    video.play();
+    const std::vector<float> played = server.record(44100);
+    ASSERT_FALSE(played.empty());
+    EXPECT_NEAR(toneFrequency(played, 0), 440.0, 1.0);
+    EXPECT_NEAR(toneFrequency(played, 1), 660.0, 1.0);
+    EXPECT_NEAR(peakOf(played, 0), 0.5f, 0.05f);
+    video.setPaused(true);
+    waitForSilence();
+    video.setPaused(false);
+    EXPECT_FALSE(server.record(4410).empty());
+    video.stop();
+    waitForSilence();
 }

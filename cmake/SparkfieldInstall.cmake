@@ -85,14 +85,15 @@ if(NOT EMSCRIPTEN AND NOT WIN32)
   if(SPARKFIELD_GLFW_WINDOW)
     list(APPEND sparkfield_pc_modules glfw3)
   endif()
-  if(SPARKFIELD_VIDEO)
-    list(APPEND sparkfield_pc_modules libavformat libavcodec libavdevice libswscale libswresample libavutil)
-  endif()
   list(JOIN sparkfield_pc_modules " " SPARKFIELD_PC_REQUIRES_PRIVATE)
   # libsndfile is named by its library, not its module: Debian's module lists, for a static link, libraries whose
   # development files its package does not bring (-lmp3lame), while the shared libsndfile needs none of them.
   # tinygltf has no module.
   set(SPARKFIELD_PC_LIBS_PRIVATE "-lsndfile -ltinygltf")
+  # FFmpeg's libraries likewise: their modules list, for a static link, every codec library of Debian's build.
+  if(SPARKFIELD_VIDEO)
+    string(APPEND SPARKFIELD_PC_LIBS_PRIVATE " -lavformat -lavcodec -lavdevice -lswscale -lswresample -lavutil")
+  endif()
   # Under /usr the paths are written out, as distributions' tools expect; elsewhere the file finds its prefix from
   # where it lies, so that the install can be moved (cmake --install --prefix).
   if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")

@@ -725,6 +725,12 @@ TEST_F(SoundPlayerTest, AVideosSoundPlaysAtItsPitchAndPausesAndStopsWithTheVideo
     EXPECT_NEAR(toneFrequency(played, 0), 440.0, 1.0);
     EXPECT_NEAR(toneFrequency(played, 1), 660.0, 1.0);
     EXPECT_NEAR(peakOf(played, 0), 0.5f, 0.05f);
+    // The frames go on meanwhile: the decoding thread hands them over as the frame loop takes them.
+    for (int frame = 0; frame < 20; ++frame) {
+        video.update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GT(video.getCurrentFrame(), 0);
     video.setPaused(true);
     waitForSilence();
     video.setPaused(false);

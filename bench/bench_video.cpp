@@ -13,6 +13,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 #include <GL/gl.h>
+#include <sched.h>
 #include <sparkfield/core/ofCurrentWindow.h>
 #include <sparkfield/core/ofEvents.h>
 #include <sparkfield/graphics/ofBitmapText.h>
@@ -36,6 +37,13 @@ extern "C" {
 #include "support/GlWindow.h"
 
 namespace {
+
+// The cores this process may run on (two under taskset -c 0,1).
+int coresToRunOn() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+}
 
 double cpuMillis() {
     timespec now{};
@@ -289,9 +297,9 @@ int main() {
         bare.push_back(barePlayback(clip));
     }
     std::printf(
-        "Video in CPU time (every thread of the process), %u hardware threads, rounds of the layer and of bare FFmpeg "
+        "Video in CPU time (every thread of the process), on %d cores, rounds of the layer and of bare FFmpeg "
         "interleaved, medians of %d\n\n",
-        std::thread::hardware_concurrency(), rounds);
+        coresToRunOn(), rounds);
     std::printf("| work | layer CPU ms/frame | bare CPU ms/frame | layer / bare | frames dropped |\n");
     std::printf("|---|---:|---:|---:|---:|\n");
     const double layerPlay = bench::median(layer), barePlay = bench::median(bare);

@@ -1,6 +1,6 @@
 // A camera mirrored and pixelated: the newest picture of /dev/video0 (or of the source named on the command line,
-// a video file standing in for a camera) drawn as a mosaic of blocks, each the colour at its centre, flipped left to
-// right as a mirror is. Without a camera the window says so.
+// a video file standing in for a camera; in the browser the camera the page asks you for) drawn as a mosaic of
+// blocks, each the colour at its centre, flipped left to right as a mirror is. Without a camera the window says so.
 #include <sparkfield/sparkfield.h>
 
 #include <algorithm>
@@ -14,18 +14,19 @@ public:
     void setup() override {
         ofSetTargetFrameRate(30);
         ofSetBackground(16, 16, 20);
-        open = camera.setup(640, 480);
+        camera.setup(640, 480);
     }
 
     void update() override { camera.update(); }
 
     void draw() override {
-        if (!open) {
+        const ofImage& picture = camera.getImage();
+        if (!camera.isInitialized() || picture.width() == 0) {
             ofSetColorRGBA(ofColor(220, 220, 220));
-            ofDrawText("no camera to show (the log says why)", 20, 30);
+            ofDrawText(camera.isInitialized() ? "waiting for the camera" : "no camera to show (the log says why)", 20,
+                       30);
             return;
         }
-        const ofImage& picture = camera.getImage();
         const float block = 16, scale = ofWindowWidth() / static_cast<float>(picture.width());
         ofFillShapes();
         for (float y = 0; y < picture.height(); y += block / scale)
@@ -39,7 +40,6 @@ public:
 
 private:
     ofVideoGrabber camera;
-    bool open = false;
 };
 
 int main(int argc, char** argv) {

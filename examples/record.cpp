@@ -46,7 +46,9 @@ public:
             if (gif.stop()) ofLogText(OF_WARNING, "recorded record.gif");
         } else {
             webm.start("record.webm", 30);
+#ifndef __EMSCRIPTEN__  // the page records WebM only (the browser's MediaRecorder), handed over as a download
             gif.start("record.gif", 30);
+#endif
         }
     }
 

@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Web, ExamplePage,
                          ::testing::Values("shapes", "lines", "text", "truetype", "input", "held_keys", "images",
                                            "listeners", "transforms", "pacing", "glfw_window", "sprites", "sketch",
                                            "mesh_points", "trails", "shader_grade", "sound_stream", "sound_player",
-                                           "spectrum", "microphone", "parameters", "scene3d", "model_viewer"));
+                                           "spectrum", "microphone", "parameters", "scene3d", "model_viewer",
+                                           "video_mix", "record", "camera"));
 
 // The scene of meshes, offscreen targets and shaders (and a strip of 100 000 vertices above the window) shows what it
 // shows on the desktop, over WebGL 2 with nothing said; a browser without WebGL 2 gives WebGL 1, and the page says so
@@ -292,6 +293,74 @@ TEST(MicrophonePage, RefusedIsOneLineAndSilence) {
     page.animationFramesGoBy(10);
     EXPECT_TRUE(closeTo(page.look().at(70, 120), levelDark));
     EXPECT_EQ(page.output().find(line), page.output().rfind(line));
+}
+
+// The page's camera, Chromium's fake device playing a picture red on its left and blue on its right: the camera
+// example shows it mirrored (blue on the left) in blocks.
+TEST(CameraPage, ShowsTheCamerasPicturesMirrored) {
+    const TemporaryDataFolder folder;
+    const std::string picture = folder.directory() + "/halves.y4m";
+    ASSERT_EQ(std::system(("ffmpeg -v error -y -f lavfi -i 'color=c=red:s=320x240:r=30:d=1,drawbox=x=160:y=0:w=160:"
+                           "h=240:color=blue:t=fill' -pix_fmt yuv420p '" +
+                           picture + "'")
+                              .c_str()),
+              0);
+    const BrowserFlags flags(
+        "--use-fake-ui-for-media-stream --use-fake-device-for-media-stream --use-file-for-fake-video-capture=" +
+        picture);
+    BrowserPage page("camera.html");
+    const auto near = [](const Screenshot::Pixel& seen, const Screenshot::Pixel& wanted) {
+        return std::abs(seen.r - wanted.r) <= 8 && std::abs(seen.g - wanted.g) <= 8 && std::abs(seen.b - wanted.b) <= 8;
+    };
+    EXPECT_TRUE(eventually(
+        [&] {
+            const auto view = page.look();
+            return near(view.at(100, 240), {0, 0, 255}) && near(view.at(540, 240), {255, 0, 0});
+        },
+        pageTimeout))
+        << page.output();
+    EXPECT_EQ(page.output().find("OF_ERROR"), std::string::npos) << page.output();
+    EXPECT_EQ(page.consoleComplaints(), "");
+}
+
+// Refused the camera, the page says so in one line and the example says it has none to show.
+TEST(CameraPage, RefusedIsOneLine) {
+    const BrowserFlags flags("--use-fake-device-for-media-stream --deny-permission-prompts");
+    BrowserPage page("camera.html");
+    const std::string line = "OF_ERROR: ofVideoGrabber: the page was not allowed the camera\n";
+    EXPECT_TRUE(eventually([&] { return page.output().find(line) != std::string::npos; }, pageTimeout))
+        << page.output();
+    page.animationFramesGoBy(10);
+    EXPECT_EQ(page.output().find(line), page.output().rfind(line));
+}
+
+// R records the canvas, R again ends it: the recording comes as a download, a WebM whose frames show the sketch.
+TEST(RecordPage, ARecordingComesAsADownloadAndDecodes) {
+    const TemporaryDataFolder folder;
+    const std::string downloads = folder.directory() + "/downloads";
+    std::filesystem::create_directory(downloads);
+    BrowserPage page("record.html", "running", downloads);
+    page.moveMouse(200, 200);
+    page.key("r");
+    page.animationFramesGoBy(60);
+    page.key("r");
+    const std::string recording = downloads + "/record.webm";
+    EXPECT_TRUE(eventually(
+        [&] { return std::filesystem::exists(recording) && std::filesystem::file_size(recording) > 0; }, pageTimeout));
+    // The download is whole once the browser has renamed it from its part file.
+    EXPECT_TRUE(
+        eventually([&] { return std::filesystem::directory_iterator(downloads)->path() == recording; }, pageTimeout));
+    const std::string corner = folder.directory() + "/corner.rgb";
+    EXPECT_EQ(std::system(("ffmpeg -v error -y -i '" + recording +
+                           "' -vf 'crop=4:4:460:340' -frames:v 1 -f rawvideo -pix_fmt rgb24 '" + corner + "'")
+                              .c_str()),
+              0);
+    std::ifstream in(corner, std::ios::binary);
+    unsigned char pixel[3] = {};
+    in.read(reinterpret_cast<char*>(pixel), 3);
+    EXPECT_TRUE(closeTo({pixel[0], pixel[1], pixel[2]}, {0x18, 0x14, 0x24}))
+        << int(pixel[0]) << " " << int(pixel[1]) << " " << int(pixel[2]);
+    EXPECT_EQ(page.output().find("OF_ERROR"), std::string::npos) << page.output();
 }
 
 // The widgets in the page as on the desktop: the gui probe's slider dragged, its toggle clicked, text typed into its

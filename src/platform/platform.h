@@ -15,7 +15,8 @@
 //   platformSavedFiles         desktop/                       desktop/                       web/ (a download)
 //   platformSound              desktop/ (RtAudio) + linux/    desktop/ + win32/ (WASAPI)     web/ (Web Audio)
 //   platformSoundFile          desktop/ (libsndfile)          desktop/                       web/ (its decoder)
-//   platformVideo              desktop/ (FFmpeg)              (none: no video)               (none yet)
+//   platformVideo              desktop/ (FFmpeg)              (none: no video)               -
+//   platformPageVideo          -                              -                              web/ (<video>, MediaRecorder)
 //   platformGlFunctions        desktop/ (GLEW) + x11/ (GLX)   desktop/ + win32/ (WGL)        web/ (WebGL's own)
 //
 // The window system's duties differ with the toolkits that call them. On the desktop the GLUT window and the GLFW
@@ -34,6 +35,7 @@
 #include "platformGlfw.h"
 #include "platformKeyboard.h"
 #include "platformPage.h"
+#include "platformPageVideo.h"
 #include "platformProcessEnd.h"
 #include "platformProgramName.h"
 #include "platformSavedFiles.h"

@@ -295,6 +295,47 @@ TEST(MicrophonePage, RefusedIsOneLineAndSilence) {
     EXPECT_EQ(page.output().find(line), page.output().rfind(line));
 }
 
+// The page's player, the browser decoding a clip of a colour a second (red, green, blue at 10 frames a second):
+// each frame it shows has its second's colour, in order, to the last; a seek afterwards shows the frame asked for.
+// The frame's number comes from the time of the picture the browser last presented, which may be one frame behind
+// the picture taken: at a change of colour either neighbour's colour passes.
+TEST(VideoPage, FramesShowTheirColoursInOrderToTheEndAndASeekLandsOnTheFrame) {
+    BrowserPage page("video_probe.html");
+    const auto said = [&](const std::string& line) {
+        return eventually([&] { return ("\n" + page.output()).find("\n" + line) != std::string::npos; }, pageTimeout);
+    };
+    ASSERT_TRUE(said("sought ")) << page.output();
+    const auto colourOf = [](int frame) { return frame < 10 ? 0 : frame < 20 ? 1 : 2; };
+    const auto nearest = [](int r, int g, int b) {
+        const int values[3] = {r, g, b};
+        return static_cast<int>(std::max_element(values, values + 3) - values);
+    };
+    std::istringstream lines(page.output());
+    std::string line, what;
+    int frame = 0, last = -1, frames = 0;
+    unsigned colour = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        if (!(words >> what >> frame >> std::hex >> colour) || (what != "frame" && what != "sought")) continue;
+        const int seen = nearest(colour >> 16, (colour >> 8) & 0xff, colour & 0xff);
+        const bool atAChange = frame % 10 == 0 || frame % 10 == 9;
+        EXPECT_TRUE(seen == colourOf(frame) ||
+                    (atAChange && (seen == colourOf(frame - 1) || seen == colourOf(frame + 1))))
+            << what << " " << frame << " " << std::hex << colour;
+        if (what == "frame") {
+            EXPECT_GE(frame, last);
+            last = frame;
+            ++frames;
+        } else {
+            EXPECT_EQ(frame, 15);
+        }
+    }
+    EXPECT_GE(last, 28) << page.output();
+    EXPECT_GT(frames, 10);
+    EXPECT_EQ(page.output().find("OF_ERROR"), std::string::npos) << page.output();
+    EXPECT_EQ(page.consoleComplaints(), "");
+}
+
 // The page's camera, Chromium's fake device playing a picture red on its left and blue on its right: the camera
 // example shows it mirrored (blue on the left) in blocks.
 TEST(CameraPage, ShowsTheCamerasPicturesMirrored) {

@@ -69,12 +69,13 @@ void ofVideoGrabber::update() {
 
 bool ofVideoGrabber::isFrameNew() const { return state && state->frameNew; }
 
+// Until the camera's first picture there is nothing to draw, and nothing to say about it.
 void ofVideoGrabber::draw(float x, float y) const {
-    if (state) state->image.draw(x, y);
+    if (state && state->image.width()) state->image.draw(x, y);
 }
 
 void ofVideoGrabber::draw(float x, float y, float width, float height) const {
-    if (state) state->image.draw(x, y, width, height);
+    if (state && state->image.width()) state->image.draw(x, y, width, height);
 }
 
 const ofImage& ofVideoGrabber::getImage() const {

@@ -170,12 +170,13 @@ void ofVideoPlayer::update() {
 
 bool ofVideoPlayer::isFrameNew() const { return state && state->frameNew; }
 
+// Until the browser has shown the first picture there is nothing to draw, and nothing to say about it.
 void ofVideoPlayer::draw(float x, float y) const {
-    if (state) state->image.draw(x, y);
+    if (state && state->image.width()) state->image.draw(x, y);
 }
 
 void ofVideoPlayer::draw(float x, float y, float width, float height) const {
-    if (state) state->image.draw(x, y, width, height);
+    if (state && state->image.width()) state->image.draw(x, y, width, height);
 }
 
 const ofImage& ofVideoPlayer::getImage() const {

@@ -14,12 +14,14 @@ EM_JS(int, sparkfield_page_video_new, (int camera), {
     var video = document.createElement('video');
     video.muted = camera ? true : false;
     video.playsInline = true;
-    var record = {video: video, state: 0, why: String(), fresh: false, rate: 0, first: null, stream: null, canvas: null};
+    var record = {video: video, state: 0, why: String(), fresh: false, shown: undefined, rate: 0, first: null, stream: null,
+                  canvas: null};
     var watch = function() {
         if (!video.requestVideoFrameCallback) return;
         video.requestVideoFrameCallback(function(now, frame) {
             if (videos[id] !== record) return;
             record.fresh = true;
+            record.shown = frame.mediaTime;
             if (!record.first) record.first = frame;
             else if (!record.rate && frame.mediaTime > record.first.mediaTime)
                 record.rate = (frame.presentedFrames - record.first.presentedFrames) /
@@ -28,7 +30,7 @@ EM_JS(int, sparkfield_page_video_new, (int camera), {
         });
     };
     video.addEventListener('loadeddata', function() { record.state = 1; record.fresh = true; });
-    video.addEventListener('seeked', function() { record.fresh = true; });
+    video.addEventListener('seeked', function() { record.fresh = true; record.shown = video.currentTime; });
     video.addEventListener('timeupdate', function() { if (!video.requestVideoFrameCallback) record.fresh = true; });
     video.addEventListener('error', function() {
         record.state = 2;
@@ -97,7 +99,11 @@ EM_JS(double, sparkfield_page_video_duration, (int id), {
     return isFinite(duration) ? duration : 0;
 });
 EM_JS(double, sparkfield_page_video_rate, (int id), { return Module.sparkfieldVideos[id].rate; });
-EM_JS(double, sparkfield_page_video_time, (int id), { return Module.sparkfieldVideos[id].video.currentTime; });
+// The time of the picture shown last, where the browser tells it (requestVideoFrameCallback), else the element's.
+EM_JS(double, sparkfield_page_video_time, (int id), {
+    var record = Module.sparkfieldVideos[id];
+    return record.shown !== undefined ? record.shown : record.video.currentTime;
+});
 EM_JS(int, sparkfield_page_video_ended, (int id), { return Module.sparkfieldVideos[id].video.ended ? 1 : 0; });
 
 // A play the browser refuses before the user's first input (its sound) starts muted, the sound coming at that input.

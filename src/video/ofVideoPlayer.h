@@ -10,6 +10,12 @@
 /// with one OF_WARNING line. Files are named as images are (relative to the working directory; ofDataPath names one
 /// in the data folder).
 ///
+/// In the browser the page's own video element plays the file (of the page's files: the data folder packed with it),
+/// decoding and keeping the time itself, its sound its own; load() is true for a file that begins as WebM, Ogg or MP4
+/// do, the first frame comes at a later update (getWidth() is 0 until then), and a file the browser cannot decode is
+/// one OF_ERROR line then. The browser does not say the frame rate: getFrameRate(), getTotalNumFrames() and
+/// setFrame() know it once two frames have shown, measured.
+///
 /// Threads: a player is made, loaded, updated and drawn on the frame loop's thread.
 #include <memory>
 #include <string>

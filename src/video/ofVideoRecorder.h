@@ -11,6 +11,10 @@
 /// written beside the one asked for and takes its name once whole: a recording that cannot be written (an unwritable
 /// folder, a full disk) leaves no file, and says why in one OF_ERROR line.
 ///
+/// In the browser the browser records the page's canvas (MediaRecorder, VP9 where it has it) and the recording comes
+/// to the user as a download under the file's name once stop() has ended it, as saved frames do: WebM only (a GIF
+/// or a target is one OF_ERROR line), and no frames are dropped by the layer (getDroppedFrames() is 0).
+///
 /// Threads: start and stop on the frame loop's thread.
 #include <memory>
 #include <string>

@@ -2,17 +2,23 @@
 // frame's colour at its time, seeking, the end, the loop), recordings decoded back by ffmpeg (their frames, rate,
 // colours, the GIF's delays), a file standing in for a camera, and files and paths that cannot be used.
 #include <Poco/Delegate.h>
+#include <sparkfield/core/ofBaseApp.h>
 #include <sparkfield/core/ofEvents.h>
 #include <sparkfield/graphics/ofFbo.h>
 #include <sparkfield/graphics/ofGraphics.h>
+#include <sparkfield/sound/ofSoundStream.h>
 #include <sparkfield/video/ofVideoGrabber.h>
 #include <sparkfield/video/ofVideoPlayer.h>
 #include <sparkfield/video/ofVideoRecorder.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +29,7 @@
 
 #include "support/CaptureStdout.h"
 #include "support/GlTestWindow.h"
+#include "support/SoundServer.h"
 #include "support/TemporaryDataFolder.h"
 
 namespace {
@@ -446,4 +453,68 @@ TEST_F(GlTest, AGrabberShowsThePicturesOfTheSourceStandingInForACamera) {
     EXPECT_EQ(captureStdout([&] { EXPECT_FALSE(missing.setup(640, 480)); }),
               "OF_ERROR: ofVideoGrabber::setup: /dev/video9 cannot be opened: it is no camera or video source FFmpeg "
               "opens\n");
+}
+
+namespace {
+
+// An application whose audioOut writes a 440 Hz sine at 0.5 on both channels, at 44100 Hz.
+struct Tone : ofBaseApp {
+    double phase = 0;
+    std::atomic<int> buffers{0};
+    void audioOut(float* output, int frames, int channels) override {
+        ++buffers;
+        for (int frame = 0; frame < frames; ++frame) {
+            for (int channel = 0; channel < channels; ++channel)
+                output[frame * channels + channel] = static_cast<float>(0.5 * std::sin(phase));
+            phase += 2 * 3.14159265358979 * 440 / 44100;
+        }
+    }
+};
+
+}  // namespace
+
+// Asked for, the stream's sound goes into the WebM as Opus: ffmpeg hears the tone the program played.
+TEST_F(GlTest, ARecordingWithSoundHoldsWhatTheStreamPlayed) {
+    const SoundServer server;
+    for (const std::string& variable : server.environment()) {
+        const std::size_t equals = variable.find('=');
+        setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+    }
+    unsetenv("PULSE_SERVER");
+    Tone tone;
+    ASSERT_TRUE(ofSoundStreamSetup(&tone, 2, 0, 44100, 256));
+    const TemporaryDataFolder folder;
+    const std::string path = folder.directory() + "/sound.webm";
+    // The server takes the stream's sound once it has started it; a second of buffers recorded after that.
+    for (int tries = 0; tries < 6000 && tone.buffers < 40; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ofVideoRecorder recorder;
+    recorder.setRecordSound(true);
+    ASSERT_TRUE(recorder.start(path, 30));
+    const int first = tone.buffers;
+    for (int tries = 0; tries < 60000 && tone.buffers < first + 200; ++tries) {
+        drawFrames({blue});
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(recorder.stop());
+    ofSoundStreamClose();
+    EXPECT_EQ(
+        outputOf("ffprobe -v error -show_entries stream=codec_name,sample_rate,channels -of csv=p=0 '" + path + "'"),
+        "vp9\nopus,48000,2\n");
+    // The left channel as ffmpeg decodes it: the tone's upward zero crossings a second, and its peak.
+    const std::string raw = outputOf("ffmpeg -v error -i '" + path + "' -map 0:a -f f32le -ac 2 -ar 48000 -");
+    std::vector<float> stereo(raw.size() / sizeof(float));
+    std::memcpy(stereo.data(), raw.data(), stereo.size() * sizeof(float));
+    std::vector<float> samples;
+    for (std::size_t k = 0; k < stereo.size(); k += 2) samples.push_back(stereo[k]);
+    ASSERT_GT(samples.size(), 24000u);
+    const std::vector<float> steady(samples.begin() + 4800, samples.end() - 4800);
+    int crossings = 0;
+    float peak = 0;
+    for (std::size_t k = 1; k < steady.size(); ++k) {
+        crossings += steady[k - 1] < 0 && steady[k] >= 0;
+        peak = std::max(peak, std::fabs(steady[k]));
+    }
+    EXPECT_NEAR(crossings * 48000.0 / steady.size(), 440.0, 5.0);
+    EXPECT_NEAR(peak, 0.5f, 0.06f);
 }

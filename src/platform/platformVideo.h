@@ -65,6 +65,7 @@ struct VideoWriterSettings {
     int width = 0;
     int height = 0;
     double framesPerSecond = 30;
+    int soundRate = 0;  // with sound (a video only): the rate of the samples to come, in frames a second
 };
 
 class VideoWriter {
@@ -73,6 +74,9 @@ public:
     // Encodes the next frame: `rgba` rows from the bottom when `bottomUp` (as OpenGL reads them), else from the top;
     // shown for one frame at the writer's rate. False with `why` once the file cannot take more.
     virtual bool write(const std::uint8_t* rgba, bool bottomUp, std::string& why) = 0;
+    // Encodes the next `frames` frames of sound, `channels` interleaved (Opus at 48000 Hz, in stereo), from the
+    // start of the recording on. False with `why` once the file cannot take more.
+    virtual bool writeSound(const float* samples, int frames, int channels, std::string& why) = 0;
     // Ends the file and makes it `path`; false with `why`, and no file left, when it could not be written whole.
     virtual bool finish(std::string& why) = 0;
 };

@@ -316,6 +316,11 @@ int ofSoundStreamBufferSize() {
     return bufferFrames;
 }
 
+int ofSoundStreamSampleRate() {
+    std::lock_guard<std::mutex> lock(control);
+    return framesPerSecond;
+}
+
 int ofSoundStreamUnderruns() { return underruns.load(); }
 
 void ofSoundStreamSetBuffersAhead(int buffers) {

@@ -76,6 +76,8 @@ void ofSoundStreamStop();
 void ofSoundStreamClose();
 /// The open stream's buffer size in frames (0 without a stream).
 int ofSoundStreamBufferSize();
+/// The open stream's rate in frames a second (0 without a stream).
+int ofSoundStreamSampleRate();
 /// How many times the output ran dry since setup: where the device said a buffer came late, where a buffer's
 /// callbacks took far too long (twice the buffer's time, and at least 200 ms), and where the buffers fell behind the
 /// stream's rate by more than the device holds and a tenth of a second (a mix of very many players, callbacks

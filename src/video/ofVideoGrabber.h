@@ -1,8 +1,9 @@
 #pragma once
 /// @file
-/// A camera's pictures in an image: in the browser the page's camera; on Linux a V4L2 camera (/dev/video0 unless another is named) read by FFmpeg on a
-/// thread of the grabber's own, the newest picture taken at each update(). Any other source FFmpeg opens (a video
-/// file, a named pipe) may stand in for a camera: it is read as one, at its own pace, once through.
+/// A camera's pictures in an image: in the browser the page's camera; on Linux a V4L2 camera (/dev/video0 unless
+/// another is named) read by FFmpeg on a thread of the grabber's own, the newest picture taken at each update(). Any
+/// other source FFmpeg opens (a video file, a named pipe) may stand in for a camera: it is read as one, at its own
+/// pace, once through.
 ///
 /// A camera that is missing, busy or refuses is one OF_ERROR line and setup() false; one that stops sending is one
 /// OF_WARNING line, its last picture kept.

@@ -17,6 +17,7 @@
 #include "../graphics/ofImage.h"
 #include "../platform/platformVideo.h"
 #include "../render/ofRendererInUse.h"
+#include "../sound/ofSoundStream.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ struct ofVideoRecorder::State {
     std::condition_variable wake;
     std::deque<std::vector<std::uint8_t>> waiting;
     std::vector<std::vector<std::uint8_t>> spare;
+    std::vector<float> soundWaiting;  // interleaved, `soundChannels` a frame
+    std::vector<float> soundTaken;
+    int soundChannels = 0;
+    std::size_t mostSoundWaiting = 0;
     bool finishing = false;
     std::string failure;
     std::thread encoder;
@@ -49,18 +54,42 @@ struct ofVideoRecorder::State {
     void encode() {
         std::unique_lock<std::mutex> hold(lock);
         for (;;) {
-            wake.wait(hold, [&] { return finishing || !waiting.empty(); });
-            if (waiting.empty()) return;
-            std::vector<std::uint8_t> frame = std::move(waiting.front());
-            waiting.pop_front();
+            wake.wait(hold, [&] { return finishing || !waiting.empty() || !soundWaiting.empty(); });
+            if (waiting.empty() && soundWaiting.empty()) return;
+            std::swap(soundTaken, soundWaiting);
+            soundWaiting.clear();
+            const int channels = soundChannels;
+            std::vector<std::uint8_t> frame;
+            if (!waiting.empty()) {
+                frame = std::move(waiting.front());
+                waiting.pop_front();
+            }
             const bool wanted = failure.empty();
             hold.unlock();
             std::string why;
-            const bool written = !wanted || writer->write(frame.data(), target == nullptr, why);
+            bool written = true;
+            if (wanted && !soundTaken.empty())
+                written = writer->writeSound(soundTaken.data(), static_cast<int>(soundTaken.size() / channels),
+                                             channels, why);
+            if (wanted && written && !frame.empty()) written = writer->write(frame.data(), target == nullptr, why);
             hold.lock();
-            if (!written) failure = why;
-            spare.push_back(std::move(frame));
+            if (!written && failure.empty()) failure = why;
+            if (!frame.empty()) spare.push_back(std::move(frame));
         }
+    }
+
+    // On the stream's thread: the buffer as it went out, kept for the encoder (at most a few seconds of it, should
+    // the encoder fall that far behind).
+    void soundSent(ofAudioEventArgs& sent) {
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            const std::size_t samples = static_cast<std::size_t>(sent.bufferSize) * sent.channels;
+            if (soundChannels != sent.channels) soundWaiting.clear();
+            soundChannels = sent.channels;
+            if (soundWaiting.size() + samples > mostSoundWaiting) return;
+            soundWaiting.insert(soundWaiting.end(), sent.buffer, sent.buffer + samples);
+        }
+        wake.notify_one();
     }
 
     // After the program's draw: the frame read into a free buffer and queued, or dropped where none is free.
@@ -105,6 +134,7 @@ struct ofVideoRecorder::State {
     // Ends the encoding thread after the frames waiting, and the file.
     bool finish() {
         appEvents.drawEvent -= Poco::delegate(this, &State::frameDrawn);
+        appEvents.audioMixedEvent -= Poco::delegate(this, &State::soundSent);
         {
             const std::lock_guard<std::mutex> hold(lock);
             finishing = true;
@@ -162,14 +192,24 @@ bool ofVideoRecorder::begin(const std::string& path, const ofFbo* from, float fr
     next->target = from;
     next->width = from ? from->getWidth() : ofWindowWidth();
     next->height = from ? from->getHeight() : ofWindowHeight();
+    const bool gif = path.size() >= 4 && path.compare(path.size() - 4, 4, ".gif") == 0;
+    const int soundRate = recordSound && !gif ? ofSoundStreamSampleRate() : 0;
+    if (recordSound && !gif && soundRate == 0)
+        ofLogf(OF_WARNING, "ofVideoRecorder::start: no sound stream is open; %s is recorded without sound",
+               path.c_str());
     std::string why;
-    next->writer = sparkfield::platformOpenVideoWriter(path, {next->width, next->height, framesPerSecond}, why);
+    next->writer =
+        sparkfield::platformOpenVideoWriter(path, {next->width, next->height, framesPerSecond, soundRate}, why);
     if (!next->writer) {
         ofLogf(OF_ERROR, "ofVideoRecorder::start: %s cannot be recorded: %s", path.c_str(), why.c_str());
         return false;
     }
     next->encoder = std::thread([recording = next.get()] { recording->encode(); });
     appEvents.drawEvent += Poco::delegate(next.get(), &State::frameDrawn);
+    if (soundRate > 0) {
+        next->mostSoundWaiting = static_cast<std::size_t>(soundRate) * 2 * 8;
+        appEvents.audioMixedEvent += Poco::delegate(next.get(), &State::soundSent);
+    }
     state = std::move(next);
     return true;
 }
@@ -182,3 +222,4 @@ bool ofVideoRecorder::stop() {
 bool ofVideoRecorder::isRecording() const { return state && state->writer; }
 int ofVideoRecorder::getRecordedFrames() const { return state ? state->recorded : 0; }
 int ofVideoRecorder::getDroppedFrames() const { return state ? state->dropped : 0; }
+void ofVideoRecorder::setRecordSound(bool withSound) { recordSound = withSound; }

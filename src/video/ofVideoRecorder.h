@@ -42,6 +42,10 @@ public:
     bool stop();
     /// Whether a recording is under way.
     bool isRecording() const;
+    /// Records the sound the stream sends out too (every player mixed in), from start() on, into recordings started
+    /// from now on: Opus in the WebM (a GIF has none). Without a sound stream open at start() the recording has no
+    /// sound, with one OF_WARNING line. The page's recordings have none.
+    void setRecordSound(bool withSound);
     /// The frames taken into the recording so far (or into the last one, once stopped).
     int getRecordedFrames() const;
     /// The frames dropped so far (or in the last recording), the encoder being behind.
@@ -50,6 +54,7 @@ public:
 private:
     bool begin(const std::string& path, const ofFbo* target, float framesPerSecond);
 
+    bool recordSound = false;
     struct State;
     std::unique_ptr<State> state;
 };

@@ -65,3 +65,4 @@ bool ofVideoRecorder::stop() {
 bool ofVideoRecorder::isRecording() const { return state && state->recording >= 0; }
 int ofVideoRecorder::getRecordedFrames() const { return state ? state->frames : 0; }
 int ofVideoRecorder::getDroppedFrames() const { return 0; }
+void ofVideoRecorder::setRecordSound(bool withSound) { recordSound = withSound; }

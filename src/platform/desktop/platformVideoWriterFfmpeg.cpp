@@ -1,14 +1,18 @@
-// Frames written with FFmpeg's libraries: VP9 (libvpx, tuned for encoding as the frames come) in WebM, or GIF with a
-// palette fit for each frame, each muxed by libavformat into a file beside the one asked for, renamed to it once
-// whole.
+// Frames written with FFmpeg's libraries: VP9 (libvpx, tuned for encoding as the frames come) in WebM with Opus for
+// the sound where there is one, or GIF with a palette fit for each frame, each muxed by libavformat into a file
+// beside the one asked for, renamed to it once whole.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/audio_fifo.h>
 #include <libavutil/opt.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "../platformVideo.h"
 #include "ffmpegCommon.h"
@@ -73,6 +77,7 @@ public:
         }
         stream->time_base = encoder->time_base;
         stream->avg_frame_rate = rate;
+        if (!gif && settings.soundRate > 0 && !openSound(why)) return false;
         const int opened = avio_open(&format->pb, partPath.c_str(), AVIO_FLAG_WRITE);
         if (opened < 0) {
             why = "it cannot be written there (" + ffmpegError(opened) + ")";
@@ -122,8 +127,35 @@ public:
         return encode(picture, why);
     }
 
+    bool writeSound(const float* samples, int frames, int channels, std::string& why) override {
+        if (!sound) return true;
+        if (!resample || channels != soundChannels) {
+            swr_free(&resample);
+            AVChannelLayout in{}, out = AV_CHANNEL_LAYOUT_STEREO;
+            av_channel_layout_default(&in, channels);
+            if (swr_alloc_set_opts2(&resample, &out, AV_SAMPLE_FMT_FLT, sound->sample_rate, &in, AV_SAMPLE_FMT_FLT,
+                                    settings.soundRate, 0, nullptr) < 0 ||
+                swr_init(resample) < 0) {
+                why = "the sound cannot be resampled for Opus";
+                return false;
+            }
+            soundChannels = channels;
+        }
+        const int most = swr_get_out_samples(resample, frames);
+        resampled.resize(2 * static_cast<std::size_t>(std::max(most, 0)));
+        auto* out = reinterpret_cast<std::uint8_t*>(resampled.data());
+        const auto* in = reinterpret_cast<const std::uint8_t*>(samples);
+        const int made = swr_convert(resample, &out, most, &in, frames);
+        if (made > 0) {
+            void* planes[1] = {resampled.data()};
+            av_audio_fifo_write(fifo, planes, made);
+        }
+        return encodeSoundFrames(false, why);
+    }
+
     bool finish(std::string& why) override {
         finished = true;
+        if (sound && (!encodeSoundFrames(true, why) || !sendAndWrite(sound, nullptr, 1, why))) return close(false);
         if (!encode(nullptr, why)) return close(false);
         const int trailer = av_write_trailer(format);
         if (trailer < 0) {
@@ -143,20 +175,73 @@ public:
     }
 
 private:
-    bool encode(AVFrame* frame, std::string& why) {
-        if (avcodec_send_frame(encoder, frame) < 0) {
+    // The sound's encoder and its stream, the second of the file.
+    bool openSound(std::string& why) {
+        const AVCodec* opus = avcodec_find_encoder_by_name("libopus");
+        sound = opus ? avcodec_alloc_context3(opus) : nullptr;
+        AVStream* stream = sound ? avformat_new_stream(format, nullptr) : nullptr;
+        if (!stream) {
+            why = "this machine's FFmpeg has no Opus encoder";
+            return false;
+        }
+        sound->sample_rate = 48000;
+        sound->sample_fmt = AV_SAMPLE_FMT_FLT;
+        sound->ch_layout = AV_CHANNEL_LAYOUT_STEREO;
+        sound->bit_rate = 128000;
+        sound->time_base = {1, 48000};
+        if (format->oformat->flags & AVFMT_GLOBALHEADER) sound->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        if (avcodec_open2(sound, opus, nullptr) < 0 || avcodec_parameters_from_context(stream->codecpar, sound) < 0) {
+            why = "the Opus encoder does not open";
+            return false;
+        }
+        stream->time_base = sound->time_base;
+        fifo = av_audio_fifo_alloc(AV_SAMPLE_FMT_FLT, 2, 4 * sound->frame_size);
+        soundPiece = av_frame_alloc();
+        return fifo && soundPiece;
+    }
+
+    // The sound waiting in the FIFO, a frame of the encoder's size at a time; at the end what is left, filled out
+    // with silence.
+    bool encodeSoundFrames(bool toTheEnd, std::string& why) {
+        const int size = sound->frame_size;
+        while (av_audio_fifo_size(fifo) >= size || (toTheEnd && av_audio_fifo_size(fifo) > 0)) {
+            av_frame_unref(soundPiece);
+            soundPiece->nb_samples = size;
+            soundPiece->format = sound->sample_fmt;
+            soundPiece->sample_rate = sound->sample_rate;
+            av_channel_layout_copy(&soundPiece->ch_layout, &sound->ch_layout);
+            if (av_frame_get_buffer(soundPiece, 0) < 0) {
+                why = "FFmpeg has no memory for the sound";
+                return false;
+            }
+            const int taken = av_audio_fifo_read(fifo, reinterpret_cast<void**>(soundPiece->data), size);
+            if (taken < size)
+                std::fill(reinterpret_cast<float*>(soundPiece->data[0]) + 2 * std::max(taken, 0),
+                          reinterpret_cast<float*>(soundPiece->data[0]) + 2 * size, 0.0f);
+            soundPiece->pts = soundSamples;
+            soundSamples += size;
+            if (!sendAndWrite(sound, soundPiece, 1, why)) return false;
+        }
+        return true;
+    }
+
+    bool encode(AVFrame* frame, std::string& why) { return sendAndWrite(encoder, frame, 0, why); }
+
+    // Hands `frame` (null at the end) to `codec` and writes the packets it gives as stream `index`'s.
+    bool sendAndWrite(AVCodecContext* codec, AVFrame* frame, int index, std::string& why) {
+        if (avcodec_send_frame(codec, frame) < 0) {
             why = "the encoder refused a frame";
             return false;
         }
         for (;;) {
-            const int received = avcodec_receive_packet(encoder, packet);
+            const int received = avcodec_receive_packet(codec, packet);
             if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) break;
             if (received < 0) {
                 why = "the encoder failed (" + ffmpegError(received) + ")";
                 return false;
             }
-            av_packet_rescale_ts(packet, encoder->time_base, format->streams[0]->time_base);
-            packet->stream_index = 0;
+            av_packet_rescale_ts(packet, codec->time_base, format->streams[index]->time_base);
+            packet->stream_index = index;
             const int written = av_interleaved_write_frame(format, packet);
             if (written < 0 || format->pb->error < 0) {
                 why = "writing it failed (" + ffmpegError(written < 0 ? written : format->pb->error) + ")";
@@ -178,6 +263,11 @@ private:
         }
         sws_freeContext(scale);
         scale = nullptr;
+        swr_free(&resample);
+        if (fifo) av_audio_fifo_free(fifo);
+        fifo = nullptr;
+        av_frame_free(&soundPiece);
+        avcodec_free_context(&sound);
         av_packet_free(&packet);
         av_frame_free(&picture);
         avcodec_free_context(&encoder);
@@ -196,6 +286,13 @@ private:
     AVPacket* packet = nullptr;
     SwsContext* scale = nullptr;
     std::int64_t framesWritten = 0;
+    AVCodecContext* sound = nullptr;
+    SwrContext* resample = nullptr;
+    int soundChannels = 0;
+    AVAudioFifo* fifo = nullptr;
+    AVFrame* soundPiece = nullptr;
+    std::vector<float> resampled;
+    std::int64_t soundSamples = 0;
     bool fileOpen = false;
     bool finished = false;
 };

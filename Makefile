@@ -3,7 +3,8 @@
 # alone is the layer preset.
 JOBS := $(shell nproc)
 
-.PHONY: all deps configure build demo run test check-install docs package check-packages bench screenshot sanitize \
+.PHONY: all deps configure build demo run test check-install docs package check-packages bench screenshot animation \
+  sanitize \
   memcheck web serve-web test-web bench-web windows bench-windows clean
 
 all: build
@@ -95,6 +96,10 @@ memcheck: deps
 # The README's picture of the running demo.
 screenshot: demo
 	@scripts/run-demo --screenshot docs/screenshot.png
+
+# The README's animation: the demo recorded by the layer itself (SPARKFIELD_RECORD) at its own 30 frames a second.
+animation: demo
+	@SPARKFIELD_RECORD_FPS=30 scripts/run-demo --record docs/demo.gif
 
 clean:
 	rm -rf build build-sanitize build-thread-sanitize build-memcheck build-package build-layer build-web

@@ -2,8 +2,13 @@
 // it sees; the tests drive it with real X input and compare what it wrote, its window and its exit status.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "support/PixelChecks.h"
 #include "support/RunningPrograms.h"
+#include "support/TemporaryDataFolder.h"
 
 class Runner : public OnEachWindow {};
 RUN_ON_EACH_WINDOW(Runner);
@@ -274,4 +279,28 @@ TEST_P(Runner, TheWindowSystemsOwnMessagesCarryTheProgramsName) {
     ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({}), {"DISPLAY"});
     EXPECT_EQ(probe.waitForExit(), 1);
     EXPECT_EQ(probe.errorOutput().rfind(GetParam().noDisplayMessage("probe_app"), 0), 0u) << probe.errorOutput();
+}
+
+// Any program recorded as its environment asks: every frame it drew, from the first to its end, at the rate asked.
+// (A frame the encoder could not keep up with is dropped and counted in one line.)
+TEST_P(Runner, ARunTheEnvironmentAsksToRecordIsRecordedFromItsFirstFrameToItsEnd) {
+    const TemporaryDataFolder folder;
+    const std::string path = folder.directory() + "/run.gif";
+    ProgramRun probe(PROBE_APP, "/tmp", GetParam().probeOptions({"--quiet-frames"}),
+                     {"SPARKFIELD_EXIT_AFTER_FRAMES=12", "SPARKFIELD_RECORD=" + path, "SPARKFIELD_RECORD_FPS=20"});
+    EXPECT_EQ(probe.waitForExit(), 0);
+    int dropped = 0;
+    const std::string output = probe.output();
+    const std::size_t said = output.find("OF_WARNING: ofVideoRecorder: " + path + ": ");
+    if (said != std::string::npos) dropped = std::atoi(output.c_str() + said + path.size() + 31);
+    FILE* probing = popen(("ffprobe -v error -count_frames -show_entries stream=r_frame_rate,nb_read_frames -of "
+                           "csv=p=0 '" +
+                           path + "'")
+                              .c_str(),
+                          "r");
+    ASSERT_NE(probing, nullptr);
+    char facts[128] = {};
+    const std::size_t read = std::fread(facts, 1, sizeof facts - 1, probing);
+    pclose(probing);
+    EXPECT_EQ(std::string(facts, read), "20/1," + std::to_string(12 - dropped) + "\n") << output;
 }

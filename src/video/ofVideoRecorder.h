@@ -3,7 +3,9 @@
 /// Recording what a program draws: every frame the window (or a target) shows, from start() to stop(), becomes a
 /// frame of a video file (VP9 in WebM) or of an animated GIF (a palette fit for each frame, no dithering), the format
 /// named by the file's extension. Each frame drawn is one frame of the recording, shown for 1 / framesPerSecond: a
-/// program that runs at the rate it records at (ofSetTargetFrameRate) makes a recording at its own pace.
+/// program that records at the rate it runs at (60 unless ofSetTargetFrameRate says otherwise, the recorder's
+/// default) makes a recording at its own pace. A GIF's delays are hundredths of a second: above 50 frames a second
+/// its frames show for a fiftieth.
 ///
 /// The frames are read back after the program's draw (and its drawEvent listeners added before start) and encoded on
 /// a thread of the recorder's own, so that the frame loop keeps its pace; a frame that comes while the encoder is
@@ -34,9 +36,9 @@ public:
     /// Records the window's frames to `path` (".webm" or ".gif") at `framesPerSecond` (1 to 120), from the frame
     /// drawn next. False with one OF_ERROR line, and nothing recorded, for another extension, a window of no pixels,
     /// a path that cannot be written, or while already recording.
-    bool start(const std::string& path, float framesPerSecond = 30);
+    bool start(const std::string& path, float framesPerSecond = 60);
     /// Records `target`'s pixels instead of the window's, at the end of each frame drawn.
-    bool start(const std::string& path, const ofFbo& target, float framesPerSecond = 30);
+    bool start(const std::string& path, const ofFbo& target, float framesPerSecond = 60);
     /// Ends the recording: the frames still being encoded are written and the file takes its name. False with one
     /// OF_ERROR line, and no file left, where it could not be written whole; false without a recording.
     bool stop();

@@ -1,9 +1,14 @@
 #include "ofAppCoreWindow.h"
 
+#include <sparkfield/windows.h>
+
 #include "../core/ofExit.h"
 #include "../core/ofLog.h"
 #include "../platform/platformFrames.h"
 #include "../render/ofRendererInUse.h"
+#if SPARKFIELD_VIDEO
+#include "../video/ofRecordingAsked.h"
+#endif
 #include "ofFrameLoop.h"
 #include "ofInputDispatch.h"
 #include "ofScriptedRun.h"
@@ -102,6 +107,9 @@ void ofAppCoreWindow::runLoop(ofBaseApp* app) {
 void ofAppCoreWindow::beginFrames(ofBaseApp* app) {
     core->input.deliverTo(app);
     core->loop.start(app, sparkfield::ofScriptedFrameCount());
+#if SPARKFIELD_VIDEO
+    sparkfield::ofRecordIfAsked();
+#endif
 }
 
 void ofAppCoreWindow::pollEvents() { windowToolkit->poll(); }

@@ -281,7 +281,8 @@ void drawFrames(const std::vector<Rgba>& colours) {
 
 // The centre pixel of every frame of a recording, as ffmpeg decodes it.
 std::vector<Rgba> decodedCentres(const std::string& path, int width, int height) {
-    const std::string raw = outputOf("ffmpeg -v error -i '" + path + "' -f rawvideo -pix_fmt rgb24 -");
+    const std::string raw =
+        outputOf("ffmpeg -v error -i '" + path + "' -fps_mode passthrough -f rawvideo -pix_fmt rgb24 -");
     std::vector<Rgba> centres;
     const std::size_t frame = static_cast<std::size_t>(width) * height * 3;
     const std::size_t centre = (static_cast<std::size_t>(height / 2) * width + width / 2) * 3;
@@ -517,4 +518,29 @@ TEST_F(GlTest, ARecordingWithSoundHoldsWhatTheStreamPlayed) {
     }
     EXPECT_NEAR(crossings * 48000.0 / steady.size(), 440.0, 5.0);
     EXPECT_NEAR(peak, 0.5f, 0.06f);
+}
+
+// A window of no pixels (a minimised one) is nothing to record; a window that changes its size while recorded keeps
+// the recording at the size it began with, the frames of another size left out with one line.
+TEST_F(GlTest, AWindowOfNoPixelsIsNotRecordedAndFramesOfAnotherSizeAreLeftOut) {
+    const TemporaryDataFolder folder;
+    const std::string path = folder.directory() + "/sizes.gif";
+    ofVideoRecorder recorder;
+    GlTest::window().reportSize(windowWidth, 0);
+    EXPECT_EQ(captureStdout([&] { EXPECT_FALSE(recorder.start(path)); }),
+              "OF_ERROR: ofVideoRecorder::start: " + path +
+                  " cannot be recorded: there is nothing to record: the frames are 200x0\n");
+    GlTest::window().reportSize(windowWidth, windowHeight);
+    ASSERT_TRUE(recorder.start(path, 10));
+    drawFrames({red});
+    GlTest::window().reportSize(100, 100);
+    const std::string said = captureStdout([&] { drawFrames({green, green}); });
+    GlTest::window().reportSize(windowWidth, windowHeight);
+    EXPECT_EQ(said, "OF_WARNING: ofVideoRecorder: the frames are now 100x100, not the 200x150 recorded; " + path +
+                        " takes none of them\n");
+    drawFrames({blue});
+    ASSERT_TRUE(recorder.stop());
+    EXPECT_EQ(decodedCentres(path, 200, 150).size(), static_cast<std::size_t>(recorder.getRecordedFrames()));
+    EXPECT_EQ(recorder.getRecordedFrames() + recorder.getDroppedFrames(), 2);
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
 }

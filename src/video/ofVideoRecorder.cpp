@@ -27,7 +27,7 @@ constexpr std::size_t framesWaiting = 4;
 }  // namespace
 
 // The frame loop's thread reads each frame into a buffer and queues it; the encoding thread writes the queue out.
-// Under `lock`: the queue, its spare buffers, `finishing`, and the encoder's failure.
+// Under `lock`: the queue, its spare buffers, the sound waiting, `finishing`, and the encoder's failure.
 struct ofVideoRecorder::State {
     std::string path;
     const ofFbo* target = nullptr;

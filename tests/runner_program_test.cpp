@@ -2,10 +2,10 @@
 // it sees; the tests drive it with real X input and compare what it wrote, its window and its exit status.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "support/CommandOutput.h"
 #include "support/PixelChecks.h"
 #include "support/RunningPrograms.h"
 #include "support/TemporaryDataFolder.h"
@@ -293,14 +293,8 @@ TEST_P(Runner, ARunTheEnvironmentAsksToRecordIsRecordedFromItsFirstFrameToItsEnd
     const std::string output = probe.output();
     const std::size_t said = output.find("OF_WARNING: ofVideoRecorder: " + path + ": ");
     if (said != std::string::npos) dropped = std::atoi(output.c_str() + said + path.size() + 31);
-    FILE* probing = popen(("ffprobe -v error -count_frames -show_entries stream=r_frame_rate,nb_read_frames -of "
-                           "csv=p=0 '" +
-                           path + "'")
-                              .c_str(),
-                          "r");
-    ASSERT_NE(probing, nullptr);
-    char facts[128] = {};
-    const std::size_t read = std::fread(facts, 1, sizeof facts - 1, probing);
-    pclose(probing);
-    EXPECT_EQ(std::string(facts, read), "20/1," + std::to_string(12 - dropped) + "\n") << output;
+    EXPECT_EQ(outputOf("ffprobe -v error -count_frames -show_entries stream=r_frame_rate,nb_read_frames -of csv=p=0 '" +
+                       path + "'"),
+              "20/1," + std::to_string(12 - dropped) + "\n")
+        << output;
 }

@@ -77,15 +77,6 @@ long timesSaid(const std::string& said, const std::string& line) {
     return times;
 }
 
-// Leads this process's sound to `server`.
-void reach(const SoundServer& server) {
-    for (const std::string& variable : server.environment()) {
-        const std::size_t equals = variable.find('=');
-        setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
-    }
-    unsetenv("PULSE_SERVER");
-}
-
 // An application whose audioOut writes 0.1 on every channel.
 struct Steady : ofBaseApp {
     void audioOut(float* output, int frames, int channels) override {
@@ -110,7 +101,7 @@ protected:
     // soon: the device holds enough ahead that no busy machine (two test runs and a build beside them, the
     // sanitizers) leaves a gap of its scheduling's. The default's latency and its gaps under load are bench_sound's.
     void SetUp() override {
-        reach(server);
+        server.reachFromThisProcess();
         ofSoundStreamSetBuffersAhead(32);
     }
     void TearDown() override {
@@ -652,7 +643,7 @@ TEST(SoundServerGone, TheStreamStopsWithOneLineAndALaterSetupPlaysAgain) {
     Sine app;
     const StreamClosedFirst closedFirst;
     auto server = std::make_unique<SoundServer>();
-    reach(*server);
+    server->reachFromThisProcess();
     ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
     ASSERT_FALSE(server->record(4410).empty());
     server.reset();
@@ -671,7 +662,7 @@ TEST(SoundServerGone, TheStreamStopsWithOneLineAndALaterSetupPlaysAgain) {
     EXPECT_EQ(refused.rfind("OF_ERROR: ofSoundStreamSetup: no sound device takes the stream (", 0), 0u) << refused;
 
     const SoundServer again;
-    reach(again);
+    again.reachFromThisProcess();
     ASSERT_TRUE(ofSoundStreamSetup(&app, 2, 0, 44100, 256));
     const std::vector<float> played = again.record(44100);
     ASSERT_FALSE(played.empty());

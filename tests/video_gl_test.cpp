@@ -28,22 +28,12 @@
 #include <vector>
 
 #include "support/CaptureStdout.h"
+#include "support/CommandOutput.h"
 #include "support/GlTestWindow.h"
 #include "support/SoundServer.h"
 #include "support/TemporaryDataFolder.h"
 
 namespace {
-
-// What a command printed, or "failed" when it did not end well.
-std::string outputOf(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return "failed";
-    char buffer[4096];
-    std::size_t read;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
-    return pclose(pipe) == 0 ? output : "failed: " + output;
-}
 
 // A clip of three seconds at 10 frames a second, red, then green, then blue, with a 440 Hz tone, encoded by ffmpeg.
 std::string makeClip(const std::string& folder, const std::string& name, const std::string& codecs,
@@ -477,11 +467,7 @@ struct Tone : ofBaseApp {
 // Asked for, the stream's sound goes into the WebM as Opus: ffmpeg hears the tone the program played.
 TEST_F(GlTest, ARecordingWithSoundHoldsWhatTheStreamPlayed) {
     const SoundServer server;
-    for (const std::string& variable : server.environment()) {
-        const std::size_t equals = variable.find('=');
-        setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
-    }
-    unsetenv("PULSE_SERVER");
+    server.reachFromThisProcess();
     Tone tone;
     ASSERT_TRUE(ofSoundStreamSetup(&tone, 2, 0, 44100, 256));
     const TemporaryDataFolder folder;

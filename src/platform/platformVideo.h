@@ -77,6 +77,8 @@ public:
     // Encodes the next `frames` frames of sound, `channels` interleaved (Opus at 48000 Hz, in stereo), from the
     // start of the recording on. False with `why` once the file cannot take more.
     virtual bool writeSound(const float* samples, int frames, int channels, std::string& why) = 0;
+    // Whether the file has a sound track for writeSound (a video asked for sound; a GIF never).
+    virtual bool recordsSound() const = 0;
     // Ends the file and makes it `path`; false with `why`, and no file left, when it could not be written whole.
     virtual bool finish(std::string& why) = 0;
 };

@@ -52,15 +52,13 @@ struct ofVideoPlayer::State {
     bool playing = false;
     bool paused = false;
     bool done = false;
-    bool loop = false;
-    float speed = 1;
     double clockBase = 0;     // the video's time when the clock last started or moved
     double clockStarted = 0;  // the wall time then
     bool cutShortSaid = false;
 
     sparkfield::PlayerId soundId = sparkfield::mixerNewPlayer();
     std::shared_ptr<const sparkfield::DecodedSound> sound;
-    sparkfield::VoiceSettings voice;
+    sparkfield::VoiceSettings voice;  // the video's own speed and loop too
 
     ~State() {
         sparkfield::mixerStop(soundId);
@@ -110,7 +108,7 @@ struct ofVideoPlayer::State {
 
     double videoTime() const {
         if (!playing || paused) return clockBase;
-        return clockBase + (now() - clockStarted) * speed;
+        return clockBase + (now() - clockStarted) * voice.speed;
     }
 
     void setClock(double seconds) {
@@ -160,7 +158,7 @@ struct ofVideoPlayer::State {
             ofLogf(OF_WARNING, "ofVideoPlayer: %s ends at %.2f s of the %.2f s it says it lasts%s%s", path.c_str(),
                    endsAt, facts.seconds, why.empty() ? "" : ": ", why.c_str());
         }
-        if (loop) {
+        if (voice.loop) {
             seek(0);
             return;
         }
@@ -231,7 +229,6 @@ bool ofVideoPlayer::getIsMovieDone() const { return state && state->done; }
 
 void ofVideoPlayer::setLoop(bool loop) {
     if (!state) return;
-    state->loop = loop;
     state->voice.loop = loop;
     sparkfield::mixerSettle(state->soundId, state->voice);
 }
@@ -243,12 +240,11 @@ void ofVideoPlayer::setSpeed(float speed) {
         return;
     }
     state->setClock(state->videoTime());
-    state->speed = std::clamp(speed, 0.1f, 10.0f);
-    state->voice.speed = state->speed;
+    state->voice.speed = std::clamp(speed, 0.1f, 10.0f);
     sparkfield::mixerSettle(state->soundId, state->voice);
 }
 
-float ofVideoPlayer::getSpeed() const { return state ? state->speed : 1; }
+float ofVideoPlayer::getSpeed() const { return state ? static_cast<float>(state->voice.speed) : 1; }
 
 void ofVideoPlayer::setVolume(float volume) {
     if (!state || std::isnan(volume)) return;

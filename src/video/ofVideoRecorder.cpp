@@ -192,9 +192,8 @@ bool ofVideoRecorder::begin(const std::string& path, const ofFbo* from, float fr
     next->target = from;
     next->width = from ? from->getWidth() : ofWindowWidth();
     next->height = from ? from->getHeight() : ofWindowHeight();
-    const bool gif = path.size() >= 4 && path.compare(path.size() - 4, 4, ".gif") == 0;
-    const int soundRate = recordSound && !gif ? ofSoundStreamSampleRate() : 0;
-    if (recordSound && !gif && soundRate == 0)
+    const int soundRate = recordSound ? ofSoundStreamSampleRate() : 0;
+    if (recordSound && soundRate == 0)
         ofLogf(OF_WARNING, "ofVideoRecorder::start: no sound stream is open; %s is recorded without sound",
                path.c_str());
     std::string why;
@@ -206,7 +205,7 @@ bool ofVideoRecorder::begin(const std::string& path, const ofFbo* from, float fr
     }
     next->encoder = std::thread([recording = next.get()] { recording->encode(); });
     appEvents.drawEvent += Poco::delegate(next.get(), &State::frameDrawn);
-    if (soundRate > 0) {
+    if (next->writer->recordsSound()) {
         next->mostSoundWaiting = static_cast<std::size_t>(soundRate) * 2 * 8;
         appEvents.audioMixedEvent += Poco::delegate(next.get(), &State::soundSent);
     }

@@ -90,6 +90,14 @@ SoundServer::~SoundServer() {
 
 std::vector<std::string> SoundServer::environment() const { return {"XDG_RUNTIME_DIR=" + folder, "HOME=" + folder}; }
 
+void SoundServer::reachFromThisProcess() const {
+    for (const std::string& variable : environment()) {
+        const std::size_t equals = variable.find('=');
+        setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+    }
+    unsetenv("PULSE_SERVER");
+}
+
 std::vector<float> SoundServer::record(int frames, float threshold, int secondsHeard) const {
     int output = -1;
     const pid_t recorder = start({"parec", "-d", "test.monitor", "--format=float32le", "--rate=44100", "--channels=2",

@@ -17,6 +17,8 @@ public:
 
     // The variables that lead a program to this server, for ProgramRun.
     std::vector<std::string> environment() const;
+    // Leads this process's own sound to the server, for tests that open the stream themselves.
+    void reachFromThisProcess() const;
     // Stereo frames at 44100 Hz from the sink's monitor, as 32-bit floats, left and right interleaved: `frames` of
     // them, from the first whose sample reaches `threshold` (what comes before is the silence before the program
     // plays). Empty where they do not come within `secondsHeard` seconds of sound.

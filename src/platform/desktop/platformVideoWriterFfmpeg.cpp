@@ -153,6 +153,8 @@ public:
         return encodeSoundFrames(false, why);
     }
 
+    bool recordsSound() const override { return sound != nullptr; }
+
     bool finish(std::string& why) override {
         finished = true;
         if (sound && (!encodeSoundFrames(true, why) || !sendAndWrite(sound, nullptr, 1, why))) return close(false);
